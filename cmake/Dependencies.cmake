@@ -1,0 +1,16 @@
+# Third-party libraries. All are Debian packages, listed in scripts/packages.txt.
+
+find_package(PkgConfig REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(SQLiteCpp REQUIRED)
+find_package(benchmark REQUIRED)
+find_package(date REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(pugixml REQUIRED)
+pkg_check_modules(Audio REQUIRED IMPORTED_TARGET openal vorbisfile)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)

@@ -1,0 +1,24 @@
+// Reads the game's built assets by their path below the assets folder, as in "data/ResourcesData.json".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Namespaces.h"
+
+namespace Ostrel::ResourceLoader {
+
+/// Where the asset lies on disk: beside the program in a build, under share/marvello when installed.
+std::string PathOf(std::string_view asset);
+
+std::optional<std::string> TryReadText(std::string_view asset);
+
+/// Throws `DataError` when the asset is missing.
+std::string ReadText(std::string_view asset);
+
+/// The paths of all assets below `folder`, sorted.
+std::vector<std::string> List(std::string_view folder);
+
+}  // namespace Ostrel::ResourceLoader

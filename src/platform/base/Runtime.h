@@ -1,0 +1,51 @@
+// What one run of the game is handed from outside: time, chance, a log and a folder to save in.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Log.h"
+#include "platform/base/RandomSource.h"
+#include "platform/base/Scheduler.h"
+
+namespace Ostrel {
+
+/// At most one exists at a time. The clock and the log must outlive it.
+class Runtime {
+ public:
+  Runtime(const Clock& clock, IAppLogger& log, uint64_t seed, std::string dataDir);
+  Runtime(const Runtime&) = delete;
+  ~Runtime();
+
+  static bool Exists();
+  static Runtime& Current();
+
+  const Clock& Calendar() const { return _clock; }
+  IAppLogger& Log() const { return _log; }
+  const std::string& DataDir() const { return _dataDir; }
+  Scheduler& Tasks() { return _scheduler; }
+
+  RandomSource& Rules() { return _rules; }
+  RandomSource& Effects() { return _effects; }
+
+  /// An id in the form of a UUID, which differs between runs that start at different times or seeds.
+  std::string NewId();
+
+ private:
+  const Clock& _clock;
+  IAppLogger& _log;
+  std::string _dataDir;
+  RandomSource _rules;
+  RandomSource _effects;
+  RandomSource _ids;
+  Scheduler _scheduler;
+};
+
+/// The length of the current frame, in seconds.
+float DeltaTime();
+
+/// Seconds of game time since the start.
+double GameTime();
+
+}  // namespace Ostrel

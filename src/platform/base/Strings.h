@@ -1,0 +1,34 @@
+// Small text helpers.
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/base/Namespaces.h"
+
+namespace Ostrel {
+
+/// Keeps empty pieces, so the result has one more entry than `text` has separators.
+std::vector<std::string> Split(std::string_view text, char separator);
+/// The runs of characters between white space.
+std::vector<std::string> Words(std::string_view text);
+std::string_view Trim(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+
+/// The number that `text` holds, white space around it aside; none when it is no number or does not fit.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+  text = Trim(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  Number value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace Ostrel

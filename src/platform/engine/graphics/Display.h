@@ -1,0 +1,59 @@
+// The window, or an invisible stand-in for it: shows draw lists and reports what the player does.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/graphics/DrawList.h"
+
+namespace Ostrel {
+
+/// A finger or the mouse. Positions are in the display's pixels from its top left corner.
+struct PointerInput {
+  enum class Kind { Down, Move, Up, Cancel } kind;
+  Vec2 pixel;
+  int finger = 0;
+};
+struct WheelInput {
+  Vec2 pixel;
+  float steps;
+};
+/// A key going down, named as "A", "1", "Space", "F1", "Return", "Backspace" or "Escape".
+struct KeyInput {
+  std::string key;
+};
+struct TextInput {
+  std::string text;
+};
+enum class WindowChange { Resized, Hidden, Shown, FocusLost, FocusGained, Closed };
+
+using DisplayEvent = std::variant<PointerInput, WheelInput, KeyInput, TextInput, WindowChange>;
+
+class Display {
+ public:
+  struct Options {
+    std::string title;
+    Vec2Int size{540, 960};
+    bool offscreen = false;
+  };
+
+  /// Throws `Error` with one clear line when there is no display.
+  explicit Display(const Options& options);
+  ~Display();
+
+  Vec2Int PixelSize() const;
+
+  /// What happened since the last call, waiting up to `timeoutSeconds` for the first event.
+  std::vector<DisplayEvent> PollEvents(float timeoutSeconds = 0);
+
+  /// Shows `list`, with the `view` rectangle of the canvas filling the display. Does nothing and returns
+  /// false when that picture is already showing.
+  bool Present(const DrawList& list, const Rect& view);
+  void SavePng(const DrawList& list, const Rect& view, const std::string& path);
+
+  void SetClipboard(const std::string& text);
+  void OpenUrl(const std::string& url);
+};
+
+}  // namespace Ostrel

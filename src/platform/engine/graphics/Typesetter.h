@@ -1,0 +1,56 @@
+// Lays marked-up UTF-8 text out in a box and draws it, sharp at any scale. Layout needs no display.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/graphics/DrawList.h"
+#include "platform/engine/graphics/Theme.h"
+
+namespace Ostrel {
+
+class SpriteLibrary;
+
+struct TextBox {
+  /// Centred on the origin. Zero on an axis means no limit. Text that does not fit shrinks until it does.
+  Vec2 size{0};
+  TextAlign align = TextAlign::Center;
+  bool wrap = false;
+  /// Off for text that a player typed.
+  bool markup = true;
+};
+
+/// A visible character or an inline sprite.
+struct Glyph {
+  Rect bounds;
+  /// For animations to change: applied about the middle of `bounds`, and multiplied into the colours.
+  Transform motion;
+  Color tint;
+};
+
+struct TextLayout {
+  std::vector<Glyph> glyphs;
+  /// The room that the text takes.
+  Vec2 size{0};
+};
+
+class Typesetter {
+ public:
+  Typesetter(const Theme& theme, const SpriteLibrary& sprites);
+  ~Typesetter();
+
+  TextLayout Layout(std::string_view text, const TextStyle& style, const TextBox& box);
+  void Draw(const TextLayout& layout, const Transform& transform, Color tint, DrawList& list);
+
+  /// The display's pixels for one canvas unit, which decides how finely glyphs are rasterised.
+  void SetPixelsPerUnit(float pixels);
+};
+
+/// The text that a reader sees.
+std::string StripMarkup(std::string_view text);
+
+/// Makes `text` safe to put into marked-up text.
+std::string EscapeMarkup(std::string_view text);
+
+}  // namespace Ostrel
