@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/Runtime.h"
+#include "platform/storage/DeviceStorage.h"
 
 namespace Ostrel {
 
@@ -50,6 +51,7 @@ class TestRuntime {
   ManualClock clock{*ParseUtc("2027-01-04T12:00:00Z")};
   RecordingLogger log;
   Runtime runtime;
+  DeviceStorage storage{dataDir.Path()};
 
  private:
   void RunUntilDone(const Task<>& task);

@@ -1,0 +1,39 @@
+// Everything that the game keeps on the device outside the backend.
+#pragma once
+
+#include <string>
+
+#include "platform/storage/PreferencesStore.h"
+#include "platform/storage/ProtectedStorage.h"
+
+namespace Ostrel {
+
+/// At most one exists at a time. `Preferences()`, `ProtectedStore()` and the functions below reach it.
+class DeviceStorage {
+ public:
+  /// Creates the folder if need be.
+  explicit DeviceStorage(const std::string& folder);
+  DeviceStorage(const DeviceStorage&) = delete;
+  ~DeviceStorage();
+
+  static DeviceStorage& Current();
+
+  PreferencesStore& Plain() { return _preferences; }
+  ProtectedStorage& Protected() { return _protected; }
+  /// Made by the `Runtime` when it is first asked for.
+  const std::string& Id();
+
+ private:
+  std::string _folder;
+  PreferencesStore _preferences;
+  ProtectedStorage _protected;
+  std::string _id;
+};
+
+/// Names this install for good: it survives `DeleteAllPreferences`.
+const std::string& DeviceId();
+
+/// Empties the preferences and the protected storage.
+void DeleteAllPreferences();
+
+}  // namespace Ostrel

@@ -1,0 +1,91 @@
+#include "platform/storage/Files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Log.h"
+
+namespace Ostrel {
+
+namespace {
+[[noreturn]] void ThrowLastError(std::string_view action, const std::string& path) {
+  throw Error(fmt::format("Could not {} {}: {}", action, path, std::generic_category().message(errno)));
+}
+
+void Rename(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("rename", from);
+}
+}  // namespace
+
+FileDescriptor::FileDescriptor(const std::string& path, int flags)
+    : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+  if (_descriptor < 0) ThrowLastError("open", path);
+}
+
+FileDescriptor::~FileDescriptor() { close(_descriptor); }
+
+void FileDescriptor::Write(std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) ThrowLastError("write", _path);
+    if (written > 0) bytes.remove_prefix(written);
+  }
+}
+
+void FileDescriptor::Sync() const {
+  if (fsync(_descriptor) != 0) ThrowLastError("save", _path);
+}
+
+FolderLock::FolderLock(const std::string& folder) : _folder(Files::CreateFolder(folder), O_RDONLY) {
+  if (flock(_folder.Get(), LOCK_EX | LOCK_NB) == 0) return;
+  if (errno != EWOULDBLOCK) ThrowLastError("lock", folder);
+  throw InvalidOperationError(fmt::format("Another copy of the game is using {}.", folder));
+}
+
+namespace Files {
+
+std::string UserDataFolder() {
+  const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "marvello"), SDL_free);
+  if (!path) throw Error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
+  return std::filesystem::path(path.get()).parent_path();
+}
+
+std::string CreateFolder(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw Error(fmt::format("Could not create {}: {}", folder, error.message()));
+  return folder;
+}
+
+std::optional<std::string> TryRead(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file && errno == ENOENT) return std::nullopt;
+  if (!file) ThrowLastError("read", path);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return std::move(contents).str();
+}
+
+void WriteAtomically(const std::string& path, std::string_view contents) {
+  const std::string draft = path + ".new";
+  const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+  file.Write(contents);
+  file.Sync();
+  Rename(draft, path);
+}
+
+void SetAside(const std::string& path) {
+  EngineLog().Warn("[Storage] {} is damaged and was set aside.", path);
+  Rename(path, path + ".damaged");
+}
+
+}  // namespace Files
+}  // namespace Ostrel

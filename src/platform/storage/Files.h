@@ -1,0 +1,59 @@
+// The file operations that the platform layers share. Failures throw `Error`.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Namespaces.h"
+
+namespace Ostrel {
+
+/// An open file that is closed with its owner. It is created for the user's eyes only.
+class FileDescriptor {
+ public:
+  /// `flags` are those of open(2).
+  FileDescriptor(const std::string& path, int flags);
+  FileDescriptor(const FileDescriptor&) = delete;
+  ~FileDescriptor();
+
+  int Get() const { return _descriptor; }
+  void Write(std::string_view bytes) const;
+  /// Blocks until what was written would survive a power cut.
+  void Sync() const;
+
+ private:
+  std::string _path;
+  int _descriptor;
+};
+
+/// Keeps other users of a folder out while it lives. The system lets go of it when the process dies.
+class FolderLock {
+ public:
+  /// Creates the folder if need be. Throws `InvalidOperationError` when somebody else holds it.
+  explicit FolderLock(const std::string& folder);
+
+ private:
+  FileDescriptor _folder;
+};
+
+namespace Files {
+
+/// Where the platform wants the game to keep the user's data.
+std::string UserDataFolder();
+
+/// Creates `folder` and its parents, and returns it.
+std::string CreateFolder(const std::string& folder);
+
+/// None when there is no such file.
+std::optional<std::string> TryRead(const std::string& path);
+
+/// Whenever the process or the power dies, the file holds either its old contents or the new. Waits for the
+/// disk, so it is not for every frame.
+void WriteAtomically(const std::string& path, std::string_view contents);
+
+/// Renames a file that cannot be understood to "<path>.damaged", where it can still be examined.
+void SetAside(const std::string& path);
+
+}  // namespace Files
+}  // namespace Ostrel

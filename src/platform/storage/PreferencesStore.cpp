@@ -1,0 +1,161 @@
+#include "platform/storage/PreferencesStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Json.h"
+#include "platform/base/Log.h"
+#include "platform/storage/Files.h"
+
+namespace Ostrel {
+
+namespace {
+/// How much history the journal may gather before it is rewritten, which waits for the disk.
+constexpr size_t kHistoryBytesAtStart = 64 * 1024;
+constexpr size_t kHistoryBytesInPlay = 4 * 1024 * 1024;
+
+std::string Line(const Json& change) {
+  return change.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+std::string SetLine(std::string_view key, const PreferencesStore::Value& value) {
+  return std::visit([&](const auto& held) { return Line(Json::array({key, held})); }, value);
+}
+}  // namespace
+
+/// The open file, and a thread that waits for the disk in place of the frame.
+struct PreferencesStore::Journal {
+  explicit Journal(const std::string& path) : file(path, O_WRONLY | O_CREAT | O_APPEND) {}
+
+  void RequestSync() {
+    if (!syncer.joinable()) syncer = std::jthread([this](std::stop_token stop) { SyncOnRequest(stop); });
+    const std::lock_guard lock(mutex);
+    requested = true;
+    wake.notify_one();
+  }
+
+  void SyncOnRequest(const std::stop_token& stop) {
+    std::unique_lock lock(mutex);
+    while (wake.wait(lock, stop, [this] { return requested; })) {
+      requested = false;
+      lock.unlock();
+      fsync(file.Get());
+      lock.lock();
+    }
+  }
+
+  FileDescriptor file;
+  std::mutex mutex;
+  std::condition_variable_any wake;
+  bool requested = false;
+  std::jthread syncer;
+};
+
+PreferencesStore::PreferencesStore(std::string path) : _path(std::move(path)) {
+  Load();
+  if (_fileBytes > kHistoryBytesAtStart) Record("");
+}
+
+PreferencesStore::~PreferencesStore() = default;
+
+template <class T>
+T PreferencesStore::Get(std::string_view key, T fallback) const {
+  const auto entry = _values.find(key);
+  const T* value = entry == _values.end() ? nullptr : std::get_if<T>(&entry->second);
+  return value ? *value : fallback;
+}
+
+int PreferencesStore::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+float PreferencesStore::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
+  return Get(key, std::string(fallback));
+}
+
+void PreferencesStore::Set(std::string_view key, Value value) {
+  const auto [entry, added] = _values.try_emplace(std::string(key), value);
+  if (!added && entry->second == value && !_needsRewrite) return;
+  entry->second = std::move(value);
+  Record(SetLine(key, entry->second));
+}
+
+void PreferencesStore::DeleteKey(std::string_view key) {
+  if (_values.erase(std::string(key))) Record(Line(Json::array({key})));
+}
+
+void PreferencesStore::DeleteAll() {
+  _values.clear();
+  if (_fileBytes == 0) return;
+  // No line is appended for this: the old values must leave the disk.
+  _needsRewrite = true;
+  Record("");
+}
+
+void PreferencesStore::Save() {
+  if (_needsRewrite) Record("");
+  if (_unsaved && _journal) _journal->RequestSync();
+  _unsaved = _needsRewrite;
+}
+
+void PreferencesStore::Load() {
+  const std::string contents = Files::TryRead(_path).value_or("");
+  std::string_view rest = contents;
+  for (size_t end = rest.find('\n'); end != rest.npos && Replay(rest.substr(0, end)); end = rest.find('\n'))
+    rest.remove_prefix(end + 1);
+
+  // A power cut leaves the start of the last line, or zeros in its place.
+  const bool torn = rest.find('\n') == rest.npos && (rest.starts_with('[') || rest.starts_with('\0'));
+  if (rest.empty() || torn) {
+    _fileBytes = contents.size();
+    _needsRewrite = torn || _fileBytes > kHistoryBytesAtStart;
+    return;
+  }
+  _values.clear();
+  Files::SetAside(_path);
+}
+
+bool PreferencesStore::Replay(std::string_view line) {
+  const Json change = Json::parse(line, nullptr, false);
+  if (!change.is_array() || change.empty() || !change[0].is_string()) return false;
+  const std::string key = change[0];
+  if (change.size() == 1) {
+    _values.erase(key);
+    return true;
+  }
+  const Json& value = change[1];
+  if (value.is_structured() || value.is_boolean()) return false;
+  if (value.is_string()) _values[key] = value.get<std::string>();
+  if (value.is_number_integer()) _values[key] = value.get<int>();
+  if (value.is_number_float()) _values[key] = value.get<float>();
+  if (value.is_null()) _values[key] = std::numeric_limits<float>::quiet_NaN();
+  return true;
+}
+
+void PreferencesStore::Record(std::string_view line) {
+  _unsaved = true;
+  try {
+    if (_needsRewrite || _fileBytes > _rewrittenBytes + kHistoryBytesInPlay) return Rewrite();
+    if (!_journal) _journal = std::make_unique<Journal>(_path);
+    _journal->file.Write(line);
+    _fileBytes += line.size();
+  } catch (const Error& error) {
+    _needsRewrite = true;
+    EngineLog().Error("[Storage] {}", error.what());
+  }
+}
+
+void PreferencesStore::Rewrite() {
+  std::string contents;
+  for (const auto& [key, value] : _values) contents += SetLine(key, value);
+  _journal.reset();
+  Files::WriteAtomically(_path, contents);
+  _fileBytes = _rewrittenBytes = contents.size();
+  _needsRewrite = _unsaved = false;
+}
+
+}  // namespace Ostrel

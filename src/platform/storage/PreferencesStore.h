@@ -1,0 +1,70 @@
+// Small values kept between runs.
+//
+// The file is a journal with a line for each change. Appending one takes microseconds, and from then on the
+// change survives a kill of the process. A line that a power cut tore off is dropped at the next start.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "platform/base/Namespaces.h"
+
+namespace Ostrel {
+
+class PreferencesStore {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  /// A damaged file is set aside, and the store starts empty.
+  explicit PreferencesStore(std::string path);
+  ~PreferencesStore();
+
+  bool HasKey(std::string_view key) const { return _values.contains(key); }
+
+  /// A key that is missing or holds another type gives `fallback`.
+  int GetInt(std::string_view key, int fallback = 0) const;
+  float GetFloat(std::string_view key, float fallback = 0) const;
+  std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+  /// When the disk refuses a change, that is logged, and the next change writes both.
+  void SetInt(std::string_view key, int value) { Set(key, value); }
+  void SetFloat(std::string_view key, float value) { Set(key, value); }
+  void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+
+  void DeleteKey(std::string_view key);
+  /// Empties this store. The player's wipe is `DeleteAllPreferences()`, which takes the protected values too.
+  void DeleteAll();
+
+  /// Starts to push the changes to the disk in the background, so that they survive a power cut too.
+  void Save();
+  bool HasUnsavedChanges() const { return _unsaved; }
+
+ private:
+  struct Journal;
+
+  template <class T>
+  T Get(std::string_view key, T fallback) const;
+  void Set(std::string_view key, Value value);
+  void Load();
+  bool Replay(std::string_view line);
+  void Record(std::string_view line);
+  void Rewrite();
+
+  std::string _path;
+  std::map<std::string, Value, std::less<>> _values;
+  /// Opened by the first change.
+  std::unique_ptr<Journal> _journal;
+  size_t _fileBytes = 0;
+  size_t _rewrittenBytes = 0;
+  /// The file lacks a change or ends in part of a line, so it cannot be appended to.
+  bool _needsRewrite = false;
+  bool _unsaved = false;
+};
+
+/// The running game's preferences.
+PreferencesStore& Preferences();
+
+}  // namespace Ostrel
