@@ -1,0 +1,63 @@
+#include "platform/backend/client/RetryScope.h"
+
+#include <map>
+
+#include "platform/base/Runtime.h"
+
+namespace Ostrel {
+
+/// One attempt.
+struct RetryScope::State {
+  std::string id;
+  /// The attempt of an enclosing scope, which is current again once this one has ended.
+  std::shared_ptr<State> outer;
+  std::map<std::string, int> writesByOperation;
+  bool ended = false;
+};
+
+namespace {
+/// Points into the call stack, so it is null between frames.
+const RetryScope::Activation* innermostActivation = nullptr;
+
+Task<> Start(std::shared_ptr<RetryScope::State> attempt, const std::function<Task<>()>& send) {
+  const RetryScope::Activation activation(std::move(attempt));
+  return send();
+}
+
+Task<> RunAttempt(std::shared_ptr<RetryScope::State> attempt, std::function<Task<>()> send) {
+  std::exception_ptr failure;
+  try {
+    co_await Start(attempt, send);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  attempt->ended = true;
+  if (failure) std::rethrow_exception(failure);
+}
+}  // namespace
+
+RetryScope::RetryScope() : _id(NextRequestId("scope")) {}
+
+Task<> RetryScope::Attempt(std::function<Task<>()> send) const {
+  return RunAttempt(std::make_shared<State>(State{_id, Current()}), std::move(send));
+}
+
+std::string RetryScope::NextRequestId(std::string_view operation) {
+  const auto attempt = Current();
+  if (!attempt) return Runtime::Current().NewId();
+  return fmt::format("{}/{}/{}", attempt->id, operation,
+                     ++attempt->writesByOperation[std::string(operation)]);
+}
+
+std::shared_ptr<RetryScope::State> RetryScope::Current() {
+  auto attempt = innermostActivation ? innermostActivation->_state : nullptr;
+  while (attempt && attempt->ended) attempt = attempt->outer;
+  return attempt;
+}
+
+RetryScope::Activation::Activation(std::shared_ptr<State> state)
+    : _state(std::move(state)), _outer(std::exchange(innermostActivation, this)) {}
+
+RetryScope::Activation::~Activation() { innermostActivation = _outer; }
+
+}  // namespace Ostrel

@@ -1,0 +1,52 @@
+// Makes the attempts of a retry loop count as one write, even when only an answer was lost.
+//
+//   RetryScope scope;                                 // once, outside the loop
+//   for (...) co_await scope.Attempt(sendTheWrite);
+//
+// The writes of each attempt get the request ids that they had in the attempt before, and the backend applies
+// an id once. A write outside any scope always gets a new id.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/base/Task.h"
+
+namespace Ostrel {
+
+class RetryScope {
+ public:
+  struct State;
+
+  RetryScope();
+
+  /// Calls `send` and follows its task. The scope covers the writes that `send` starts at once, or straight
+  /// after the answer to an earlier backend call; not those after any other wait.
+  Task<> Attempt(std::function<Task<>()> send) const;
+
+  /// The id for a write that is about to be sent.
+  static std::string NextRequestId(std::string_view operation);
+
+  /// The scope whose attempt is running, or null.
+  static std::shared_ptr<State> Current();
+
+  /// Makes `state` the current scope, or with null suspends it, until the end of the block.
+  class Activation {
+   public:
+    explicit Activation(std::shared_ptr<State> state);
+    Activation(const Activation&) = delete;
+    ~Activation();
+
+   private:
+    friend class RetryScope;
+    std::shared_ptr<State> _state;
+    const Activation* _outer;
+  };
+
+ private:
+  std::string _id;
+};
+
+}  // namespace Ostrel

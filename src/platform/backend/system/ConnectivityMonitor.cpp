@@ -1,0 +1,21 @@
+#include "platform/backend/system/ConnectivityMonitor.h"
+
+#include <algorithm>
+
+namespace Ostrel {
+
+ConnectivityMonitor::ConnectivityMonitor(std::vector<std::shared_ptr<ConnectivityProbe>> probes)
+    : _probes(std::move(probes)), _wasOnline(IsOnline()) {
+  for (const auto& probe : _probes) {
+    _subscriptions += probe->OnChanged.Subscribe([this] {
+      const bool online = IsOnline();
+      if (std::exchange(_wasOnline, online) != online) OnConnectivityChanged(online);
+    });
+  }
+}
+
+bool ConnectivityMonitor::IsOnline() const {
+  return std::ranges::all_of(_probes, &ConnectivityProbe::IsOnline);
+}
+
+}  // namespace Ostrel
