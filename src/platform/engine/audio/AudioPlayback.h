@@ -77,11 +77,14 @@ class AudioPlayback {
   struct Opening;
 
   void AdoptDevice();
-  void Advance(VoiceId voice, float seconds);
-  void StartOnDevice(VoiceId voice);
+  void Advance(Channel& channel, float seconds);
+  void Fade(Channel& channel, float seconds);
+  void Halt(Channel& channel);
+  void StartOnDevice(Channel& channel);
 
   std::vector<std::unique_ptr<Channel>> _channels;
-  float _decibels[2] = {0, 0};
+  float _musicDecibels = 0;
+  float _effectsDecibels = 0;
   bool _paused = false;
   std::unique_ptr<Opening> _opening;
   std::unique_ptr<AudioDevice> _device;
