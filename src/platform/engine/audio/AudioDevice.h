@@ -1,13 +1,12 @@
 // The loudspeaker: an OpenAL device with a source for each voice that has played.
 #pragma once
 
+#include <AL/alc.h>
+
 #include <map>
 #include <memory>
 
 #include "platform/engine/audio/AudioPlayback.h"
-
-struct ALCcontext;
-struct ALCdevice;
 
 namespace Ostrel {
 

@@ -75,7 +75,8 @@ void AudioPlayback::SetPaused(bool paused) {
 }
 
 AudioPlayback::VoiceId AudioPlayback::AddVoice(std::string clip, AudioBus bus, bool loop) {
-  _channels.push_back(std::make_unique<Channel>(Channel{{.clip = std::move(clip), .bus = bus, .loop = loop}}));
+  _channels.push_back(
+      std::make_unique<Channel>(Channel{{.clip = std::move(clip), .bus = bus, .loop = loop}}));
   return _channels.size() - 1;
 }
 
