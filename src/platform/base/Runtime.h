@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/base/Clock.h"
+#include "platform/base/Event.h"
 #include "platform/base/Log.h"
 #include "platform/base/RandomSource.h"
 #include "platform/base/Scheduler.h"
@@ -22,7 +23,9 @@ class Runtime {
   static Runtime& Current();
 
   const Clock& Calendar() const { return _clock; }
-  IAppLogger& Log() const { return _log; }
+  IAppLogger& Log() { return _log; }
+  /// Raised for each line of the engine log.
+  Event<LogLevel, std::string_view>& OnLogMessage() { return _log.onMessage; }
   const std::string& DataDir() const { return _dataDir; }
   Scheduler& Tasks() { return _scheduler; }
 
@@ -33,8 +36,18 @@ class Runtime {
   std::string NewId();
 
  private:
+  struct ObservedLog : IAppLogger {
+    explicit ObservedLog(IAppLogger& sink) : sink(sink) {}
+    void Write(LogLevel level, std::string_view line) override {
+      sink.Write(level, line);
+      onMessage(level, line);
+    }
+    IAppLogger& sink;
+    Event<LogLevel, std::string_view> onMessage;
+  };
+
   const Clock& _clock;
-  IAppLogger& _log;
+  ObservedLog _log;
   std::string _dataDir;
   RandomSource _rules;
   RandomSource _effects;

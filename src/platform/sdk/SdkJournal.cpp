@@ -1,0 +1,73 @@
+#include "platform/sdk/SdkJournal.h"
+
+#include <filesystem>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Json.h"
+
+namespace Ostrel {
+
+namespace {
+
+std::string CurrentPath(const std::string& dataDir) { return dataDir + "/sdk-journal.jsonl"; }
+std::string OlderPath(const std::string& currentPath) { return currentPath + ".old"; }
+
+PropertyValue ReadValue(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_integer()) return value.get<int>();
+  if (value.is_number()) return value.get<double>();
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+void ReadFile(const std::string& path, std::vector<SdkJournal::Entry>& entries) {
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
+    const Json json = Json::parse(line, nullptr, false);
+    if (!json.is_object()) continue;
+    SdkJournal::Entry entry{json.value("sdk", ""), json.value("action", ""), json.value("name", "")};
+    const Json fields = json.value("fields", Json::object());
+    for (const auto& [key, value] : fields.items()) entry.Fields.emplace_back(key, ReadValue(value));
+    entries.push_back(std::move(entry));
+  }
+}
+
+}  // namespace
+
+SdkJournal::SdkJournal(const std::string& dataDir, size_t maxFileBytes)
+    : _path(CurrentPath(dataDir)), _maxFileBytes(maxFileBytes), _file(_path, std::ios::app) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(_path, error);
+  if (error || size == 0) return;
+  _file << '\n';  // The last run may have been killed in the middle of a line.
+  _fileBytes = size + 1;
+}
+
+void SdkJournal::Write(const Entry& entry) {
+  const Json json = {{"time", FormatUtc(UtcNow())},
+                     {"sdk", entry.Sdk},
+                     {"action", entry.Action},
+                     {"name", entry.Name},
+                     {"fields", ToJson(entry.Fields)}};
+  const std::string line = json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+  if (line.size() > _maxFileBytes) return;
+  if (_fileBytes + line.size() > _maxFileBytes) StartNewFile();
+  _file << line << std::flush;
+  _fileBytes += line.size();
+}
+
+void SdkJournal::StartNewFile() {
+  _file.close();
+  std::error_code ignored;
+  std::filesystem::rename(_path, OlderPath(_path), ignored);
+  _file.open(_path, std::ios::trunc);
+  _fileBytes = 0;
+}
+
+std::vector<SdkJournal::Entry> SdkJournal::Read(const std::string& dataDir) {
+  std::vector<Entry> entries;
+  ReadFile(OlderPath(CurrentPath(dataDir)), entries);
+  ReadFile(CurrentPath(dataDir), entries);
+  return entries;
+}
+
+}  // namespace Ostrel
