@@ -1,9 +1,10 @@
-// The game's shared vocabulary: scene names, preference keys, backend ids, sorting layers, notification ids.
+// The game's shared vocabulary, and the retry helper for its writes to the backend.
 #pragma once
 
+#include <string>
 #include <string_view>
 
-#include "platform/base/Namespaces.h"
+#include "platform/base/Task.h"
 
 namespace Tamsel {
 
@@ -87,6 +88,13 @@ struct Constants {
     return id == FILL_BLOCK_POWERUP || id == FILL_ROW_POWERUP || id == FILL_COLUMN_POWERUP ||
            id == SPAWN_STARS_POWERUP;
   }
+
+  /// Sends a write, up to five times while the network fails; the backend applies it once. Failures are
+  /// logged and reported, never thrown. `type` follows "Failed to" in the log. `updateFunction` is called
+  /// again on later frames, so it captures by value.
+  static Task<> UpdateServerAsync(std::string type, std::function<Task<>()> updateFunction);
+
+  static bool IsNetworkException(const std::exception_ptr& error);
 };
 
 }  // namespace Tamsel

@@ -19,7 +19,8 @@ PropertyMap ToTexts(const PropertyMap& properties) {
 
 Json ToJson(const PropertyMap& properties) {
   Json object = Json::object();
-  for (const auto& [key, value] : properties) std::visit([&](const auto& held) { object[key] = held; }, value);
+  for (const auto& [key, value] : properties)
+    std::visit([&](const auto& held) { object[key] = held; }, value);
   return object;
 }
 

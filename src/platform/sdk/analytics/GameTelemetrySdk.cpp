@@ -20,8 +20,8 @@ void GameTelemetrySdk::NewAdShownEvent(std::string_view format, const std::strin
   Record("adShown", format, {{"network", network}, {"placement", placement}});
 }
 
-void GameTelemetrySdk::NewResourceSinkEvent(std::string_view currency, int amount, const std::string& itemType,
-                                            const std::string& itemId) {
+void GameTelemetrySdk::NewResourceSinkEvent(std::string_view currency, int amount,
+                                            const std::string& itemType, const std::string& itemId) {
   Record("resourceSink", currency, {{"amount", amount}, {"itemType", itemType}, {"itemId", itemId}});
 }
 

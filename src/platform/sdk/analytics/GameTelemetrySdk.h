@@ -12,7 +12,8 @@ class GameTelemetrySdk : JournaledSdk {
  public:
   enum class Progression { Start, Complete, Fail };
 
-  GameTelemetrySdk(SdkJournal& journal, AdMediationSdk& ads) : JournaledSdk(journal, "Telemetry"), _ads(ads) {}
+  GameTelemetrySdk(SdkJournal& journal, AdMediationSdk& ads)
+      : JournaledSdk(journal, "Telemetry"), _ads(ads) {}
 
   void Initialize() { Record("initialize"); }
   void SetCustomUserId(std::string_view userId) { Record("user", userId); }

@@ -4,6 +4,7 @@
 #include "platform/base/Event.h"
 #include "platform/sdk/SdkJournal.h"
 #include "platform/sdk/notifications/LocalNotification.h"
+#include "platform/storage/PreferencesStore.h"
 
 namespace Ostrel {
 
@@ -40,9 +41,10 @@ class LocalNotificationCenter : JournaledSdk {
 
  private:
   void Load();
-  void Save() const;
+  void Save();
+  bool Unschedule(int id);
 
-  std::string _path;
+  PreferencesStore _store;
   std::vector<PendingLocalNotification> _scheduled;
   std::vector<LocalNotification> _shown;
 };

@@ -6,10 +6,21 @@
 
 namespace Ostrel {
 
-enum class StoreError { NoError, ErrorApiNotAvailable, ErrorUserCanceled, ErrorRequestingFlow, ErrorLaunchingFlow };
+enum class StoreError {
+  NoError,
+  ErrorApiNotAvailable,
+  ErrorUserCanceled,
+  ErrorRequestingFlow,
+  ErrorLaunchingFlow
+};
 std::string_view NameOf(StoreError error);
 
-enum class UpdateAvailability { Unknown, UpdateNotAvailable, UpdateAvailable, DeveloperTriggeredUpdateInProgress };
+enum class UpdateAvailability {
+  Unknown,
+  UpdateNotAvailable,
+  UpdateAvailable,
+  DeveloperTriggeredUpdateInProgress
+};
 
 struct AppUpdateInfo {
   StoreError Error = StoreError::NoError;
