@@ -1,0 +1,16 @@
+// Plays one tutorial step: shows it, waits for the player and hides it.
+#pragma once
+
+#include "ui/tutorials/ITutorial.h"
+
+namespace Ostrel {
+
+struct TutorialSteps {
+  enum class RunResult { Completed, Skipped };
+
+  /// The first of skip, completion and cancellation counts, even while the step is still appearing. A
+  /// cancelled step is not hidden.
+  static Task<RunResult> Run(Handle<ITutorialStep> step, CancellationToken token, bool animate);
+};
+
+}  // namespace Ostrel
