@@ -1,6 +1,7 @@
 // The window, or an invisible stand-in for it: shows draw lists and reports what the player does.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -54,6 +55,15 @@ class Display {
 
   void SetClipboard(const std::string& text);
   void OpenUrl(const std::string& url);
+
+ private:
+  struct Window;
+  void Draw(const DrawList& list, const Rect& view);
+
+  std::unique_ptr<Window> _window;
+  DrawList _shown;
+  /// None when the window has to be drawn again whatever it showed.
+  std::optional<Rect> _shownView;
 };
 
 }  // namespace Ostrel

@@ -1,4 +1,4 @@
-// A named picture in an atlas.
+// A named picture.
 #pragma once
 
 #include <string>
@@ -7,7 +7,6 @@
 
 namespace Ostrel {
 
-/// A page of pixels, loaded when it is first drawn.
 class Texture;
 
 struct Sprite {

@@ -1,6 +1,7 @@
 // Lays marked-up UTF-8 text out in a box and draws it, sharp at any scale. Layout needs no display.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace Ostrel {
 
+class Font;
 class SpriteLibrary;
 
 struct TextBox {
@@ -27,10 +29,19 @@ struct Glyph {
   /// For animations to change: applied about the middle of `bounds`, and multiplied into the colours.
   Transform motion;
   Color tint;
+
+  char32_t character = 0;
+  const Sprite* sprite = nullptr;
+  /// Where the character starts, on its baseline.
+  Vec2 pen{0};
+  /// An index into the layout's styles.
+  size_t style = 0;
 };
 
 struct TextLayout {
   std::vector<Glyph> glyphs;
+  /// At the size that the text has shrunk to.
+  std::vector<TextStyle> styles;
   /// The room that the text takes.
   Vec2 size{0};
 };
@@ -42,9 +53,22 @@ class Typesetter {
 
   TextLayout Layout(std::string_view text, const TextStyle& style, const TextBox& box);
   void Draw(const TextLayout& layout, const Transform& transform, Color tint, DrawList& list);
+  /// Draws only a halo of light that fades out over `radius` units from the letters.
+  void DrawGlow(const TextLayout& layout, const Transform& transform, Color color, float radius, DrawList& list);
 
   /// The display's pixels for one canvas unit, which decides how finely glyphs are rasterised.
   void SetPixelsPerUnit(float pixels);
+
+ private:
+  enum class Layer { Shadow, Outline, Fill };
+
+  Font& FontOf(const TextStyle& style) const { return *_fonts[static_cast<size_t>(style.weight)]; }
+  void DrawLayer(Layer layer, const TextLayout& layout, const Transform& transform, Color tint, DrawList& list);
+
+  const Theme& _theme;
+  const SpriteLibrary& _sprites;
+  std::array<std::unique_ptr<Font>, 2> _fonts;
+  float _pixelsPerUnit = 1;
 };
 
 /// The text that a reader sees.

@@ -1,0 +1,110 @@
+#include "platform/engine/graphics/AtlasPages.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#define STB_RECT_PACK_IMPLEMENTATION
+#include <stb/stb_rect_pack.h>
+
+#include "platform/base/Errors.h"
+
+namespace Ostrel {
+
+namespace {
+constexpr int kPageSize = 2048;
+/// A background is better off on a page of its own than filling half of a shared one.
+constexpr int kMaxSharedPixels = 1000 * 1000;
+constexpr size_t kSpareBytes = 48 << 20;
+constexpr size_t kLevels = 3;
+/// Bilinear filtering shimmers when it has to skip more texels than this.
+constexpr float kMaxTexelsPerPixel = 2.7f;
+
+bool NeedsOwnPage(Vec2Int size) {
+  return size.x * size.y > kMaxSharedPixels || std::max(size.x, size.y) > kPageSize;
+}
+}  // namespace
+
+struct AtlasPages::Page {
+  Page(SDL_Renderer& renderer, Vec2Int size)
+      : size(size),
+        skyline(size.x),
+        texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
+    const auto premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0)
+      throw Error(fmt::format("A texture cannot be created: {}", SDL_GetError()));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    stbrp_init_target(&packer, size.x, size.y, skyline.data(), size.x);
+  }
+
+  std::optional<Place> TryStore(const Bitmap& framed) {
+    stbrp_rect spot{.w = framed.size.x, .h = framed.size.y};
+    if (!stbrp_pack_rects(&packer, &spot, 1)) return std::nullopt;
+    const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
+    SDL_UpdateTexture(texture.get(), &area, framed.Row(0), framed.size.x * 4);
+    const Vec2 corner(spot.x, spot.y);
+    return Place{texture.get(), {(corner + 1.f) / Vec2(size), (corner + Vec2(framed.size) - 1.f) / Vec2(size)}};
+  }
+
+  Vec2Int size;
+  std::vector<stbrp_node> skyline;
+  stbrp_context packer{};
+  SdlTexture texture;
+};
+
+AtlasPages::AtlasPages(SDL_Renderer& renderer)
+    : _renderer(renderer), _white{.size = {1, 1}, .paint = [] { return Bitmap({1, 1}, 0xffffffff); }} {}
+
+AtlasPages::~AtlasPages() = default;
+
+void AtlasPages::BeginFrame() {
+  if (_baselineBytes == 0) _baselineBytes = Bytes();
+  if (Bytes() > _baselineBytes + kSpareBytes) Clear();
+}
+
+void AtlasPages::Clear() {
+  _places.clear();
+  _pages.clear();
+  _baselineBytes = 0;
+}
+
+size_t AtlasPages::Bytes() const {
+  size_t bytes = 0;
+  for (const auto& page : _pages) bytes += size_t{4} * page->size.x * page->size.y;
+  return bytes;
+}
+
+const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPerPixel) {
+  if (!texture) texture = &_white;
+  auto found = _places.find(texture->key);
+  if (found == _places.end()) found = _places.emplace(texture->key, Upload(*texture)).first;
+
+  const Levels& levels = found->second;
+  size_t level = 0;
+  for (; level + 1 < levels.size() && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
+  return levels[level];
+}
+
+AtlasPages::Levels AtlasPages::Upload(const Texture& texture) {
+  Bitmap bitmap = texture.paint();
+  Levels levels{Store(bitmap)};
+  while (texture.mipmapped && !NeedsOwnPage(texture.size) && levels.size() < kLevels) {
+    bitmap = bitmap.Halved();
+    levels.push_back(Store(bitmap));
+  }
+  return levels;
+}
+
+AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap) {
+  const Bitmap framed = bitmap.Extruded();
+  const bool alone = NeedsOwnPage(framed.size);
+  for (size_t i = 0; !alone && i < _pages.size(); ++i) {
+    if (const auto place = _pages[i]->TryStore(framed)) return *place;
+  }
+  _pages.push_back(std::make_unique<Page>(_renderer, alone ? framed.size : Vec2Int(kPageSize)));
+  return _pages.back()->TryStore(framed).value();
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,48 @@
+// Packs the pictures and glyphs that are actually seen into a few large pages of video memory.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/graphics/Sdl.h"
+#include "platform/engine/graphics/Texture.h"
+
+namespace Ostrel {
+
+class AtlasPages {
+ public:
+  struct Place {
+    SDL_Texture* page = nullptr;
+    Rect uv;
+  };
+
+  explicit AtlasPages(SDL_Renderer& renderer);
+  ~AtlasPages();
+
+  /// Gives memory back when much has gathered, which ends the places handed out before.
+  void BeginFrame();
+  void Clear();
+
+  /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white.
+  const Place& Find(const Texture* texture, float texelsPerPixel);
+
+ private:
+  struct Page;
+  /// From full size down, each half the one before.
+  using Levels = std::vector<Place>;
+
+  Levels Upload(const Texture& texture);
+  Place Store(const Bitmap& bitmap);
+  size_t Bytes() const;
+
+  SDL_Renderer& _renderer;
+  const Texture _white;
+  std::vector<std::unique_ptr<Page>> _pages;
+  std::unordered_map<uint64_t, Levels> _places;
+  /// What the first frame after the last clearing needed: a screen that needs much must not clear again.
+  size_t _baselineBytes = 0;
+};
+
+}  // namespace Ostrel

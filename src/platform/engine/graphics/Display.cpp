@@ -1,0 +1,148 @@
+#include "platform/engine/graphics/Display.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Log.h"
+#include "platform/engine/graphics/Batcher.h"
+#include "platform/engine/graphics/DisplayEvents.h"
+#include "platform/engine/graphics/SpriteLibrary.h"
+
+namespace Ostrel {
+
+namespace {
+constexpr Vec2Int kMinimumSize{270, 480};
+constexpr SDL_Color kBackdrop{0x1d, 0x0f, 0x52, 0xff};
+
+[[noreturn]] void ThrowSdlError(std::string_view what) { throw Error(fmt::format("{}: {}", what, SDL_GetError())); }
+
+/// Keeps SDL's video running.
+class VideoSystem {
+ public:
+  explicit VideoSystem(bool offscreen) {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("There is no display to open a window on");
+
+    // Without a display SDL falls back on an invisible one, in which the game would seem to hang.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw Error("There is no display to open a window on.");
+    }
+  }
+  VideoSystem(const VideoSystem&) = delete;
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SdlWindow OpenWindow(const Display::Options& options) {
+  // Asking for OpenGL at once saves the renderer from creating the window a second time.
+  constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+  SdlWindow window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.size.x, options.size.y, kFlags));
+  if (!window) ThrowSdlError("The window cannot be opened");
+  return window;
+}
+
+SdlRenderer CreateRenderer(SDL_Window& window, bool vsync) {
+  SdlRenderer renderer(
+      SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+  if (!renderer) ThrowSdlError("OpenGL is not available");
+  return renderer;
+}
+
+void SetIcon(SDL_Window& window) {
+  const SpriteLibrary sprites;
+  const Sprite* sprite = sprites.Find("icons/app");
+  if (!sprite) return;
+  Bitmap icon = sprite->texture->paint();
+  const SdlSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(icon.Row(0), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_ARGB8888));
+  SDL_SetWindowIcon(&window, surface.get());
+}
+}  // namespace
+
+struct Display::Window {
+  explicit Window(const Options& options)
+      : video(options.offscreen),
+        handle(OpenWindow(options)),
+        renderer(CreateRenderer(*handle, !options.offscreen)),
+        pages(*renderer) {}
+
+  VideoSystem video;
+  SdlWindow handle;
+  SdlRenderer renderer;
+  AtlasPages pages;
+  Batcher batcher;
+};
+
+Display::Display(const Options& options) : _window(std::make_unique<Window>(options)) {
+  if (options.offscreen) return;
+  SDL_SetWindowMinimumSize(_window->handle.get(), kMinimumSize.x, kMinimumSize.y);
+  SetIcon(*_window->handle);
+}
+
+Display::~Display() = default;
+
+Vec2Int Display::PixelSize() const {
+  Vec2Int size{0};
+  SDL_GetRendererOutputSize(_window->renderer.get(), &size.x, &size.y);
+  return glm::max(size, 1);
+}
+
+std::vector<DisplayEvent> Display::PollEvents(float timeoutSeconds) {
+  std::vector<DisplayEvent> events;
+  if (timeoutSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(timeoutSeconds * 1000)));
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_RENDER_DEVICE_RESET) _window->pages.Clear();
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) _shownView.reset();
+    Vec2Int points;
+    SDL_GetWindowSize(_window->handle.get(), &points.x, &points.y);
+    if (auto known = ToDisplayEvent(event, points, PixelSize())) events.push_back(std::move(*known));
+  }
+  return events;
+}
+
+void Display::Draw(const DrawList& list, const Rect& view) {
+  SDL_Renderer& renderer = *_window->renderer;
+  SDL_SetRenderDrawColor(&renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+  SDL_RenderClear(&renderer);
+  _window->pages.BeginFrame();
+  list._batchCount = _window->batcher.Draw(list, view, PixelSize(), _window->pages, renderer);
+}
+
+bool Display::Present(const DrawList& list, const Rect& view) {
+  if (_shownView == view && _shown.LooksLike(list)) return false;
+  Draw(list, view);
+  SDL_RenderPresent(_window->renderer.get());
+  _shown = list;
+  _shownView = view;
+  return true;
+}
+
+void Display::SavePng(const DrawList& list, const Rect& view, const std::string& path) {
+  Draw(list, view);
+  const Vec2Int size = PixelSize();
+  const SdlSurface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+  if (!picture ||
+      SDL_RenderReadPixels(_window->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+      IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+    ThrowSdlError(fmt::format("{} cannot be written", path));
+  }
+}
+
+void Display::SetClipboard(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0) EngineLog().Warn("Copying failed: {}", SDL_GetError());
+}
+
+void Display::OpenUrl(const std::string& url) {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen") return;
+  if (SDL_OpenURL(url.c_str()) != 0) EngineLog().Warn("{} cannot be opened: {}", url, SDL_GetError());
+}
+
+}  // namespace Ostrel

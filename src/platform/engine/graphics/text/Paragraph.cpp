@@ -1,0 +1,135 @@
+#include "platform/engine/graphics/text/Paragraph.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/engine/graphics/text/Font.h"
+
+namespace Ostrel {
+
+namespace {
+constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+constexpr float kLinePitch = 1.22f;
+constexpr float kSpriteHeight = 1.25f;
+constexpr int kShrinkSteps = 7;
+
+/// Control codes, joiners and variation selectors.
+bool IsInvisible(char32_t c) {
+  return (c < ' ' && c != '\n') || (c >= 0x7f && c < 0xa0) || (c >= 0x200b && c <= 0x200f) ||
+         (c >= 0xfe00 && c <= 0xfe0f) || c == 0xfeff;
+}
+}  // namespace
+
+Paragraph::Paragraph(StyledText text, const std::function<Font&(const TextStyle&)>& fontOf)
+    : _styles(std::move(text.styles)) {
+  _cells.reserve(text.items.size());
+  for (const auto& item : text.items) {
+    Cell cell{item};
+    const TextStyle& style = _styles[cell.style];
+    if (cell.character == '\t') cell.character = ' ';
+    if (cell.sprite) {
+      const Vec2 size = cell.sprite->size * (kSpriteHeight * style.size / cell.sprite->size.y);
+      cell.advance = size.x;
+      cell.ink = Rect::Around({size.x / 2, Font::kCapHeight * style.size / 2}, size);
+    } else if (IsInvisible(cell.character)) {
+      continue;
+    } else if (cell.character != '\n') {
+      Font& font = fontOf(style);
+      const auto& [shown, advance, ink] = font.MetricsOf(cell.character);
+      cell.character = shown;
+      cell.advance = advance * style.size;
+      cell.ink = {ink.min * style.size, ink.max * style.size};
+      if (!_cells.empty() && _cells.back().style == cell.style && _cells.back().character > ' ')
+        cell.kerning = font.Kerning(_cells.back().character, shown) * style.size;
+    }
+    _cells.push_back(cell);
+  }
+}
+
+/// Takes whole words while they fit, and always at least one. Blanks at the end take no room.
+Paragraph::Line Paragraph::TakeLine(size_t& next, float maxWidth) const {
+  Line line{.begin = next, .end = next};
+  float pen = 0, em = 0;
+  size_t wordStart = next;
+  for (; next < _cells.size() && _cells[next].character != '\n'; ++next) {
+    const Cell& cell = _cells[next];
+    pen += cell.kerning + cell.advance;
+    if (cell.IsBlank()) {
+      wordStart = next + 1;
+      continue;
+    }
+    if (pen > maxWidth && line.end > line.begin) {
+      next = wordStart;
+      return line;
+    }
+    em = std::max(em, _styles[cell.style].size);
+    if (next + 1 == _cells.size() || _cells[next + 1].IsBlank()) line = {line.begin, next + 1, pen, em};
+  }
+  ++next;
+  if (line.em == 0) line.em = _styles[0].size;
+  return line;
+}
+
+Paragraph::Block Paragraph::Break(float maxWidth) const {
+  const float rim = 2 * _styles[0].outline;
+  Block block;
+  for (size_t next = 0; next < _cells.size();) {
+    Line line = TakeLine(next, maxWidth - rim);
+    line.depth = line.em / 2;
+    if (!block.lines.empty()) {
+      const Line& above = block.lines.back();
+      line.depth = above.depth + (above.em + line.em) / 2 * kLinePitch * _styles[0].lineSpacing;
+    }
+    block.lines.push_back(line);
+    block.size = {std::max(block.size.x, line.width + rim), line.depth + line.em / 2};
+  }
+  return block;
+}
+
+TextLayout Paragraph::FitInto(const TextBox& box) const {
+  const Vec2 room(box.size.x > 0 ? box.size.x : kUnlimited, box.size.y > 0 ? box.size.y : kUnlimited);
+  const auto scaleToFit = [&](const Block& block) {
+    return std::min({1.f, room.x / block.size.x, room.y / block.size.y});
+  };
+  Block best = Break(box.wrap ? room.x : kUnlimited);
+
+  // Smaller letters put more words on a line, so wrapped text may fit with less shrinking than it seems.
+  float fits = scaleToFit(best), tooLarge = 1;
+  for (int step = 0; box.wrap && fits < tooLarge && step < kShrinkSteps; ++step) {
+    const float trial = (fits + tooLarge) / 2;
+    Block block = Break(room.x / trial);
+    if (scaleToFit(block) < trial) {
+      tooLarge = trial;
+    } else {
+      fits = scaleToFit(block);
+      best = std::move(block);
+    }
+  }
+  return Place(best, fits, box);
+}
+
+TextLayout Paragraph::Place(const Block& block, float scale, const TextBox& box) const {
+  TextLayout layout{.size = block.size * scale};
+  for (const TextStyle& style : _styles) layout.styles.push_back(style.WithSize(style.size * scale));
+
+  const float width = (box.size.x > 0 ? box.size.x / scale : block.size.x) - 2 * _styles[0].outline;
+  const float alignment = box.align == TextAlign::Left ? 0 : box.align == TextAlign::Center ? 0.5f : 1;
+  for (const Line& line : block.lines) {
+    float x = (width - line.width) * alignment - width / 2;
+    const float middle = block.size.y / 2 - line.depth;
+    for (const Cell& cell : std::span(_cells).subspan(line.begin, line.end - line.begin)) {
+      // Letters of different sizes are centred on each other, as a large icon or number in a sentence wants.
+      const Vec2 pen(x + cell.kerning, middle - Font::kCapHeight * _styles[cell.style].size / 2);
+      x = pen.x + cell.advance;
+      if (cell.IsBlank()) continue;
+      layout.glyphs.push_back({.bounds = {(pen + cell.ink.min) * scale, (pen + cell.ink.max) * scale},
+                               .character = cell.character,
+                               .sprite = cell.sprite,
+                               .pen = pen * scale,
+                               .style = cell.style});
+    }
+  }
+  return layout;
+}
+
+}  // namespace Ostrel
