@@ -29,7 +29,8 @@ struct AtlasPages::Page {
   Page(SDL_Renderer& renderer, Vec2Int size)
       : size(size),
         skyline(size.x),
-        texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y)) {
+        texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x,
+                                  size.y)) {
     const auto premultiplied = SDL_ComposeCustomBlendMode(
         SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
         SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -45,7 +46,8 @@ struct AtlasPages::Page {
     const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
     SDL_UpdateTexture(texture.get(), &area, framed.Row(0), framed.size.x * 4);
     const Vec2 corner(spot.x, spot.y);
-    return Place{texture.get(), {(corner + 1.f) / Vec2(size), (corner + Vec2(framed.size) - 1.f) / Vec2(size)}};
+    return Place{texture.get(),
+                 {(corner + 1.f) / Vec2(size), (corner + Vec2(framed.size) - 1.f) / Vec2(size)}};
   }
 
   Vec2Int size;

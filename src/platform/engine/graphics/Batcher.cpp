@@ -33,7 +33,9 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, Vec2Int pixelSize, 
 }
 
 Batcher::Batch& Batcher::BatchFor(SDL_Texture* page, const Rect& area) {
-  const auto cell = [](float fraction, int cells) { return std::min(static_cast<int>(fraction * cells), cells - 1); };
+  const auto cell = [](float fraction, int cells) {
+    return std::min(static_cast<int>(fraction * cells), cells - 1);
+  };
   const int left = cell(area.min.x, kColumns), right = cell(area.max.x, kColumns);
   const int bottom = cell(area.min.y, kRows), top = cell(area.max.y, kRows);
 
@@ -43,7 +45,8 @@ Batcher::Batch& Batcher::BatchFor(SDL_Texture* page, const Rect& area) {
       index = std::max<size_t>(index, _topmost[row * kColumns + column]);
   }
   while (index < _count && _batches[index].page != page) ++index;
-  for (int row = bottom; row <= top; ++row) std::fill_n(&_topmost[row * kColumns + left], right - left + 1, index);
+  for (int row = bottom; row <= top; ++row)
+    std::fill_n(&_topmost[row * kColumns + left], right - left + 1, index);
 
   if (index == _count) {
     if (++_count > _batches.size()) _batches.emplace_back();

@@ -13,7 +13,8 @@ namespace Ostrel {
 class Batcher {
  public:
   /// Returns the number of draw calls.
-  size_t Draw(const DrawList& list, const Rect& view, Vec2Int pixelSize, AtlasPages& pages, SDL_Renderer& renderer);
+  size_t Draw(const DrawList& list, const Rect& view, Vec2Int pixelSize, AtlasPages& pages,
+              SDL_Renderer& renderer);
 
  private:
   struct Batch {

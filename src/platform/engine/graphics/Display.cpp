@@ -9,13 +9,23 @@
 #include "platform/engine/graphics/DisplayEvents.h"
 #include "platform/engine/graphics/SpriteLibrary.h"
 
+#ifdef __has_feature
+#if __has_feature(address_sanitizer)
+// The leak checker takes the globals of a graphics driver for leaks once that is unloaded, so it stays
+// loaded.
+extern "C" int dlclose(void*) { return 0; }
+#endif
+#endif
+
 namespace Ostrel {
 
 namespace {
 constexpr Vec2Int kMinimumSize{270, 480};
 constexpr SDL_Color kBackdrop{0x1d, 0x0f, 0x52, 0xff};
 
-[[noreturn]] void ThrowSdlError(std::string_view what) { throw Error(fmt::format("{}: {}", what, SDL_GetError())); }
+[[noreturn]] void ThrowSdlError(std::string_view what) {
+  throw Error(fmt::format("{}: {}", what, SDL_GetError()));
+}
 
 /// Keeps SDL's video running.
 class VideoSystem {
@@ -130,7 +140,8 @@ void Display::SavePng(const DrawList& list, const Rect& view, const std::string&
   const Vec2Int size = PixelSize();
   const SdlSurface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
   if (!picture ||
-      SDL_RenderReadPixels(_window->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+      SDL_RenderReadPixels(_window->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                           picture->pitch) != 0 ||
       IMG_SavePNG(picture.get(), path.c_str()) != 0) {
     ThrowSdlError(fmt::format("{} cannot be written", path));
   }

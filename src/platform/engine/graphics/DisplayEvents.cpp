@@ -25,7 +25,9 @@ std::optional<DisplayEvent> ToWindowChange(const SDL_WindowEvent& event) {
 std::optional<DisplayEvent> ToKey(const SDL_KeyboardEvent& event) {
   const SDL_Keycode key = event.keysym.sym;
   if (event.repeat && key != SDLK_BACKSPACE) return std::nullopt;
-  return KeyInput{SDL_GetKeyName(key == SDLK_KP_ENTER ? SDLK_RETURN : key == SDLK_AC_BACK ? SDLK_ESCAPE : key)};
+  return KeyInput{SDL_GetKeyName(key == SDLK_KP_ENTER  ? SDLK_RETURN
+                                 : key == SDLK_AC_BACK ? SDLK_ESCAPE
+                                                       : key)};
 }
 
 PointerInput ToFinger(Kind kind, const SDL_TouchFingerEvent& event, Vec2 sizeInPixels) {

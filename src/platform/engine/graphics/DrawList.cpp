@@ -56,7 +56,8 @@ struct Polygon {
     Polygon kept;
     for (size_t i = 0; i < count; ++i) {
       const Vertex &from = corners[i], &to = corners[(i + 1) % count];
-      const float fromDepth = (from.position[axis] - limit) * side, toDepth = (to.position[axis] - limit) * side;
+      const float fromDepth = (from.position[axis] - limit) * side,
+                  toDepth = (to.position[axis] - limit) * side;
       if (fromDepth >= 0) kept.Add(from);
       if (fromDepth * toDepth >= 0) continue;
       const float t = fromDepth / (fromDepth - toDepth);
@@ -115,7 +116,8 @@ void DrawList::AddClipped(std::span<const Vertex> vertices, std::span<const int>
   const size_t firstPoint = _points.size();
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     Polygon polygon{{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, 3};
-    for (const int axis : {0, 1}) polygon = polygon.Cut(axis, _clip->min[axis], 1).Cut(axis, _clip->max[axis], -1);
+    for (const int axis : {0, 1})
+      polygon = polygon.Cut(axis, _clip->min[axis], 1).Cut(axis, _clip->max[axis], -1);
 
     const int first = static_cast<int>(_points.size() - firstPoint);
     for (int corner = 0; corner < static_cast<int>(polygon.count); ++corner) {
@@ -139,7 +141,8 @@ void DrawList::AddSprite(const Sprite& sprite, const Transform& transform, const
   if (sprite.slice == Insets{}) {
     const Vec2 lowRight(high.x, low.y), highLeft(low.x, high.y);
     AddQuad(sprite.texture,
-            {vertex(low, low), vertex(lowRight, lowRight), vertex(high, high), vertex(highLeft, highLeft)}, blend);
+            {vertex(low, low), vertex(lowRight, lowRight), vertex(high, high), vertex(highLeft, highLeft)},
+            blend);
     return;
   }
 

@@ -62,8 +62,12 @@ class DrawList {
                  Blend blend = Blend::Normal, const Rect& part = {{0, 0}, {1, 1}}, float borderScale = 1);
 
   std::span<const Shape> Shapes() const { return _shapes; }
-  std::span<const Point> PointsOf(const Shape& shape) const { return {&_points[shape.firstPoint], shape.pointCount}; }
-  std::span<const int> IndicesOf(const Shape& shape) const { return {&_indices[shape.firstIndex], shape.indexCount}; }
+  std::span<const Point> PointsOf(const Shape& shape) const {
+    return {&_points[shape.firstPoint], shape.pointCount};
+  }
+  std::span<const int> IndicesOf(const Shape& shape) const {
+    return {&_indices[shape.firstIndex], shape.indexCount};
+  }
   bool LooksLike(const DrawList& other) const;
 
   /// The draw calls that a display needed for this list; zero until one has drawn it.

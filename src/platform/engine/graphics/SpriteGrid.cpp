@@ -7,7 +7,8 @@ namespace Ostrel {
 namespace {
 SpriteGrid::Axis Slice(float before, float after, float pictureLength, float length, float borderScale) {
   const float perUnit = borderScale / std::max({std::abs(length), (before + after) * borderScale, 1e-6f});
-  return {{0, before * perUnit, 1 - after * perUnit, 1}, {0, before / pictureLength, 1 - after / pictureLength, 1}};
+  return {{0, before * perUnit, 1 - after * perUnit, 1},
+          {0, before / pictureLength, 1 - after / pictureLength, 1}};
 }
 }  // namespace
 

@@ -22,7 +22,8 @@ uint32_t Average(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 
 Bitmap Bitmap::Load(const std::string& path) {
   const SdlSurface file(IMG_Load(path.c_str()));
-  const SdlSurface surface(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+  const SdlSurface surface(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                                : nullptr);
   if (!surface) throw DataError(fmt::format("The picture {} cannot be read: {}", path, SDL_GetError()));
   Bitmap bitmap({surface->w, surface->h});
   SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,

@@ -12,7 +12,8 @@ namespace Ostrel {
 
 /// Premultiplied 0xAARRGGBB pixels, in rows from the top.
 struct Bitmap {
-  explicit Bitmap(Vec2Int size, uint32_t fill = 0) : size(size), pixels(static_cast<size_t>(size.x) * size.y, fill) {}
+  explicit Bitmap(Vec2Int size, uint32_t fill = 0)
+      : size(size), pixels(static_cast<size_t>(size.x) * size.y, fill) {}
 
   /// Throws `DataError` when the file is no picture.
   static Bitmap Load(const std::string& path);

@@ -49,24 +49,24 @@ Theme::Theme(std::string_view xml) {
   if (!parsed) ThrowAt(xml, parsed.offset, parsed.description());
 
   for (const auto entry : document.document_element().children()) try {
-    const std::string kind = entry.name(), name = entry.attribute("name").value();
-    bool isNew = false;
-    if (kind == "Color") {
-      isNew = _colors.emplace(name, GetColor(entry.attribute("value").value())).second;
-    } else if (kind == "Style") {
-      TextStyle style;
-      for (const auto property : entry.attributes()) SetProperty(style, property.name(), property.value());
-      isNew = _styles.emplace(name, style).second;
-    } else if (kind == "InlineSprite") {
-      const std::pair key(entry.attribute("atlas").value(), entry.attribute("index").as_int());
-      isNew = _inlineSprites.emplace(key, entry.attribute("sprite").value()).second;
-    } else {
-      throw DataError(fmt::format("<{}> is unknown.", kind));
+      const std::string kind = entry.name(), name = entry.attribute("name").value();
+      bool isNew = false;
+      if (kind == "Color") {
+        isNew = _colors.emplace(name, GetColor(entry.attribute("value").value())).second;
+      } else if (kind == "Style") {
+        TextStyle style;
+        for (const auto property : entry.attributes()) SetProperty(style, property.name(), property.value());
+        isNew = _styles.emplace(name, style).second;
+      } else if (kind == "InlineSprite") {
+        const std::pair key(entry.attribute("atlas").value(), entry.attribute("index").as_int());
+        isNew = _inlineSprites.emplace(key, entry.attribute("sprite").value()).second;
+      } else {
+        throw DataError(fmt::format("<{}> is unknown.", kind));
+      }
+      if (!isNew) throw DataError(fmt::format("{} \"{}\" is defined twice.", kind, name));
+    } catch (const DataError& error) {
+      ThrowAt(xml, entry.offset_debug(), error.what());
     }
-    if (!isNew) throw DataError(fmt::format("{} \"{}\" is defined twice.", kind, name));
-  } catch (const DataError& error) {
-    ThrowAt(xml, entry.offset_debug(), error.what());
-  }
 }
 
 Theme::~Theme() = default;

@@ -27,7 +27,8 @@ int RasterSizeFor(float pixelsPerEm) {
 }
 
 int QuarterPixels(float length, const TextStyle& style, int pixelsPerEm) {
-  return static_cast<int>(std::lround(4 * std::clamp(length / style.size, 0.f, 1.f) * static_cast<float>(pixelsPerEm)));
+  return static_cast<int>(
+      std::lround(4 * std::clamp(length / style.size, 0.f, 1.f) * static_cast<float>(pixelsPerEm)));
 }
 
 Transform PlacementOf(const Glyph& glyph, const Transform& transform) {
@@ -54,7 +55,8 @@ Color FillAt(const TextStyle& style, float emsAboveBaseline) {
 Typesetter::Typesetter(const Theme& theme, const SpriteLibrary& sprites)
     : _theme(theme),
       _sprites(sprites),
-      _fonts{std::make_unique<Font>("fonts/Mplus2-Bold.otf"), std::make_unique<Font>("fonts/Mplus2-Black.otf")} {}
+      _fonts{std::make_unique<Font>("fonts/Mplus2-Bold.otf"),
+             std::make_unique<Font>("fonts/Mplus2-Black.otf")} {}
 
 Typesetter::~Typesetter() = default;
 
@@ -69,10 +71,12 @@ TextLayout Typesetter::Layout(std::string_view text, const TextStyle& style, con
 
 void Typesetter::Draw(const TextLayout& layout, const Transform& transform, Color tint, DrawList& list) {
   if (tint.a <= 0) return;
-  for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Fill}) DrawLayer(layer, layout, transform, tint, list);
+  for (const Layer layer : {Layer::Shadow, Layer::Outline, Layer::Fill})
+    DrawLayer(layer, layout, transform, tint, list);
   for (const Glyph& glyph : layout.glyphs) {
     if (glyph.sprite)
-      list.AddSprite(*glyph.sprite, PlacementOf(glyph, transform), glyph.bounds, Color().WithAlpha(tint.a) * glyph.tint);
+      list.AddSprite(*glyph.sprite, PlacementOf(glyph, transform), glyph.bounds,
+                     Color().WithAlpha(tint.a) * glyph.tint);
   }
 }
 
@@ -83,15 +87,18 @@ void Typesetter::DrawLayer(Layer layer, const TextLayout& layout, const Transfor
   for (const Glyph& glyph : layout.glyphs) {
     const TextStyle& style = layout.styles[glyph.style];
     const float drop = layer == Layer::Shadow ? style.shadow : 0;
-    if (glyph.sprite || (layer == Layer::Shadow && drop <= 0) || (layer == Layer::Outline && style.outline <= 0)) continue;
+    if (glyph.sprite || (layer == Layer::Shadow && drop <= 0) ||
+        (layer == Layer::Outline && style.outline <= 0))
+      continue;
 
     const int pixelsPerEm = RasterSizeFor(style.size * pixelsPerUnit);
-    const auto& [texture, area] =
-        FontOf(style).ImageOf({glyph.character, pixelsPerEm, fill ? 0 : QuarterPixels(style.outline, style, pixelsPerEm)});
+    const auto& [texture, area] = FontOf(style).ImageOf(
+        {glyph.character, pixelsPerEm, fill ? 0 : QuarterPixels(style.outline, style, pixelsPerEm)});
     const Color shade = tint * glyph.tint;
     const Color top = (fill ? FillAt(style, area.max.y) : style.outlineColor) * shade;
     const Color bottom = (fill ? FillAt(style, area.min.y) : style.outlineColor) * shade;
-    list.AddQuad(&texture, QuadOf(area, glyph.pen - Vec2(0, drop), style.size, PlacementOf(glyph, transform), top, bottom));
+    list.AddQuad(&texture, QuadOf(area, glyph.pen - Vec2(0, drop), style.size, PlacementOf(glyph, transform),
+                                  top, bottom));
   }
 }
 
@@ -103,7 +110,8 @@ void Typesetter::DrawGlow(const TextLayout& layout, const Transform& transform, 
     const int spread = QuarterPixels(style.outline + radius, style, kGlowRasterSize);
     const auto& [texture, area] = FontOf(style).ImageOf({glyph.character, kGlowRasterSize, spread, true});
     const Color light = color * glyph.tint;
-    list.AddQuad(&texture, QuadOf(area, glyph.pen, style.size, PlacementOf(glyph, transform), light, light), Blend::Additive);
+    list.AddQuad(&texture, QuadOf(area, glyph.pen, style.size, PlacementOf(glyph, transform), light, light),
+                 Blend::Additive);
   }
 }
 

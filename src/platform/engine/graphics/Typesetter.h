@@ -54,7 +54,8 @@ class Typesetter {
   TextLayout Layout(std::string_view text, const TextStyle& style, const TextBox& box);
   void Draw(const TextLayout& layout, const Transform& transform, Color tint, DrawList& list);
   /// Draws only a halo of light that fades out over `radius` units from the letters.
-  void DrawGlow(const TextLayout& layout, const Transform& transform, Color color, float radius, DrawList& list);
+  void DrawGlow(const TextLayout& layout, const Transform& transform, Color color, float radius,
+                DrawList& list);
 
   /// The display's pixels for one canvas unit, which decides how finely glyphs are rasterised.
   void SetPixelsPerUnit(float pixels);
@@ -63,7 +64,8 @@ class Typesetter {
   enum class Layer { Shadow, Outline, Fill };
 
   Font& FontOf(const TextStyle& style) const { return *_fonts[static_cast<size_t>(style.weight)]; }
-  void DrawLayer(Layer layer, const TextLayout& layout, const Transform& transform, Color tint, DrawList& list);
+  void DrawLayer(Layer layer, const TextLayout& layout, const Transform& transform, Color tint,
+                 DrawList& list);
 
   const Theme& _theme;
   const SpriteLibrary& _sprites;

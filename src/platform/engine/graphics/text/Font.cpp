@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/base/Errors.h"
 #include "platform/base/ResourceLoader.h"
@@ -47,7 +48,8 @@ Coverage Rasterise(TTF_Font& face, char32_t character) {
   if (!line) return {};
   int left = 0, top = 0;
   TTF_GlyphMetrics32(&face, character, &left, nullptr, nullptr, &top, nullptr);
-  Coverage coverage{.size = {line->w, line->h}, .pen = {std::max(0, -left), std::max(top, TTF_FontAscent(&face))}};
+  Coverage coverage{.size = {line->w, line->h},
+                    .pen = {std::max(0, -left), std::max(top, TTF_FontAscent(&face))}};
   coverage.values.resize(static_cast<size_t>(line->w) * line->h);
   uint8_t* value = coverage.values.data();
   for (int y = 0; y < line->h; ++y) {
@@ -87,7 +89,8 @@ const Font::Metrics& Font::MetricsOf(char32_t character) {
   int advance = 0;
   TTF_GlyphMetrics32(face, shown, &low.x, &high.x, &low.y, &high.y, &advance);
   constexpr float kEm = kMeasuringSize;
-  return _metrics[character] = {shown, static_cast<float>(advance) / kEm, {Vec2(low) / kEm, Vec2(high) / kEm}};
+  return _metrics[character] = {
+             shown, static_cast<float>(advance) / kEm, {Vec2(low) / kEm, Vec2(high) / kEm}};
 }
 
 /// The typeface keeps its kerning in tables that only SDL_ttf's shaper reads, so pairs are measured.
@@ -109,8 +112,8 @@ const Font::Image& Font::ImageOf(const ImageId& id) {
   if (!isNew) return entry->second;
 
   const float spread = static_cast<float>(id.spread) / 4;
-  Coverage coverage =
-      Rasterise(_faces->ForDrawing(id.pixelsPerEm), id.character).Cropped(static_cast<int>(std::ceil(spread)) + 1);
+  Coverage coverage = Rasterise(_faces->ForDrawing(id.pixelsPerEm), id.character)
+                          .Cropped(static_cast<int>(std::ceil(spread)) + 1);
   if (spread > 0) coverage = coverage.Grown(spread, id.soft);
 
   const float em = static_cast<float>(id.pixelsPerEm);

@@ -153,7 +153,8 @@ StyledText ReadPlainText(std::string_view text, const TextStyle& style) {
   return result;
 }
 
-StyledText ReadMarkup(std::string_view text, const TextStyle& style, const Theme& theme, const SpriteLibrary& sprites) {
+StyledText ReadMarkup(std::string_view text, const TextStyle& style, const Theme& theme,
+                      const SpriteLibrary& sprites) {
   return MarkupReader(style, theme, sprites).Read(text);
 }
 

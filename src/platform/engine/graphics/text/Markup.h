@@ -26,6 +26,7 @@ struct StyledText {
 StyledText ReadPlainText(std::string_view text, const TextStyle& style);
 
 /// What is no known tag, or names something that does not exist, stays in the text as it was written.
-StyledText ReadMarkup(std::string_view text, const TextStyle& style, const Theme& theme, const SpriteLibrary& sprites);
+StyledText ReadMarkup(std::string_view text, const TextStyle& style, const Theme& theme,
+                      const SpriteLibrary& sprites);
 
 }  // namespace Ostrel

@@ -1,0 +1,91 @@
+#include "platform/engine/graphics/Display.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "platform/engine/graphics/Texture.h"
+
+namespace Ostrel {
+namespace {
+
+constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlack = 0xff000000;
+
+class DisplayTest : public testing::Test {
+ protected:
+  /// Red in its upper left quarter and green elsewhere.
+  static Texture Quartered(uint64_t key, Vec2Int size) {
+    return {key, size, [size] {
+              Bitmap bitmap(size, kGreen);
+              for (int y = 0; y < size.y / 2; ++y) std::fill_n(bitmap.Row(y), size.x / 2, kRed);
+              return bitmap;
+            }};
+  }
+  static Sprite SpriteOf(const Texture& texture, Insets slice = {}) {
+    return {"", &texture, {{0, 1}, {1, 0}}, texture.size, slice};
+  }
+
+  void Shoot() {
+    const std::string path = fmt::format("{}display-{}.png", testing::TempDir(), getpid());
+    display.SavePng(list, view, path);
+    shot = Bitmap::Load(path);
+    std::remove(path.c_str());
+  }
+  uint32_t At(int x, int y) const { return shot.Row(99 - y)[x]; }
+
+  const Rect view{{0, 0}, {100, 100}};
+  Display display{{.size = {100, 100}, .offscreen = true}};
+  DrawList list;
+  Bitmap shot{{0, 0}};
+};
+
+TEST_F(DisplayTest, SlicesClipsAndAddsLightInOneCall) {
+  const Texture texture = Quartered(1, {20, 20});
+  list.AddRect({}, view, Color::FromRgb(0));
+  list.SetClip(Rect{{5, 0}, {100, 100}});
+  list.AddSprite(SpriteOf(texture, {12, 12, 4, 4}), {}, view, {}, Blend::Normal, {{0, 0}, {0.8f, 1}});
+  list.SetClip(std::nullopt);
+  list.AddSprite({}, {}, {{40, 40}, {60, 60}}, Color::FromRgb(0xff), Blend::Additive);
+  Shoot();
+
+  EXPECT_EQ(At(3, 95), kBlack);
+  EXPECT_EQ(At(7, 95), kRed);
+  EXPECT_EQ(At(13, 95), kGreen);
+  EXPECT_EQ(At(7, 87), kGreen);
+  EXPECT_EQ(At(79, 0), kGreen);
+  EXPECT_EQ(At(81, 0), kBlack);
+  EXPECT_EQ(At(50, 50), 0xff00ffffu);
+  EXPECT_EQ(list.BatchCount(), 1u);
+}
+
+TEST_F(DisplayTest, MergesInterleavedPagesWithoutChangingWhatIsOnTop) {
+  const Texture ownPage = Quartered(1, {2100, 4});
+  for (float x = 0; x < 100; x += 10) {
+    list.AddRect({}, {{x, 0}, {x + 4, 20}}, Color::FromRgb(0));
+    list.AddSprite(SpriteOf(ownPage), {}, {{x, 0}, {x + 4, 20}}, {});
+  }
+  list.AddRect({}, {{50, 0}, {54, 20}}, Color::FromRgb(0));
+  Shoot();
+
+  EXPECT_EQ(At(42, 3), kGreen);
+  EXPECT_EQ(At(52, 3), kBlack);
+  EXPECT_EQ(list.BatchCount(), 3u);
+}
+
+TEST_F(DisplayTest, DrawsOnlyWhatChangedAndLoadsOnlyWhatIsSeen) {
+  const Texture unseen{2, {1, 1}, []() -> Bitmap { throw std::logic_error("Loaded."); }};
+  const auto present = [&](float x) {
+    list.Clear();
+    list.AddRect({}, {{x, 0}, {50, 50}}, {});
+    list.AddSprite(SpriteOf(unseen), {}, {{200, 0}, {250, 50}}, {});
+    return display.Present(list, view);
+  };
+  EXPECT_TRUE(present(0));
+  EXPECT_FALSE(present(0));
+  EXPECT_TRUE(present(1));
+}
+
+}  // namespace
+}  // namespace Ostrel
