@@ -1,0 +1,24 @@
+// Starts the social network's SDK and reports the app as activated.
+#pragma once
+
+#include "core/InitializableSystem.h"
+#include "platform/sdk/analytics/SocialSdk.h"
+
+namespace Tamsel {
+
+class SocialSystem : public InitializableSystem {
+ public:
+  explicit SocialSystem(SocialSdk& sdk) : InitializableSystem("SocialSystem"), _sdk(sdk) {}
+
+ private:
+  Task<> Initialize() override {
+    if (!_sdk.IsInitialized()) co_await _sdk.InitializeAsync();
+    if (!_sdk.IsInitialized()) throw InvalidOperationError("Failed to initialize social SDK.");
+    _sdk.ActivateApp();
+    MarkInitialized();
+  }
+
+  SocialSdk& _sdk;
+};
+
+}  // namespace Tamsel
