@@ -13,7 +13,8 @@ class AdMediationSystem : public InitializableSystem {
   static constexpr std::chrono::milliseconds DefaultInitializeTime{100};
   using Unit = const std::string&;
 
-  AdMediationSystem(IAppLogger& logger, AdMediationSdk& sdk, std::string sdkKey, const IUserIdSource& userSystem);
+  AdMediationSystem(IAppLogger& logger, AdMediationSdk& sdk, std::string sdkKey,
+                    const IUserIdSource& userSystem);
 
   // An empty unit stands for the format's default unit.
   void SetDefaultInterstitialAdUnitId(Unit unit) { _interstitial.SetDefaultUnit(unit); }
@@ -29,7 +30,9 @@ class AdMediationSystem : public InitializableSystem {
   void ShowRewardedAd(Unit unit = "") { _rewarded.Show(unit); }
   Event<Unit, const AdInfo&>& OnRewardedAdHidden() { return _rewarded.OnHidden; }
   Event<Unit, const AdInfo&>& OnRewardedAdRevenuePaid() { return _rewarded.OnRevenuePaid; }
-  Event<Unit, const AdReward&, const AdInfo&>& OnRewardedAdReceivedReward() { return _rewarded.OnReceivedReward; }
+  Event<Unit, const AdReward&, const AdInfo&>& OnRewardedAdReceivedReward() {
+    return _rewarded.OnReceivedReward;
+  }
 
  private:
   Task<> Initialize() override;

@@ -24,14 +24,22 @@ PropertyMap Joined(std::initializer_list<PropertyMap> parts) {
   return all;
 }
 
-PropertyMap LevelProperties(const LevelAttemptReport& attempt, const PropertyMap& outcome, const PropertyMap& measures) {
+PropertyMap LevelProperties(const LevelAttemptReport& attempt, const PropertyMap& outcome,
+                            const PropertyMap& measures) {
   Json inventory = Json::object();
   for (const auto& [item, count] : attempt.Inventory) inventory[item] = count;
-  const PropertyMap level = {{"level", to_string(attempt.Level)}, {"round", attempt.Round}, {"attemptNum", to_string(attempt.AttemptNum)},
-                             {"difficulty", attempt.Difficulty}, {"isTutorial", attempt.IsTutorial}};
-  const PropertyMap session = {{"variant", attempt.Variant}, {"moves", attempt.Moves}, {"levelSessionId", attempt.LevelSessionId},
-      {"livesAvailable", attempt.LivesAvailable}, {"levelVersion", attempt.LevelVersion},
-      {"levelsMetaVersion", attempt.LevelsMetaVersion}, {"playerInventory", inventory.dump()}};
+  const PropertyMap level = {{"level", to_string(attempt.Level)},
+                             {"round", attempt.Round},
+                             {"attemptNum", to_string(attempt.AttemptNum)},
+                             {"difficulty", attempt.Difficulty},
+                             {"isTutorial", attempt.IsTutorial}};
+  const PropertyMap session = {{"variant", attempt.Variant},
+                               {"moves", attempt.Moves},
+                               {"levelSessionId", attempt.LevelSessionId},
+                               {"livesAvailable", attempt.LivesAvailable},
+                               {"levelVersion", attempt.LevelVersion},
+                               {"levelsMetaVersion", attempt.LevelsMetaVersion},
+                               {"playerInventory", inventory.dump()}};
   return Joined({level, outcome, session, measures});
 }
 
@@ -45,8 +53,13 @@ PropertyMap RewardedStageProperties(const EventStageReport& stage) {
   return StageProperties(stage, {{"eventId", stage.EventId}, {"reward", stage.Reward}});
 }
 
-PropertyMap CoinProperties(int level, int round, const std::string& reason, int amount, const std::string& levelVersion) {
-  return {{"level", to_string(level)}, {"round", round}, {"reason", reason}, {"amount", amount}, {"levelVersion", levelVersion}};
+PropertyMap CoinProperties(int level, int round, const std::string& reason, int amount,
+                           const std::string& levelVersion) {
+  return {{"level", to_string(level)},
+          {"round", round},
+          {"reason", reason},
+          {"amount", amount},
+          {"levelVersion", levelVersion}};
 }
 
 }  // namespace
@@ -83,8 +96,12 @@ void CustomAnalyticsSystem::TutorialEnd(Text tutorialId, int numericId) {
 
 void CustomAnalyticsSystem::AdImpression(const AdImpressionData& impression) {
   AnalyticsSystem::AdImpression(impression);
-  Attribution().Sdk().TrackAdRevenue({.Source = AttributionSdk::kAdMediationSource, .Revenue = impression.Value, .Currency = "USD",
-      .Network = impression.AdSource, .Unit = impression.AdUnitName, .Placement = impression.AdPlacement});
+  Attribution().Sdk().TrackAdRevenue({.Source = AttributionSdk::kAdMediationSource,
+                                      .Revenue = impression.Value,
+                                      .Currency = "USD",
+                                      .Network = impression.AdSource,
+                                      .Unit = impression.AdUnitName,
+                                      .Placement = impression.AdPlacement});
 }
 
 void CustomAnalyticsSystem::ABTestEnter(Text name, Text variant) {
@@ -96,30 +113,49 @@ void CustomAnalyticsSystem::LevelStart(const LevelAttemptReport& attempt) {
   Telemetry().Sdk().NewProgressionEvent(Progression::Start, {to_string(attempt.Level)});
 }
 
-void CustomAnalyticsSystem::LevelComplete(const LevelAttemptReport& attempt, const PropertyValue& reward, int blocksCollected, int averageFPS) {
+void CustomAnalyticsSystem::LevelComplete(const LevelAttemptReport& attempt, const PropertyValue& reward,
+                                          int blocksCollected, int averageFPS) {
   Send({"levelCompleted", "level_complete"}, attempt.Level,
-       LevelProperties(attempt, {{"reward", ToText(reward)}}, {{"blocksCollected", blocksCollected}, {"averageFPS", averageFPS}}));
+       LevelProperties(attempt, {{"reward", ToText(reward)}},
+                       {{"blocksCollected", blocksCollected}, {"averageFPS", averageFPS}}));
   Telemetry().Sdk().NewProgressionEvent(Progression::Complete, {to_string(attempt.Level)});
   Attribution().TrackEvent({kLevelCompleteToken});
 }
 
 void CustomAnalyticsSystem::LevelFail(const LevelAttemptReport& attempt, Text failReason, int averageFPS) {
-  Send({"levelFailed", "level_fail"}, attempt.Level, LevelProperties(attempt, {{"failReason", failReason}}, {{"averageFPS", averageFPS}}));
+  Send({"levelFailed", "level_fail"}, attempt.Level,
+       LevelProperties(attempt, {{"failReason", failReason}}, {{"averageFPS", averageFPS}}));
   Telemetry().Sdk().NewProgressionEvent(Progression::Fail, {to_string(attempt.Level)});
 }
 
-void CustomAnalyticsSystem::AddMoves(int level, int round, Text variant, int attemptNumber, Text stage, int coins, Text levelSessionId, Text levelVersion) {
+void CustomAnalyticsSystem::AddMoves(int level, int round, Text variant, int attemptNumber, Text stage,
+                                     int coins, Text levelSessionId, Text levelVersion) {
   Send({"addMoves", "add_moves", "addMoves"}, level,
-       {{"level", to_string(level)}, {"round", round}, {"variant", variant}, {"attemptNumber", attemptNumber}, {"stage", stage}, {"coins", coins}, {"levelSessionId", levelSessionId}, {"levelVersion", levelVersion}});
+       {{"level", to_string(level)},
+        {"round", round},
+        {"variant", variant},
+        {"attemptNumber", attemptNumber},
+        {"stage", stage},
+        {"coins", coins},
+        {"levelSessionId", levelSessionId},
+        {"levelVersion", levelVersion}});
 }
 
 void CustomAnalyticsSystem::JellyDropped(int level, int round) {
   Send({"JellyDrop", "jelly_drop", "JellyDrop"}, level, {{"level", level}, {"round", round}});
 }
 
-void CustomAnalyticsSystem::BoosterUsed(int level, int round, Text name, Text variant, int attemptNum, bool isTutorial, Text levelSessionId, Text levelVersion) {
+void CustomAnalyticsSystem::BoosterUsed(int level, int round, Text name, Text variant, int attemptNum,
+                                        bool isTutorial, Text levelSessionId, Text levelVersion) {
   Send({"boosterActivated", "booster_activated"}, level,
-       {{"level", to_string(level)}, {"round", round}, {"name", name}, {"variant", variant}, {"attemptNum", attemptNum}, {"isTutorial", isTutorial}, {"levelSessionId", levelSessionId}, {"levelVersion", levelVersion}});
+       {{"level", to_string(level)},
+        {"round", round},
+        {"name", name},
+        {"variant", variant},
+        {"attemptNum", attemptNum},
+        {"isTutorial", isTutorial},
+        {"levelSessionId", levelSessionId},
+        {"levelVersion", levelVersion}});
 }
 
 void CustomAnalyticsSystem::CoinSpent(int level, int round, Text reason, int amount, Text levelVersion) {
@@ -131,28 +167,34 @@ void CustomAnalyticsSystem::CoinReceived(int level, int round, Text reason, int 
 }
 
 void CustomAnalyticsSystem::ZizazAvaruStageCompleted(const EventStageReport& stage) {
-  Send({"ZizazAvaruStageCompleted", "block_crush_stage_completed", "ZizazAvaruStageCompleted"}, stage.Level, RewardedStageProperties(stage));
+  Send({"ZizazAvaruStageCompleted", "block_crush_stage_completed", "ZizazAvaruStageCompleted"}, stage.Level,
+       RewardedStageProperties(stage));
 }
 
 void CustomAnalyticsSystem::PiggyPartyStageCompleted(const EventStageReport& stage) {
-  Send({"PiggyPartyStageCompleted", "piggy_party_stage_completed", "PiggyPartyStageCompleted"}, stage.Level, RewardedStageProperties(stage));
+  Send({"PiggyPartyStageCompleted", "piggy_party_stage_completed", "PiggyPartyStageCompleted"}, stage.Level,
+       RewardedStageProperties(stage));
 }
 
 void CustomAnalyticsSystem::PremiumPassActivated(int level, int round, Text stage) {
-  Send({"premiumPassActivated", "premium_pass_activated", "PremiumPassActivated"}, level, {{"level", to_string(level)}, {"round", round}, {"stage", stage}});
+  Send({"premiumPassActivated", "premium_pass_activated", "PremiumPassActivated"}, level,
+       {{"level", to_string(level)}, {"round", round}, {"stage", stage}});
 }
 
 void CustomAnalyticsSystem::JellyPassStageCompleted(const EventStageReport& stage, int premiumPassOn) {
   Send({"gamePassStageCompleted", "game_pass_stage_completed", "GamePassStageCompleted"}, stage.Level,
-       StageProperties(stage, {{"eventId", stage.EventId}, {"premiumPassOn", premiumPassOn}, {"reward", stage.Reward}}));
+       StageProperties(
+           stage, {{"eventId", stage.EventId}, {"premiumPassOn", premiumPassOn}, {"reward", stage.Reward}}));
 }
 
 void CustomAnalyticsSystem::JellyPassClaim(int level, int round, Text stageID, Text eventId, Text reward) {
-  Send({"gamePassClaim", "game_pass_claim", "GamePassClaim"}, level, {{"level", level}, {"round", round}, {"stage", stageID}, {"eventId", eventId}, {"reward", reward}});
+  Send({"gamePassClaim", "game_pass_claim", "GamePassClaim"}, level,
+       {{"level", level}, {"round", round}, {"stage", stageID}, {"eventId", eventId}, {"reward", reward}});
 }
 
 void CustomAnalyticsSystem::LotusQuestEnter(int level, int round, Text eventId) {
-  Send({"lotusQuestEnter", "lotus_quest_enter", "LotusQuestEnter"}, level, {{"level", level}, {"round", round}, {"eventId", eventId}});
+  Send({"lotusQuestEnter", "lotus_quest_enter", "LotusQuestEnter"}, level,
+       {{"level", level}, {"round", round}, {"eventId", eventId}});
 }
 
 void CustomAnalyticsSystem::LotusQuestStageCompleted(const EventStageReport& stage, int stageCondition) {
@@ -161,15 +203,18 @@ void CustomAnalyticsSystem::LotusQuestStageCompleted(const EventStageReport& sta
 }
 
 void CustomAnalyticsSystem::LotusQuestClaim(int level, int round, Text eventId, Text reward) {
-  Send({"lotusQuestClaim", "lotus_quest_claim", "LotusQuestClaim"}, level, {{"level", level}, {"round", round}, {"eventId", eventId}, {"reward", reward}});
+  Send({"lotusQuestClaim", "lotus_quest_claim", "LotusQuestClaim"}, level,
+       {{"level", level}, {"round", round}, {"eventId", eventId}, {"reward", reward}});
 }
 
 void CustomAnalyticsSystem::VovidiVareruzEnter(int round, Text eventId) {
-  Send({"VovidiVareruzEnter", "league_enter", "VovidiVareruzEnter"}, round, {{"round", round}, {"eventId", eventId}});
+  Send({"VovidiVareruzEnter", "league_enter", "VovidiVareruzEnter"}, round,
+       {{"round", round}, {"eventId", eventId}});
 }
 
 void CustomAnalyticsSystem::VovidiVareruzClaim(int round, int rank, Text eventId, Text reward) {
-  Send({"VovidiVareruzClaim", "league_claim", "VovidiVareruzClaim"}, round, {{"round", round}, {"stage", rank}, {"eventId", eventId}, {"reward", reward}});
+  Send({"VovidiVareruzClaim", "league_claim", "VovidiVareruzClaim"}, round,
+       {{"round", round}, {"stage", rank}, {"eventId", eventId}, {"reward", reward}});
 }
 
 }  // namespace Tamsel

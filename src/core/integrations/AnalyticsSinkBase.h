@@ -44,7 +44,9 @@ class AnalyticsSinkBase : public InitializableSystem, public IAnalyticsSink {
   virtual Task<> RewardedVideoShownAsync(const SinkAd&, int /*level*/) { return {}; }
 
   virtual Task<> LevelStartAsync(const SinkLevel&) { return {}; }
-  virtual Task<> LevelCompleteAsync(const SinkLevel&, int /*score*/, const PropertyMap& /*reward*/) { return {}; }
+  virtual Task<> LevelCompleteAsync(const SinkLevel&, int /*score*/, const PropertyMap& /*reward*/) {
+    return {};
+  }
   virtual Task<> LevelFailAsync(const SinkLevel&, int /*score*/) { return {}; }
   virtual Task<> LevelAbandonAsync(const SinkLevel&) { return {}; }
   virtual Task<> LevelRestartAsync(const SinkLevel&) { return {}; }

@@ -9,14 +9,18 @@ constexpr char kTypeName[] = "Tamsel.Services.AppServicesSystem";
 /// The keys of every level event, around those of this one.
 PropertyMap LevelProperties(const SinkLevel& level, PropertyMap own) {
   own.insert(own.begin(), {{"level", level.Level}, {"attemptNum", level.AttemptNum}});
-  own.insert(own.end(), {{"variant", level.Variant}, {"moves", level.Moves}, {"levelSessionId", level.LevelSessionId}});
+  own.insert(own.end(),
+             {{"variant", level.Variant}, {"moves", level.Moves}, {"levelSessionId", level.LevelSessionId}});
   return own;
 }
 
 }  // namespace
 
 AppServicesSystem::AppServicesSystem(IAppLogger& logger, AppServicesSdk& sdk, PushTokenReceiver sendPushToken)
-    : AnalyticsSinkBase("AppServicesSystem"), _logger(logger), _sdk(sdk), _sendPushToken(std::move(sendPushToken)) {}
+    : AnalyticsSinkBase("AppServicesSystem"),
+      _logger(logger),
+      _sdk(sdk),
+      _sendPushToken(std::move(sendPushToken)) {}
 
 Task<> AppServicesSystem::Initialize() {
   try {
@@ -76,23 +80,32 @@ Task<> AppServicesSystem::BannerShownAsync(const SinkAd& ad) {
 }
 
 Task<> AppServicesSystem::InterstitialShownAsync(const SinkAd& ad, int level) {
-  return LogEventAsync("interstitial_shown", {{"id", ad.Id}, {"placement", ad.Placement}, {"network", ad.Network}, {"level", level}});
+  return LogEventAsync(
+      "interstitial_shown",
+      {{"id", ad.Id}, {"placement", ad.Placement}, {"network", ad.Network}, {"level", level}});
 }
 
 Task<> AppServicesSystem::RewardedVideoShownAsync(const SinkAd& ad, int level) {
-  return LogEventAsync("rv_show", {{"id", ad.Id}, {"placement", ad.Placement}, {"network", ad.Network}, {"level", level}});
+  return LogEventAsync(
+      "rv_show", {{"id", ad.Id}, {"placement", ad.Placement}, {"network", ad.Network}, {"level", level}});
 }
 
 Task<> AppServicesSystem::LevelStartAsync(const SinkLevel& level) {
-  return LogEventAsync(AppServicesSdk::kEventLevelStart, LevelProperties(level, {{"type", level.Type}, {"isTutorial", level.IsTutorial}}));
+  return LogEventAsync(AppServicesSdk::kEventLevelStart,
+                       LevelProperties(level, {{"type", level.Type}, {"isTutorial", level.IsTutorial}}));
 }
 
 Task<> AppServicesSystem::LevelCompleteAsync(const SinkLevel& level, int score, const PropertyMap& reward) {
-  return LogEventAsync("level_complete", LevelProperties(level, {{"type", level.Type}, {"isTutorial", level.IsTutorial}, {"score", score}, {"reward", ToJsonText(reward)}}));
+  return LogEventAsync("level_complete", LevelProperties(level, {{"type", level.Type},
+                                                                 {"isTutorial", level.IsTutorial},
+                                                                 {"score", score},
+                                                                 {"reward", ToJsonText(reward)}}));
 }
 
 Task<> AppServicesSystem::LevelFailAsync(const SinkLevel& level, int score) {
-  return LogEventAsync("level_fail", LevelProperties(level, {{"type", level.Type}, {"isTutorial", level.IsTutorial}, {"score", score}}));
+  return LogEventAsync(
+      "level_fail",
+      LevelProperties(level, {{"type", level.Type}, {"isTutorial", level.IsTutorial}, {"score", score}}));
 }
 
 Task<> AppServicesSystem::LevelAbandonAsync(const SinkLevel& level) {
@@ -104,7 +117,10 @@ Task<> AppServicesSystem::LevelRestartAsync(const SinkLevel& level) {
 }
 
 Task<> AppServicesSystem::PowerUpUsedAsync(const SinkLevel& level, Text name) {
-  return LogEventAsync("powerup_activate", {{"level", level.Level}, {"name", name}, {"isTutorial", level.IsTutorial}, {"levelSessionId", level.LevelSessionId}});
+  return LogEventAsync("powerup_activate", {{"level", level.Level},
+                                            {"name", name},
+                                            {"isTutorial", level.IsTutorial},
+                                            {"levelSessionId", level.LevelSessionId}});
 }
 
 Task<> AppServicesSystem::TutorialBeginAsync(Text id) {

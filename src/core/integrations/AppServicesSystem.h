@@ -1,4 +1,5 @@
-// The app-services suite as a service: an analytics sink, the only crash-log sink, and the push token's source.
+// The app-services suite as a service: an analytics sink, the only crash-log sink, and the push token's
+// source.
 #pragma once
 
 #include "core/integrations/AnalyticsSinkBase.h"

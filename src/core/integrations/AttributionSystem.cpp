@@ -2,8 +2,13 @@
 
 namespace Tamsel {
 
-AttributionSystem::AttributionSystem(const IUserIdSource& userSystem, IAppLogger& logger, AttributionSdk& sdk, AttributionConfig config)
-    : InitializableSystem("AttributionSystem"), _userSystem(userSystem), _logger(logger), _sdk(sdk), _attributionConfig(std::move(config)) {}
+AttributionSystem::AttributionSystem(const IUserIdSource& userSystem, IAppLogger& logger, AttributionSdk& sdk,
+                                     AttributionConfig config)
+    : InitializableSystem("AttributionSystem"),
+      _userSystem(userSystem),
+      _logger(logger),
+      _sdk(sdk),
+      _attributionConfig(std::move(config)) {}
 
 Task<> AttributionSystem::Initialize() {
   _attributionConfig.ExternalDeviceId = _userSystem.UserId();
@@ -39,7 +44,8 @@ TrackingStatus AttributionSystem::GetAppTrackingAuthorizationStatus() const {
   return TrackingStatus::Unsupported;
 }
 
-void AttributionSystem::RequestTrackingAuthorizationWithCompletionHandler(const std::function<void(TrackingStatus)>& /*callback*/) const {
+void AttributionSystem::RequestTrackingAuthorizationWithCompletionHandler(
+    const std::function<void(TrackingStatus)>& /*callback*/) const {
   _logger.Warn("{}: Requesting tracking authorization is only supported for iOS platform.", Name());
 }
 

@@ -12,7 +12,8 @@ enum class TrackingStatus { Unsupported = -1, NotDetermined = 0, Restricted = 1,
 
 class AttributionSystem : public InitializableSystem, public IPausableSystem {
  public:
-  AttributionSystem(const IUserIdSource& userSystem, IAppLogger& logger, AttributionSdk& sdk, AttributionConfig config);
+  AttributionSystem(const IUserIdSource& userSystem, IAppLogger& logger, AttributionSdk& sdk,
+                    AttributionConfig config);
 
   Task<> PauseResumeAsync(bool paused) override;
 
@@ -23,7 +24,8 @@ class AttributionSystem : public InitializableSystem, public IPausableSystem {
 
   /// This platform has no tracking permission: the status is `Unsupported` and the callback is never called.
   TrackingStatus GetAppTrackingAuthorizationStatus() const;
-  void RequestTrackingAuthorizationWithCompletionHandler(const std::function<void(TrackingStatus)>& callback) const;
+  void RequestTrackingAuthorizationWithCompletionHandler(
+      const std::function<void(TrackingStatus)>& callback) const;
 
   AttributionSdk& Sdk() const { return _sdk; }
 

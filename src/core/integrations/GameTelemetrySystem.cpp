@@ -3,7 +3,9 @@
 namespace Tamsel {
 
 namespace {
-std::vector<std::string> PlaceOf(const SinkLevel& level) { return {level.Type, std::to_string(level.Level), level.Variant}; }
+std::vector<std::string> PlaceOf(const SinkLevel& level) {
+  return {level.Type, std::to_string(level.Level), level.Variant};
+}
 }  // namespace
 
 Task<> GameTelemetrySystem::Initialize() {
@@ -34,9 +36,7 @@ Task<> GameTelemetrySystem::SdkInitializationAsync(Text name, Text result, int d
   return LogEventAsync("sdkInitialization", {{"name", name}, {"result", result}, {"duration", duration}});
 }
 
-Task<> GameTelemetrySystem::SignUpAsync(Text method) {
-  return LogEventAsync("signUp", {{"method", method}});
-}
+Task<> GameTelemetrySystem::SignUpAsync(Text method) { return LogEventAsync("signUp", {{"method", method}}); }
 
 Task<> GameTelemetrySystem::BannerShownAsync(const SinkAd& ad) {
   _sdk.NewAdShownEvent("banner", ad.Network, ad.Placement);
@@ -58,7 +58,8 @@ Task<> GameTelemetrySystem::LevelStartAsync(const SinkLevel& level) {
   return {};
 }
 
-Task<> GameTelemetrySystem::LevelCompleteAsync(const SinkLevel& level, int score, const PropertyMap& /*reward*/) {
+Task<> GameTelemetrySystem::LevelCompleteAsync(const SinkLevel& level, int score,
+                                               const PropertyMap& /*reward*/) {
   _sdk.NewProgressionEvent(Progression::Complete, PlaceOf(level), score);
   return {};
 }

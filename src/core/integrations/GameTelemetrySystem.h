@@ -11,7 +11,8 @@ class GameTelemetrySystem : public AnalyticsSinkBase {
  public:
   using Progression = GameTelemetrySdk::Progression;
 
-  GameTelemetrySystem(IAppLogger& logger, GameTelemetrySdk& sdk) : AnalyticsSinkBase("GameTelemetrySystem"), _logger(logger), _sdk(sdk) {}
+  GameTelemetrySystem(IAppLogger& logger, GameTelemetrySdk& sdk)
+      : AnalyticsSinkBase("GameTelemetrySystem"), _logger(logger), _sdk(sdk) {}
 
   GameTelemetrySdk& Sdk() const { return _sdk; }
 

@@ -20,7 +20,8 @@ void SessionRecordingSystem::ForwardLogMessage(LogLevel level, std::string_view 
   static constexpr std::array kKinds = {"Log", "Log", "Warning", "Error"};
   if (!_sdk.IsRecording()) return;
   const std::string kind = kKinds.at(static_cast<size_t>(level));
-  _sdk.TrackCustomEvent(kind, ToJsonText({{"type", kind}, {"message", std::string(message)}, {"stackTrace", ""}}));
+  _sdk.TrackCustomEvent(kind,
+                        ToJsonText({{"type", kind}, {"message", std::string(message)}, {"stackTrace", ""}}));
 }
 
 Task<> SessionRecordingSystem::LogEventAsync(Text eventName, const PropertyMap& properties) {
