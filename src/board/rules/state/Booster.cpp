@@ -1,0 +1,23 @@
+#include "board/rules/state/Booster.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/Constants.h"
+
+namespace Tamsel {
+
+namespace {
+constexpr std::array<std::string_view, 7> kNames{Constants::BOOSTER_HAMMER, Constants::BOOSTER_GLOVE, Constants::BOOSTER_DRILL,
+    Constants::POST_LEVEL_BOOSTER_BROOM, Constants::PRE_LEVEL_BOOSTER_BOMB, Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER, Constants::PRE_LEVEL_BOOSTER_FIREWORKS};
+}  // namespace
+
+std::string_view BoosterName(Booster booster) { return kNames[static_cast<size_t>(booster)]; }
+
+std::optional<Booster> FindBooster(std::string_view name) {
+  const auto found = std::ranges::find(kNames, name);
+  if (found == kNames.end()) return std::nullopt;
+  return static_cast<Booster>(found - kNames.begin());
+}
+
+}  // namespace Tamsel
