@@ -17,7 +17,8 @@ BoardData BoardData::Read(const LevelField& field) {
     field["board"].Refuse(fmt::format("holds {0} cells, too few for {1} x {2}", texts.size(), width, height));
   }
   BoardData data{Grid<std::string>(width, height)};
-  for (const Vec2Int at : data.Board.Coordinates()) data.Board[at] = texts[(height - 1 - at.y) * width + at.x];
+  for (const Vec2Int at : data.Board.Coordinates())
+    data.Board[at] = texts[(height - 1 - at.y) * width + at.x];
   return data;
 }
 

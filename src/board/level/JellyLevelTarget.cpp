@@ -34,7 +34,9 @@ int JellyLevelTarget::AmountOf(JellyTargetTypes type) const {
   return target ? target->Amount : 0;
 }
 
-bool JellyLevelTarget::AreAllCompleted() const { return std::ranges::all_of(Targets, &JellyTarget::IsCompleted); }
+bool JellyLevelTarget::AreAllCompleted() const {
+  return std::ranges::all_of(Targets, &JellyTarget::IsCompleted);
+}
 
 void JellyLevelTarget::Collect(JellyTargetTypes type, int count) {
   for (auto& target : Targets) {

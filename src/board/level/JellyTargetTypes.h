@@ -7,7 +7,17 @@
 
 namespace Tamsel {
 
-enum class JellyTargetTypes : uint8_t { Robot, Jelly, Button, Cage, Watermelon, Polaroid, Donut, DonutV2, Chocolate };
+enum class JellyTargetTypes : uint8_t {
+  Robot,
+  Jelly,
+  Button,
+  Cage,
+  Watermelon,
+  Polaroid,
+  Donut,
+  DonutV2,
+  Chocolate
+};
 
 inline constexpr std::array<std::string_view, 9> kJellyTargetTypeNames{
     "Robot", "Jelly", "Button", "Cage", "Watermelon", "Polaroid", "Donut", "DonutV2", "Chocolate"};

@@ -8,8 +8,11 @@
 namespace Tamsel {
 
 LevelSimulation::LevelSimulation(const LevelData& level, uint64_t seed, bool allowOutOfBoardPlacing)
-    : _board(level.BoardData.Board, level.LevelTarget), _goals(level.LevelTarget), _spawnerData(level.SpawnerData),
-      _random(seed), _allowOutOfBoardPlacing(allowOutOfBoardPlacing) {
+    : _board(level.BoardData.Board, level.LevelTarget),
+      _goals(level.LevelTarget),
+      _spawnerData(level.SpawnerData),
+      _random(seed),
+      _allowOutOfBoardPlacing(allowOutOfBoardPlacing) {
   Finish({});
 }
 
@@ -23,7 +26,9 @@ MoveReport LevelSimulation::Drop(int column) {
   return Finish(BoardRules::Drop(_board, *std::exchange(_piece, std::nullopt), column));
 }
 
-MoveReport LevelSimulation::UseBooster(Booster booster, Vec2Int cell) { return Finish(BoardRules::UseBooster(_board, booster, cell)); }
+MoveReport LevelSimulation::UseBooster(Booster booster, Vec2Int cell) {
+  return Finish(BoardRules::UseBooster(_board, booster, cell));
+}
 
 MoveReport LevelSimulation::Shuffle() { return Finish(BoardRules::Shuffle(_board, _random)); }
 

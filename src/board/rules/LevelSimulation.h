@@ -6,8 +6,8 @@
 
 namespace Tamsel {
 
-/// A value: a copy goes on by itself, with the same pieces to come. To only rate a drop, it is cheaper to copy
-/// `Board()` and call `BoardRules::Drop`.
+/// A value: a copy goes on by itself, with the same pieces to come. To only rate a drop, it is cheaper to
+/// copy `Board()` and call `BoardRules::Drop`.
 class LevelSimulation {
  public:
   enum class Status { Playing, Won, OutOfMoves, OutOfBoard };

@@ -61,7 +61,8 @@ void CompleteDiagonal(const RegularJellyBoardItemData& jelly, CellMatch& match) 
 }
 
 std::vector<Vec2Int> BombCells(const BoardState& board, Vec2Int bomb) {
-  static constexpr Vec2Int kOffsets[] = {{0, 0}, {0, 1}, {0, -1}, {-1, 0}, {1, 0}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
+  static constexpr Vec2Int kOffsets[] = {{0, 0},  {0, 1}, {0, -1},  {-1, 0}, {1, 0},
+                                         {-1, 1}, {1, 1}, {-1, -1}, {1, -1}};
   std::vector<Vec2Int> cells;
   for (const Vec2Int offset : kOffsets) {
     if (board.Contains(bomb + offset)) cells.push_back(bomb + offset);
@@ -95,7 +96,8 @@ std::vector<Vec2Int> WholeCellsOf(const BoardState& board, Booster booster, Vec2
       for (int y = 0; y < board.Height(); ++y) cells.emplace_back(cell.x, y);
       break;
     case Booster::Broom:
-      for (int x = 0; x < board.Width(); ++x) cells.insert(cells.end(), {{x, board.Height() - 1}, {x, board.Height() - 2}});
+      for (int x = 0; x < board.Width(); ++x)
+        cells.insert(cells.end(), {{x, board.Height() - 1}, {x, board.Height() - 2}});
       break;
   }
   return cells;
@@ -127,11 +129,13 @@ JellyMatchData JellyBoardMatchChecker::GetMatchData(const BoardState& board) {
   return result;
 }
 
-JellyMatchData JellyBoardMatchChecker::GetBoosterMatchData(const BoardState& board, Booster booster, Vec2Int cell) {
+JellyMatchData JellyBoardMatchChecker::GetBoosterMatchData(const BoardState& board, Booster booster,
+                                                           Vec2Int cell) {
   using enum JellyPosition;
   std::vector<BoardQuadrant> area;
   for (const Vec2Int whole : WholeCellsOf(board, booster, cell)) {
-    for (const auto position : {TopLeft, TopRight, BottomLeft, BottomRight}) area.push_back({whole, position});
+    for (const auto position : {TopLeft, TopRight, BottomLeft, BottomRight})
+      area.push_back({whole, position});
   }
   if (booster == Booster::ColorPicker) AddTouchingRegions(board, cell, area);
 

@@ -2,7 +2,8 @@
 
 namespace Tamsel {
 
-FixedList<BoardQuadrant, 4> JellyGameboardUtility::GetAdjacentJellyBlockCoords(const BoardState& board, BoardQuadrant quadrant) {
+FixedList<BoardQuadrant, 4> JellyGameboardUtility::GetAdjacentJellyBlockCoords(const BoardState& board,
+                                                                               BoardQuadrant quadrant) {
   const auto [cell, position] = quadrant;
   const JellyPosition horizontal = GetHorizontalNeighbour(position);
   const JellyPosition vertical = GetVerticalNeighbour(position);
@@ -20,7 +21,8 @@ FixedList<BoardQuadrant, 4> JellyGameboardUtility::GetAdjacentJellyBlockCoords(c
   return adjacent;
 }
 
-FixedList<Vec2Int, 4> JellyGameboardUtility::GetAdjacentCells(const BoardState& board, Vec2Int cell, const JellyPositions& positions) {
+FixedList<Vec2Int, 4> JellyGameboardUtility::GetAdjacentCells(const BoardState& board, Vec2Int cell,
+                                                              const JellyPositions& positions) {
   FixedList<Vec2Int, 4> cells;
   for (const auto position : positions) {
     const Vec2Int corner = CornerOf(position);
@@ -31,7 +33,8 @@ FixedList<Vec2Int, 4> JellyGameboardUtility::GetAdjacentCells(const BoardState& 
   return cells;
 }
 
-FixedList<JellyGameboardUtility::TouchedColor, 2> JellyGameboardUtility::GetOptimalJellyTypesForCoordinate(const BoardState& board, BoardQuadrant quadrant) {
+FixedList<JellyGameboardUtility::TouchedColor, 2> JellyGameboardUtility::GetOptimalJellyTypesForCoordinate(
+    const BoardState& board, BoardQuadrant quadrant) {
   FixedList<TouchedColor, 2> colors;
   for (const auto& [cell, position] : GetAdjacentJellyBlockCoords(board, quadrant)) {
     if (cell != quadrant.Cell) colors.Add({board.FreeJellyAt(cell)->ColorAt(position), cell - quadrant.Cell});

@@ -14,8 +14,10 @@ void JellyMatchData::AppendMatch(std::span<const BoardQuadrant> group) {
 
   for (const auto& [cell, position] : group) {
     // Searched from the back, where the cell of the quadrant before this one is.
-    const auto known = std::ranges::find(DistinctMatches.rbegin(), DistinctMatches.rend(), cell, &CellMatch::Cell);
-    CellMatch& match = known != DistinctMatches.rend() ? *known : DistinctMatches.emplace_back(CellMatch{.Cell = cell});
+    const auto known =
+        std::ranges::find(DistinctMatches.rbegin(), DistinctMatches.rend(), cell, &CellMatch::Cell);
+    CellMatch& match =
+        known != DistinctMatches.rend() ? *known : DistinctMatches.emplace_back(CellMatch{.Cell = cell});
     match.Entries.Add({position, Vec2(sum) / static_cast<float>(group.size()) - Vec2(cell)});
   }
 }

@@ -12,7 +12,8 @@ void Settle(BoardState& board, MoveReport& report) {
 }
 
 /// Gives what is left of the piece.
-CellState MergeIntoFullColumn(BoardState& board, const BoardItemContainerState& piece, int column, MoveReport& report) {
+CellState MergeIntoFullColumn(BoardState& board, const BoardItemContainerState& piece, int column,
+                              MoveReport& report) {
   report.Steps.emplace_back(PlaceStep{board.SurfaceCell(column)});
   JellyBoardItemsCollector collector(board, report);
   const CellState rest = collector.PreformOutOfBoardItemCollection(piece, column);
@@ -21,12 +22,15 @@ CellState MergeIntoFullColumn(BoardState& board, const BoardItemContainerState& 
 }
 }  // namespace
 
-bool BoardRules::CanDrop(const BoardState& board, const BoardItemContainerState& piece, int column, bool allowOutOfBoardPlacing) {
+bool BoardRules::CanDrop(const BoardState& board, const BoardItemContainerState& piece, int column,
+                         bool allowOutOfBoardPlacing) {
   const CellState& top = board[board.TopCell(column)];
-  return !top || (allowOutOfBoardPlacing && JellyBoardItemsCollector::CheckOutOfBoardContainersMergeability(piece, *top));
+  return !top || (allowOutOfBoardPlacing &&
+                  JellyBoardItemsCollector::CheckOutOfBoardContainersMergeability(piece, *top));
 }
 
-bool BoardRules::CanDropAnywhere(const BoardState& board, const BoardItemContainerState& piece, bool allowOutOfBoardPlacing) {
+bool BoardRules::CanDropAnywhere(const BoardState& board, const BoardItemContainerState& piece,
+                                 bool allowOutOfBoardPlacing) {
   for (int column = 0; column < board.Width(); ++column) {
     if (CanDrop(board, piece, column, allowOutOfBoardPlacing)) return true;
   }
@@ -35,7 +39,8 @@ bool BoardRules::CanDropAnywhere(const BoardState& board, const BoardItemContain
 
 MoveReport BoardRules::Drop(BoardState& board, const BoardItemContainerState& piece, int column) {
   MoveReport report;
-  const CellState falling = board.IsColumnFull(column) ? MergeIntoFullColumn(board, piece, column, report) : piece;
+  const CellState falling =
+      board.IsColumnFull(column) ? MergeIntoFullColumn(board, piece, column, report) : piece;
   if (falling) {
     report.Overflowed = board.IsColumnFull(column);
     if (report.Overflowed) return report;

@@ -1,4 +1,5 @@
-// The moves of the game. Each changes the board at once to where it has settled, and reports how it got there.
+// The moves of the game. Each changes the board at once to where it has settled, and reports how it got
+// there.
 #pragma once
 
 #include "board/rules/moves/MoveReport.h"
@@ -9,8 +10,10 @@ namespace Tamsel {
 
 struct BoardRules {
   /// Whether the column has room, or the piece may and can merge into its top cell.
-  static bool CanDrop(const BoardState& board, const BoardItemContainerState& piece, int column, bool allowOutOfBoardPlacing);
-  static bool CanDropAnywhere(const BoardState& board, const BoardItemContainerState& piece, bool allowOutOfBoardPlacing);
+  static bool CanDrop(const BoardState& board, const BoardItemContainerState& piece, int column,
+                      bool allowOutOfBoardPlacing);
+  static bool CanDropAnywhere(const BoardState& board, const BoardItemContainerState& piece,
+                              bool allowOutOfBoardPlacing);
 
   /// Drops the piece into a column for which `CanDrop` holds.
   static MoveReport Drop(BoardState& board, const BoardItemContainerState& piece, int column);

@@ -11,7 +11,9 @@ constexpr int kBombObstacleDelayMs = 300;
 }  // namespace
 
 BoosterBlast::BoosterBlast(const BoardState& board, Booster booster, Vec2Int origin)
-    : _board(&board), _booster(booster), _origin(origin),
+    : _board(&board),
+      _booster(booster),
+      _origin(origin),
       _area(JellyBoardMatchChecker::GetBoosterMatchData(board, booster, origin).DistinctMatches) {}
 
 void BoosterBlast::GiveOrders(CollectionWave& wave, std::vector<BoosterBlast>& afterRockets) {
@@ -37,7 +39,8 @@ void BoosterBlast::HitItem(const CellMatch& match, CollectionWave& wave) const {
   if (_board->HasObstacleAt(match.Cell)) {
     wave.HitObstacle(match.Cell, isBomb ? kBombObstacleDelayMs : SweepDelayMs(match.Cell));
   } else {
-    wave.CollectJelly(match, isBomb ? kBombJellyDelayMs : SweepDelayMs(match.Cell), _booster == Booster::ColorPicker);
+    wave.CollectJelly(match, isBomb ? kBombJellyDelayMs : SweepDelayMs(match.Cell),
+                      _booster == Booster::ColorPicker);
   }
 }
 

@@ -19,7 +19,8 @@ void ReleaseRobots(BoardItemContainerState& container, ContainerCollection& done
 /// The direction in which the block leaves; none when `match` does not take it.
 std::optional<Vec2> LeavingDirection(const JellyBlockData& block, const CellMatch& match) {
   const auto covered = [&](const auto& entry) { return block.OccupiedPositions.Contains(entry.Position); };
-  if (block.IsRobot() || std::ranges::count_if(match.Entries, covered) != std::ssize(block.OccupiedPositions)) {
+  if (block.IsRobot() ||
+      std::ranges::count_if(match.Entries, covered) != std::ssize(block.OccupiedPositions)) {
     return std::nullopt;
   }
   return std::ranges::find_if(match.Entries, covered)->MatchDirection;
@@ -34,11 +35,11 @@ void CountGoals(const BoardItemContainerState& before, const ContainerCollection
 }  // namespace
 
 void CollectionWave::CollectJelly(const CellMatch& match, int delayMs, bool showMerge) {
-  _orders.push_back({match.Cell, delayMs, JellyOrder{match, showMerge}});
+  Give({match.Cell, delayMs, JellyOrder{match, showMerge}});
 }
 
 void CollectionWave::HitObstacle(Vec2Int cell, int delayMs) {
-  _orders.push_back({cell, delayMs, HitOrder{.hits = 1, .gathers = false}});
+  Give({cell, delayMs, HitOrder{.hits = 1, .gathers = false}});
 }
 
 void CollectionWave::HitAdjacentObstacles(const CellMatch& match) {
@@ -51,17 +52,21 @@ void CollectionWave::HitAdjacentObstacles(const CellMatch& match) {
     if (gathering != _orders.end()) {
       ++std::get<HitOrder>(gathering->what).hits;
     } else {
-      _orders.push_back({cell, kAdjacentHitDelayMs, HitOrder{.hits = 1, .gathers = true}});
+      Give({cell, kAdjacentHitDelayMs, HitOrder{.hits = 1, .gathers = true}});
     }
   }
 }
 
-void CollectionWave::FireBooster(Vec2Int cell, BoosterFiring firing) { _orders.push_back({cell, 0, std::move(firing)}); }
+void CollectionWave::FireBooster(Vec2Int cell, BoosterFiring firing) { Give({cell, 0, std::move(firing)}); }
 
-void CollectionWave::Sweep(Vec2Int cell) { _orders.push_back({cell, 0, SweepOrder{}}); }
+void CollectionWave::Sweep(Vec2Int cell) { Give({cell, 0, SweepOrder{}}); }
+
+void CollectionWave::Give(Order order) {
+  const auto later = std::ranges::upper_bound(_orders, order.delayMs, {}, &Order::delayMs);
+  _orders.insert(later, std::move(order));
+}
 
 void CollectionWave::Run(MoveReport& report) {
-  std::ranges::stable_sort(_orders, {}, &Order::delayMs);
   CollectStep step;
   step.Collections.reserve(_orders.size());
   for (const auto& order : _orders) {
@@ -78,7 +83,8 @@ void CollectionWave::Run(MoveReport& report) {
   if (!step.Collections.empty()) report.Steps.emplace_back(std::move(step));
 }
 
-bool CollectionWave::Apply(const JellyOrder& order, BoardItemContainerState& container, ContainerCollection& done) {
+bool CollectionWave::Apply(const JellyOrder& order, BoardItemContainerState& container,
+                           ContainerCollection& done) {
   if (!container.Regular) return false;
   JellyCollection& collection = done.Jelly.emplace(JellyCollection{.ShowMerge = order.showMerge});
   JellyBlocks& blocks = container.Regular->JelliesBlockData;
@@ -101,7 +107,8 @@ bool CollectionWave::Apply(const JellyOrder& order, BoardItemContainerState& con
   return true;
 }
 
-bool CollectionWave::Apply(const HitOrder& order, BoardItemContainerState& container, ContainerCollection& done) {
+bool CollectionWave::Apply(const HitOrder& order, BoardItemContainerState& container,
+                           ContainerCollection& done) {
   if (!container.Special) return false;
   SpecialJellyBoardItemData& obstacle = *container.Special;
   if (obstacle.Type == JellyBoardItemTypes::Cage) obstacle.IsFixed = false;
@@ -113,7 +120,8 @@ bool CollectionWave::Apply(const HitOrder& order, BoardItemContainerState& conta
   return true;
 }
 
-bool CollectionWave::Apply(const BoosterFiring& order, BoardItemContainerState& container, ContainerCollection& done) {
+bool CollectionWave::Apply(const BoosterFiring& order, BoardItemContainerState& container,
+                           ContainerCollection& done) {
   if (!container.Booster) return false;
   container.Booster.reset();
   done.Booster = order;
@@ -139,8 +147,10 @@ bool CollectionWave::Apply(const SweepOrder&, BoardItemContainerState& container
   return true;
 }
 
-void CollectionWave::FinishHit(ObstacleHit hit, BoardItemContainerState& container, ContainerCollection& done) {
-  if (container.Special->Type == JellyBoardItemTypes::Polaroid) _board.PhotosLeft = std::max(0, _board.PhotosLeft - 1);
+void CollectionWave::FinishHit(ObstacleHit hit, BoardItemContainerState& container,
+                               ContainerCollection& done) {
+  if (container.Special->Type == JellyBoardItemTypes::Polaroid)
+    _board.PhotosLeft = std::max(0, _board.PhotosLeft - 1);
   hit.HitsLeft = container.Special->HitsLeft;
   hit.PhotosLeft = _board.PhotosLeft;
   done.Obstacle = hit;

@@ -41,6 +41,8 @@ class CollectionWave {
     std::variant<JellyOrder, HitOrder, BoosterFiring, SweepOrder> what;
   };
 
+  void Give(Order order);
+
   /// Each gives whether it found its item.
   bool Apply(const JellyOrder& order, BoardItemContainerState& container, ContainerCollection& done);
   bool Apply(const HitOrder& order, BoardItemContainerState& container, ContainerCollection& done);
@@ -49,6 +51,7 @@ class CollectionWave {
   void FinishHit(ObstacleHit hit, BoardItemContainerState& container, ContainerCollection& done);
 
   BoardState& _board;
+  /// By delay.
   std::vector<Order> _orders;
 };
 

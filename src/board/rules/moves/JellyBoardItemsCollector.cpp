@@ -37,7 +37,8 @@ void FillEmptyPositionsInBlock(RegularJellyBoardItemData& jelly) {
 }
 }  // namespace
 
-bool JellyBoardItemsCollector::CheckOutOfBoardContainersMergeability(const BoardItemContainerState& top, const BoardItemContainerState& bottom) {
+bool JellyBoardItemsCollector::CheckOutOfBoardContainersMergeability(const BoardItemContainerState& top,
+                                                                     const BoardItemContainerState& bottom) {
   if (!top.HasRegularJellyOnly() || !bottom.HasRegularJellyOnly()) return false;
   BoardState pair = PairOf(top, bottom);
   while (true) {
@@ -52,7 +53,8 @@ bool JellyBoardItemsCollector::CheckOutOfBoardContainersMergeability(const Board
   }
 }
 
-CellState JellyBoardItemsCollector::PreformOutOfBoardItemCollection(const BoardItemContainerState& piece, int column) {
+CellState JellyBoardItemsCollector::PreformOutOfBoardItemCollection(const BoardItemContainerState& piece,
+                                                                    int column) {
   const Vec2Int bottom = _board.TopCell(column);
   const Vec2Int top = bottom + kPairTop;
 

@@ -12,7 +12,8 @@ class JellyBoardItemsCollector {
   JellyBoardItemsCollector(BoardState& board, MoveReport& report) : _board(board), _report(report) {}
 
   /// Whether the piece, or the jelly under it, would merge away through matches between those two alone.
-  static bool CheckOutOfBoardContainersMergeability(const BoardItemContainerState& top, const BoardItemContainerState& bottom);
+  static bool CheckOutOfBoardContainersMergeability(const BoardItemContainerState& top,
+                                                    const BoardItemContainerState& bottom);
 
   /// Collects the matches between a piece that rests on a full column and the column's top cell. Gives what
   /// is left of the piece.

@@ -50,11 +50,13 @@ std::string JellySmartSpawnerAlgorithm::SmartGeneratePiece() {
     bestCell = cell;
   }
   std::string text = ToCellText(FillRemainingJellyPositionsByExpansion(best));
-  _logger.Info("smart spawned: {0} with a score of: {1}, intended coordinate at ({2}, {3})", text, bestScore, bestCell.x, bestCell.y);
+  _logger.Info("smart spawned: {0} with a score of: {1}, intended coordinate at ({2}, {3})", text, bestScore,
+               bestCell.x, bestCell.y);
   return text;
 }
 
-JellySmartSpawnerAlgorithm::Design JellySmartSpawnerAlgorithm::GenerateBoardItemDefinitionBasedOnBoard(Vec2Int cell) {
+JellySmartSpawnerAlgorithm::Design JellySmartSpawnerAlgorithm::GenerateBoardItemDefinitionBasedOnBoard(
+    Vec2Int cell) {
   Design design;
   for (const auto position : kJellyPositions) ChooseColor(design, {cell, position});
   return design;
@@ -86,7 +88,8 @@ void JellySmartSpawnerAlgorithm::ChooseColor(Design& design, BoardQuadrant quadr
 }
 
 int JellySmartSpawnerAlgorithm::CalculateBoardCellPositionScore(const Design& design, Vec2Int cell) const {
-  int score = static_cast<int>(std::ranges::count_if(design.colors, [](auto color) { return color.has_value(); }));
+  int score =
+      static_cast<int>(std::ranges::count_if(design.colors, [](auto color) { return color.has_value(); }));
   if (score == 0) return 0;
   for (const Vec2Int direction : kDirections) {
     const auto* jelly = _board.FreeJellyAt(cell + direction);

@@ -10,8 +10,13 @@ namespace Tamsel {
 class JellySmartSpawnerAlgorithm : public IJellySpawnerAlgorithm {
  public:
   /// Reads the board and the moves left anew for every piece. All arguments must outlive the spawner.
-  JellySmartSpawnerAlgorithm(IAppLogger& logger, const BoardState& board, const JellySpawnerData& spawnerData, RandomSource& random)
-      : _logger(logger), _board(board), _spawnerData(spawnerData), _random(random), _poolSpawner(spawnerData, random) {}
+  JellySmartSpawnerAlgorithm(IAppLogger& logger, const BoardState& board, const JellySpawnerData& spawnerData,
+                             RandomSource& random)
+      : _logger(logger),
+        _board(board),
+        _spawnerData(spawnerData),
+        _random(random),
+        _poolSpawner(spawnerData, random) {}
 
   std::string GeneratePiece(int index) override;
 

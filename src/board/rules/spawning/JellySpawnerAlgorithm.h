@@ -10,7 +10,8 @@ namespace Tamsel {
 class JellySpawnerAlgorithm : public IJellySpawnerAlgorithm {
  public:
   /// `spawnerData` must be that of a validated level. Both arguments must outlive the spawner.
-  JellySpawnerAlgorithm(const JellySpawnerData& spawnerData, RandomSource& random) : _spawnerData(spawnerData), _random(random) {}
+  JellySpawnerAlgorithm(const JellySpawnerData& spawnerData, RandomSource& random)
+      : _spawnerData(spawnerData), _random(random) {}
 
   std::string GeneratePiece(int index) override;
 

@@ -8,8 +8,13 @@
 namespace Tamsel {
 
 namespace {
-constexpr std::array<std::string_view, 7> kNames{Constants::BOOSTER_HAMMER, Constants::BOOSTER_GLOVE, Constants::BOOSTER_DRILL,
-    Constants::POST_LEVEL_BOOSTER_BROOM, Constants::PRE_LEVEL_BOOSTER_BOMB, Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER, Constants::PRE_LEVEL_BOOSTER_FIREWORKS};
+constexpr std::array<std::string_view, 7> kNames{Constants::BOOSTER_HAMMER,
+                                                 Constants::BOOSTER_GLOVE,
+                                                 Constants::BOOSTER_DRILL,
+                                                 Constants::POST_LEVEL_BOOSTER_BROOM,
+                                                 Constants::PRE_LEVEL_BOOSTER_BOMB,
+                                                 Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER,
+                                                 Constants::PRE_LEVEL_BOOSTER_FIREWORKS};
 }  // namespace
 
 std::string_view BoosterName(Booster booster) { return kNames[static_cast<size_t>(booster)]; }

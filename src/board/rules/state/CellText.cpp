@@ -15,7 +15,8 @@ RegularJellyBoardItemData ParseJelly(const std::string& part) {
     colors[i] = *color;
   }
   for (const auto color : colors) {
-    if (std::ranges::count(colors, color) == 3) throw ArgumentError(part + " has three quadrants of one colour");
+    if (std::ranges::count(colors, color) == 3)
+      throw ArgumentError(part + " has three quadrants of one colour");
   }
   return RegularJellyBoardItemData::FromColors(colors);
 }
@@ -49,12 +50,14 @@ std::string ToCellText(const CellState& state) {
   if (!state) return "";
   if (state->Booster) return std::string(BoosterName(*state->Booster));
   std::string text = state->Regular ? ToCellText(state->Regular->Colors()) : "_";
-  if (state->Special) text += fmt::format("{0}-{1}", ToString(state->Special->Type), state->Special->HitsLeft);
+  if (state->Special)
+    text += fmt::format("{0}-{1}", ToString(state->Special->Type), state->Special->HitsLeft);
   return text;
 }
 
 std::string ToCellText(const JellyColors& colors) {
-  return fmt::format("{0},{1},{2},{3}_", ToString(colors[0]), ToString(colors[1]), ToString(colors[2]), ToString(colors[3]));
+  return fmt::format("{0},{1},{2},{3}_", ToString(colors[0]), ToString(colors[1]), ToString(colors[2]),
+                     ToString(colors[3]));
 }
 
 }  // namespace Tamsel

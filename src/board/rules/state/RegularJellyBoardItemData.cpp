@@ -21,7 +21,9 @@ RegularJellyBoardItemData RegularJellyBoardItemData::FromColors(const JellyColor
   for (const auto position : kJellyPositions) {
     if (item.BlockAt(position)) continue;
     const auto color = colors[IndexOf(position)];
-    const auto joins = [&](JellyPosition other) { return other > position && colors[IndexOf(other)] == color; };
+    const auto joins = [&](JellyPosition other) {
+      return other > position && colors[IndexOf(other)] == color;
+    };
     JellyBlockData block{color, {position}};
     if (joins(GetHorizontalNeighbour(position))) block.GrowHorizontally();
     if (joins(GetVerticalNeighbour(position))) block.GrowVertically();

@@ -17,7 +17,8 @@ constexpr SpecialJellyBoardItemData kObstacles[] = {
 };
 }  // namespace
 
-std::optional<SpecialJellyBoardItemData> SpecialJellyBoardItemData::Create(JellyBoardItemTypes type, int hits) {
+std::optional<SpecialJellyBoardItemData> SpecialJellyBoardItemData::Create(JellyBoardItemTypes type,
+                                                                           int hits) {
   for (auto obstacle : kObstacles) {
     obstacle.HitsLeft = hits;
     if (obstacle.Type == type) return obstacle;
