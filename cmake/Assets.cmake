@@ -10,6 +10,16 @@ foreach(folder backend data templates)
   file(CREATE_LINK ${ASSET_SOURCES}/${folder} ${ASSET_OUTPUT}/${folder} SYMBOLIC)
 endforeach()
 
+# Pictures and sounds are kept by the hash of their source, so a new build folder renders none of them again.
+if(DEFINED ENV{XDG_CACHE_HOME})
+  set(asset_cache $ENV{XDG_CACHE_HOME}/marvello)
+elseif(IS_DIRECTORY "$ENV{HOME}")
+  set(asset_cache $ENV{HOME}/.cache/marvello)
+else()
+  set(asset_cache ${CMAKE_BINARY_DIR}/asset-cache)
+endif()
+set(MARVELLO_ASSET_CACHE ${asset_cache} CACHE PATH "Where rendered assets are kept between builds")
+
 file(GLOB pipelines CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/assets/*.cmake)
 foreach(pipeline ${pipelines})
   include(${pipeline})

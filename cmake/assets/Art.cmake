@@ -7,23 +7,13 @@ target_link_libraries(marvello-render-art PRIVATE fmt::fmt pugixml::pugixml)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
-# Rendered pictures are kept by the hash of their source, so a new build folder renders none of them again.
-if(DEFINED ENV{XDG_CACHE_HOME})
-  set(art_cache $ENV{XDG_CACHE_HOME}/marvello/art)
-elseif(IS_DIRECTORY "$ENV{HOME}")
-  set(art_cache $ENV{HOME}/.cache/marvello/art)
-else()
-  set(art_cache ${CMAKE_BINARY_DIR}/art-cache)
-endif()
-set(MARVELLO_ART_CACHE ${art_cache} CACHE PATH "Where rendered pictures are kept between builds")
-
 # The list is an input of its own, so that removing a picture also runs the step.
 file(GLOB_RECURSE pictures CONFIGURE_DEPENDS ${ASSET_SOURCES}/art/*.svg)
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/pictures.txt CONTENT "${pictures}")
 
 add_custom_command(
   OUTPUT ${ASSET_OUTPUT}/art/index.txt
-  COMMAND marvello-render-art ${RSVG_CONVERT} ${ASSET_SOURCES}/art ${MARVELLO_ART_CACHE} ${ASSET_OUTPUT}/art
+  COMMAND marvello-render-art ${RSVG_CONVERT} ${ASSET_SOURCES}/art ${MARVELLO_ASSET_CACHE}/art ${ASSET_OUTPUT}/art
   DEPENDS marvello-render-art ${pictures} ${CMAKE_BINARY_DIR}/pictures.txt
   COMMENT "Rendering the art"
   VERBATIM)
