@@ -72,7 +72,9 @@ std::string BoardSketch::Of(const GoalCounts& counts) {
 }
 
 LevelData BoardSketch::Level(Grid<std::string> cellTexts) {
-  LevelData level{.Level = 1, .BoardData = {std::move(cellTexts)}};
+  LevelData level;
+  level.Level = 1;
+  level.BoardData = {std::move(cellTexts)};
   for (size_t i = 0; i < kJellyTargetTypeNames.size(); ++i)
     level.LevelTarget.Targets.push_back({static_cast<JellyTargetTypes>(i), 500});
   for (int shape = 0; shape < std::ssize(kPieceShapes); ++shape)

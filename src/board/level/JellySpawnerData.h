@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/level/JellyBlockTypes.h"
+#include "board/level/Weighted.h"
 
 namespace Tamsel {
 
@@ -24,12 +25,6 @@ inline constexpr std::array<std::array<int, 4>, 8> kPieceShapes{{
 
 /// How many different colours a piece of that shape has.
 int ColorsNeededBy(int shapeId);
-
-template <class T>
-struct Weighted {
-  T Value;
-  int Weight = 0;
-};
 
 struct JellySpawnerData {
   /// Also sets `MovesLeft` to the limit.

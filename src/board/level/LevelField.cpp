@@ -32,6 +32,12 @@ int LevelField::Int() const {
   return _value->get<int>();
 }
 
+float LevelField::Float() const {
+  if (!IsPresent()) return 0;
+  if (!_value->is_number()) Refuse("must be a number");
+  return _value->get<float>();
+}
+
 std::string LevelField::Text() const {
   if (!IsPresent()) return {};
   if (!_value->is_string()) Refuse("must be a text");

@@ -23,6 +23,7 @@ class LevelField {
   LevelField Required() const;
 
   int Int() const;
+  float Float() const;
   std::string Text() const;
   LevelDifficulty Difficulty() const;
   std::vector<std::string> Texts() const;

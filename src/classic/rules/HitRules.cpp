@@ -1,0 +1,51 @@
+#include "classic/rules/HitRules.h"
+
+#include <algorithm>
+#include <set>
+
+namespace Tamsel::Classic {
+namespace {
+
+int& HitsOf(std::vector<ItemHits>& hits, const BoardItemData& item) {
+  const auto entry = std::ranges::find(hits, item.InstanceId, &ItemHits::InstanceId);
+  return entry != hits.end() ? entry->Hits : hits.emplace_back(item.InstanceId, 0).Hits;
+}
+
+void AddLineHits(std::vector<ItemHits>& hits, const CellStateGrid& board, const Line& line) {
+  std::set<int> hitByThisLine;
+  for (const Vec2Int cell : line) {
+    const BoardItemData& item = *board[cell]->GetTopBoardItem();
+    if (!hitByThisLine.insert(item.InstanceId).second) continue;
+    int& count = HitsOf(hits, item);
+    count = std::max(0, std::min(count + 1, item.HitsLeft));
+  }
+}
+
+void AddUnderLayerHits(std::vector<ItemHits>& hits, const CellStateGrid& board, const Line& line) {
+  for (const Vec2Int cell : line) {
+    const BoardItemData* under = board[cell]->Layer(kUnderLayer);
+    if (under && board[cell]->HasRegularLayer()) HitsOf(hits, *under) = 1;
+  }
+}
+
+void AddLandedDucks(std::vector<ItemHits>& hits, const CellStateGrid& board) {
+  for (int x = 0; x < board.Width(); ++x) {
+    Vec2Int lowest(x, 0);
+    while (board.Contains(lowest) && !board[lowest]) ++lowest.y;
+    const BoardCellState* state = StateAt(board, lowest);
+    if (state && state->HasLayerOfType(BoardItemType::Duck)) HitsOf(hits, *state->Layer(kMainLayer)) = 1;
+  }
+}
+
+}  // namespace
+
+std::vector<ItemHits> GetItemHits(const CellStateGrid& board, const MatchData& matchData) {
+  std::vector<ItemHits> hits;
+  const std::vector<Line> lines = matchData.AllMatchedLines();
+  for (const Line& line : lines) AddLineHits(hits, board, line);
+  for (const Line& line : lines) AddUnderLayerHits(hits, board, line);
+  AddLandedDucks(hits, board);
+  return hits;
+}
+
+}  // namespace Tamsel::Classic
