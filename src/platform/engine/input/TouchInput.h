@@ -1,0 +1,62 @@
+// The finger and the keys, as game code polls them. The mouse is a finger; further fingers are only counted.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/base/Event.h"
+#include "platform/engine/graphics/Display.h"
+
+namespace Ostrel {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+/// Positions are in world space.
+struct Touch {
+  TouchPhase phase;
+  Vec2 position;
+  Vec2 start;
+  /// Since the last frame.
+  Vec2 delta{0};
+};
+
+class TouchInput {
+ public:
+  static TouchInput& Current();
+
+  /// This frame's touch. A tap within one frame still begins in one and ends in the next.
+  const std::optional<Touch>& GetTouch() const { return _touch; }
+  int TouchCount() const;
+  /// Off, the default, hides further fingers from `TouchCount`.
+  void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
+
+  /// Whether the key went down in this frame; `KeyInput` has the names.
+  bool WasKeyPressed(std::string_view key) const;
+  Event<const std::string&> OnKey;
+  Event<const std::string&> OnText;
+
+  void Push(const PointerInput& input);
+  void Push(const KeyInput& input) { _typed.emplace_back(input); }
+  void Push(const TextInput& input) { _typed.emplace_back(input); }
+  /// Takes the finger off without a tap or a drop.
+  void CancelTouch();
+  bool HasPendingInput() const { return !_pending.empty() || !_typed.empty(); }
+  void Update();
+
+ private:
+  void UpdateTouch();
+  void UpdateKeys();
+
+  std::deque<PointerInput> _pending;
+  std::vector<std::variant<KeyInput, TextInput>> _typed;
+  std::set<int> _fingers;
+  std::optional<PointerInput> _leadingFinger;
+  std::optional<Touch> _touch;
+  std::vector<std::string> _pressedKeys;
+  bool _multiTouch = false;
+};
+
+}  // namespace Ostrel
