@@ -1,5 +1,19 @@
 # The game, the playtest driver and the benchmarks.
 
+add_library(playtest STATIC)
+marvello_sources(playtest ${PROJECT_SOURCE_DIR}/tools/playtest)
+target_include_directories(playtest PUBLIC ${PROJECT_SOURCE_DIR}/tools)
+target_link_libraries(playtest PUBLIC app)
+
+function(marvello_program name main library)
+  add_executable(${name} ${main})
+  target_compile_definitions(${name} PRIVATE MARVELLO_VERSION="${PROJECT_VERSION}")
+  target_link_libraries(${name} PRIVATE ${library} CLI11::CLI11)
+  add_dependencies(${name} assets)
+endfunction()
+marvello_program(marvello src/app/main.cpp app)
+marvello_program(marvello-playtest tools/playtest/main.cpp playtest)
+
 file(GLOB_RECURSE benchmarks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/benchmarks/*.cpp)
 if(benchmarks)
   add_executable(marvello-benchmarks EXCLUDE_FROM_ALL)

@@ -7,7 +7,7 @@ add_custom_target(tests)
 add_library(test_support STATIC EXCLUDE_FROM_ALL)
 marvello_sources(test_support ${PROJECT_SOURCE_DIR}/tests/support)
 target_include_directories(test_support PUBLIC ${PROJECT_SOURCE_DIR}/tests)
-target_link_libraries(test_support PUBLIC app GTest::gmock)
+target_link_libraries(test_support PUBLIC playtest GTest::gmock)
 
 foreach(folder ${MARVELLO_LAYERS})
   string(REPLACE "/" "_" target test_${folder})

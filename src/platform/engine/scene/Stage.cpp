@@ -31,7 +31,11 @@ Stage::Stage(Vec2Int pixelSize) : _root(std::make_shared<Node>("Canvas")) {
   Resize(pixelSize);
 }
 
-Stage::~Stage() { _root->End(true); }
+void Stage::Abandon() {
+  _root->End(true);
+  _updating.clear();
+  for (Node* half : {_scene, _persistent}) std::exchange(half->_children, {}).clear();
+}
 
 Stage& Stage::Current() { return Engine::Current().GetStage(); }
 

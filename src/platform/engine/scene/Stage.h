@@ -16,7 +16,6 @@ class Stage {
   static constexpr float kMaxCanvasWidth = 1440;
 
   explicit Stage(Vec2Int pixelSize);
-  ~Stage();
 
   static Stage& Current();
 
@@ -49,6 +48,8 @@ class Stage {
   void FlushDestroyed();
   /// Destroys the loaded scene now and cancels the waits of its coroutines.
   void UnloadScene();
+  /// Frees every node without a callback, while the engine is still there for their destructors.
+  void Abandon();
   void NotifyPause(bool paused);
   void NotifyFocus(bool focused);
   void NotifyQuit();

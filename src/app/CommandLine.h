@@ -1,0 +1,29 @@
+// The options that the game and the playtest driver share.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include "app/GameOptions.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Strings.h"
+
+namespace Tamsel {
+
+inline void AddGameOptions(CLI::App& app, GameOptions& options, Vec2Int& size) {
+  app.set_version_flag("--version", "Marvello " MARVELLO_VERSION);
+  app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
+  app.add_option("--data-dir", options.dataDir, "Where progress is saved")->type_name("DIR");
+  const auto readSize = [&size](const std::string& text) {
+    constexpr int kLargest = 8192;
+    const auto sides = Split(text, 'x');
+    size = {ParseNumber<int>(sides.front()).value_or(0), ParseNumber<int>(sides.back()).value_or(0)};
+    if (sides.size() != 2 || std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargest) {
+      throw CLI::ValidationError("--size", "expected a size such as 540x960");
+    }
+  };
+  app.add_option_function<std::string>("--size", readSize, "The window's size (540x960)")->type_name("WxH");
+  app.add_flag("--classic", options.classic, "Play the older board mode")->group("Developer options");
+  app.add_option("--scene", options.scene, "Open an effect scene")->type_name("NAME")->group("Developer options");
+}
+
+}  // namespace Tamsel

@@ -1,0 +1,30 @@
+// Opens the window and runs the game in it.
+#include <random>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "platform/engine/WindowLoop.h"
+
+using namespace Tamsel;
+
+int main(int argc, char** argv) {
+  GameOptions options;
+  Display::Options window{.title = "Marvello"};
+  CLI::App app("Marvello, a jelly-dropping puzzle game.");
+  AddGameOptions(app, options, window.size);
+  CLI11_PARSE(app, argc, argv);
+
+  try {
+    if (options.dataDir.empty()) options.dataDir = Files::UserDataFolder();
+    const SystemClock clock;
+    ConsoleLogger log(LogLevel::Warning);
+    Display display(window);
+    Game game(options, {.pixelSize = display.PixelSize(), .audible = true}, clock, log, std::random_device()());
+    game.Start();
+    WindowLoop(game.GetEngine(), display).Run();
+    return 0;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "marvello: {}\n", failure.what());
+    return 1;
+  }
+}

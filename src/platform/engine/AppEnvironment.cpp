@@ -1,0 +1,24 @@
+#include "platform/engine/AppEnvironment.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+
+namespace Ostrel {
+
+AppEnvironment& AppEnvironment::Current() { return Engine::Current().Environment(); }
+
+bool AppEnvironment::OpenUrl(const std::string& url) {
+  static constexpr std::array kSchemes = {"https://", "market://", "itms-apps://"};
+  if (std::ranges::none_of(kSchemes, [&](const char* scheme) { return url.starts_with(scheme); }) ||
+      std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) {
+    EngineLog().Warn("Refused to open the link \"{0}\".", url);
+    return false;
+  }
+  OnOpenUrl(url);
+  return true;
+}
+
+}  // namespace Ostrel
