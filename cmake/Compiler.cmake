@@ -13,6 +13,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1")
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# With clang 19, std::stable_sort of libstdc++ 12 warns about its own internals.
+add_compile_options(-Wno-deprecated-declarations)
 
 set(MARVELLO_SANITIZERS "" CACHE STRING "Sanitizers to build with, as for -fsanitize=")
 if(MARVELLO_SANITIZERS)
