@@ -11,7 +11,8 @@ namespace Tamsel {
 
 inline void AddGameOptions(CLI::App& app, GameOptions& options, Vec2Int& size) {
   app.set_version_flag("--version", "Marvello " MARVELLO_VERSION);
-  app.failure_message([](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
+  app.failure_message(
+      [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
   app.add_option("--data-dir", options.dataDir, "Where progress is saved")->type_name("DIR");
   const auto readSize = [&size](const std::string& text) {
     constexpr int kLargest = 8192;
@@ -23,7 +24,9 @@ inline void AddGameOptions(CLI::App& app, GameOptions& options, Vec2Int& size) {
   };
   app.add_option_function<std::string>("--size", readSize, "The window's size (540x960)")->type_name("WxH");
   app.add_flag("--classic", options.classic, "Play the older board mode")->group("Developer options");
-  app.add_option("--scene", options.scene, "Open an effect scene")->type_name("NAME")->group("Developer options");
+  app.add_option("--scene", options.scene, "Open an effect scene")
+      ->type_name("NAME")
+      ->group("Developer options");
 }
 
 }  // namespace Tamsel

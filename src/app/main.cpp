@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     const SystemClock clock;
     ConsoleLogger log(LogLevel::Warning);
     Display display(window);
-    Game game(options, {.pixelSize = display.PixelSize(), .audible = true}, clock, log, std::random_device()());
+    Game game(options, {.pixelSize = display.PixelSize(), .audible = true}, clock, log,
+              std::random_device()());
     game.Start();
     WindowLoop(game.GetEngine(), display).Run();
     return 0;

@@ -35,7 +35,8 @@ void TestEngine::SendTouch(PointerInput::Kind kind, Vec2 position) {
 void TestEngine::Drag(Vec2 from, Vec2 to, int frames) {
   SendTouch(PointerInput::Kind::Down, from);
   for (int frame = 1; frame <= frames; ++frame) {
-    SendTouch(PointerInput::Kind::Move, Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    SendTouch(PointerInput::Kind::Move,
+              Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
   }
   SendTouch(PointerInput::Kind::Up, to);
 }

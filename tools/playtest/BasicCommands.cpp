@@ -25,7 +25,11 @@ void Touch(Playtest& playtest, Arguments& arguments, Json&) {
   using enum PointerInput::Kind;
   const std::string kind = arguments.OneOf({"down", "move", "up", "cancel"});
   const double x = arguments.Number(), y = arguments.Number();
-  playtest.Send(PointerInput{kind == "down" ? Down : kind == "move" ? Move : kind == "up" ? Up : Cancel, {x, y}});
+  playtest.Send(PointerInput{kind == "down"   ? Down
+                             : kind == "move" ? Move
+                             : kind == "up"   ? Up
+                                              : Cancel,
+                             {x, y}});
 }
 
 void Type(Playtest& playtest, Arguments& arguments, Json&) {
@@ -72,9 +76,8 @@ void AddBasicCommands(CommandTable& commands) {
       {"state", [](Playtest& playtest, Arguments&, Json& answer) { answer = ReportState(playtest); }},
       {"shot", [](Playtest& playtest, Arguments& arguments, Json&) { playtest.Shoot(arguments.Rest()); }},
       {"show", Show},
-      {"render", [](Playtest& playtest, Arguments& arguments, Json&) {
-         playtest.SetRendering(arguments.OneOf({"on", "off"}) == "on");
-       }},
+      {"render", [](Playtest& playtest, Arguments& arguments,
+                    Json&) { playtest.SetRendering(arguments.OneOf({"on", "off"}) == "on"); }},
       {"profile", Profile},
   });
 }

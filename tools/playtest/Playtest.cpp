@@ -78,7 +78,8 @@ void Playtest::Step() {
   engine.Update(kFrameSeconds);
   const DrawList* picture = _rendering ? &engine.Draw() : nullptr;
   const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
-  if (_frameCosts.size() < kMaxFrameCosts) _frameCosts.push_back({spent.count(), picture ? picture->BatchCount() : 0});
+  if (_frameCosts.size() < kMaxFrameCosts)
+    _frameCosts.push_back({spent.count(), picture ? picture->BatchCount() : 0});
   if (picture) GetDisplay().Present(*picture, engine.GetStage().View());
   if (engine.Environment().IsQuitRequested()) Quit();
 }

@@ -17,7 +17,8 @@ constexpr float kFaintestAlpha = 0.02f;
 std::optional<Rect> VisiblePart(const Stage& stage, const DrawOrder::Entry& entry) {
   const Rect bounds = entry.transform.Apply(entry.node->LocalRect());
   const Rect window = entry.clip ? entry.clip->Intersection(stage.View()) : stage.View();
-  if (entry.alpha < kFaintestAlpha || entry.transform.Determinant() == 0 || !bounds.Overlaps(window)) return {};
+  if (entry.alpha < kFaintestAlpha || entry.transform.Determinant() == 0 || !bounds.Overlaps(window))
+    return {};
   return bounds.Intersection(window);
 }
 

@@ -19,9 +19,9 @@ void ReportStage(const Engine& engine, Json& state) {
 }  // namespace
 
 Json ReportState(Playtest& playtest) {
-  Json state = {{"scene", nullptr},       {"screen", nullptr},      {"popups", Json::array()},
-                {"tutorial", nullptr},    {"texts", Json::array()}, {"buttons", Json::array()},
-                {"level", nullptr},       {"player", nullptr},      {"nodes", 0}};
+  Json state = {{"scene", nullptr},    {"screen", nullptr},      {"popups", Json::array()},
+                {"tutorial", nullptr}, {"texts", Json::array()}, {"buttons", Json::array()},
+                {"level", nullptr},    {"player", nullptr},      {"nodes", 0}};
   if (playtest.IsRunning()) ReportStage(playtest.GetEngine(), state);
   state["errors"] = playtest.Errors();
   return state;

@@ -48,8 +48,8 @@ TEST_F(LifetimeTest, CallbacksComeInOrderAndDestructionWaitsForTheFrame) {
   EXPECT_TRUE(node);
   Step();
   EXPECT_FALSE(node);
-  EXPECT_THAT(calls,
-              ElementsAre("B create", "A create", "A enable", "A start", "B destroy", "A disable", "A destroy"));
+  EXPECT_THAT(calls, ElementsAre("B create", "A create", "A enable", "A start", "B destroy", "A disable",
+                                 "A destroy"));
 }
 
 TEST_F(LifetimeTest, AComponentDestroyedWhileAwaitedStillAnswers) {

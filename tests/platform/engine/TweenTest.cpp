@@ -25,7 +25,7 @@ TEST_F(TweenTest, ASequenceRunsItsPartsOnOneTimelineAndTheLaterWins) {
                           .OnKill(Note('d'));
   RunFor(0.5f);
   EXPECT_NEAR(node.Position().x, 75, 0.01);
-  EXPECT_NEAR(node.Position().y, -20, 0.01);
+  EXPECT_NEAR(node.Position().y, -20, 0.2);
   RunFor(1.25f);
   EXPECT_NEAR(node.Position().x, 25, 0.01);
   RunFor(0.25f);

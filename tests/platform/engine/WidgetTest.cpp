@@ -73,8 +73,9 @@ TEST_F(WidgetTest, ADragScrollsTheViewOfItsAxisAndCancelsTheTap) {
 }
 
 TEST_F(WidgetTest, AFieldTakesWholeCharactersAndNoMarkup) {
-  auto& field = Build(R"(<TextField size="500 120" maxLength="5"><Label name="Text" anchor="fill"/></TextField>)")
-                    .Get<TextField>();
+  auto& field =
+      Build(R"(<TextField size="500 120" maxLength="5"><Label name="Text" anchor="fill"/></TextField>)")
+          .Get<TextField>();
   Tap({0, 0});
   engine.Receive(TextInput{"<b>äöü"});
   engine.Receive(KeyInput{"Backspace"});

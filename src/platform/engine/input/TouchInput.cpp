@@ -15,7 +15,9 @@ int TouchInput::TouchCount() const {
   return std::max(_touch ? 1 : 0, _multiTouch ? static_cast<int>(_fingers.size()) : 0);
 }
 
-bool TouchInput::WasKeyPressed(std::string_view key) const { return std::ranges::count(_pressedKeys, key) > 0; }
+bool TouchInput::WasKeyPressed(std::string_view key) const {
+  return std::ranges::count(_pressedKeys, key) > 0;
+}
 
 void TouchInput::Push(const PointerInput& input) {
   const bool lifts = input.kind == Kind::Up || input.kind == Kind::Cancel;
@@ -25,7 +27,8 @@ void TouchInput::Push(const PointerInput& input) {
   if (input.kind == Kind::Down && _leadingFinger && _leadingFinger->finger == input.finger) CancelTouch();
   if (_leadingFinger ? _leadingFinger->finger != input.finger : input.kind != Kind::Down) return;
   _leadingFinger = lifts ? std::nullopt : std::optional(input);
-  if (input.kind == Kind::Move && !_pending.empty() && _pending.back().kind == Kind::Move) _pending.pop_back();
+  if (input.kind == Kind::Move && !_pending.empty() && _pending.back().kind == Kind::Move)
+    _pending.pop_back();
   _pending.push_back(input);
 }
 

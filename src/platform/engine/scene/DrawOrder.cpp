@@ -31,7 +31,8 @@ void DrawOrder::Draw(Node& root, DrawList& list) {
     for (const auto& component : entry.node->_components) {
       if (!component->_draws || !component->_running) continue;
       if (clip != entry.clip) list.SetClip(clip = entry.clip);
-      component->Guarded([&] { component->Draw({list, entry.transform, entry.node->LocalRect(), entry.alpha}); });
+      component->Guarded(
+          [&] { component->Draw({list, entry.transform, entry.node->LocalRect(), entry.alpha}); });
     }
   }
 }
@@ -63,7 +64,8 @@ void DrawOrder::Visit(Node& node, const Entry& parent, Purpose purpose) {
               parent.alpha * std::min(style.alpha, 1.f), style.sorting ? std::nullopt : parent.clip};
   if (drawing && node._pressScale != 1) {
     const Vec2 center = node.LocalRect().Center();
-    entry.transform = entry.transform * Transform::From(center * (1 - node._pressScale), 0, Vec2(node._pressScale));
+    entry.transform =
+        entry.transform * Transform::From(center * (1 - node._pressScale), 0, Vec2(node._pressScale));
   }
   if (drawing ? !node._components.empty() : style.blocks) _entries.push_back(entry);
   if (node._children.empty()) return;

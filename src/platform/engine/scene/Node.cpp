@@ -20,7 +20,8 @@ Node::~Node() {
 }
 
 Node& Node::Child(size_t index) const {
-  if (index >= _children.size()) throw ArgumentError(fmt::format("{}: there is no child {}.", Origin(), index));
+  if (index >= _children.size())
+    throw ArgumentError(fmt::format("{}: there is no child {}.", Origin(), index));
   return *_children[index];
 }
 
@@ -41,7 +42,9 @@ Node& Node::AddChild(std::string name) {
   return *child;
 }
 
-Node& Node::Instantiate(std::string_view path) { return Engine::Current().Templates().Instantiate(path, *this); }
+Node& Node::Instantiate(std::string_view path) {
+  return Engine::Current().Templates().Instantiate(path, *this);
+}
 
 Node& Node::CloneInto(Node& parent) const { return Engine::Current().Templates().Clone(*this, parent); }
 
@@ -132,7 +135,8 @@ std::vector<void*> Node::FindBelow(Caster cast, Search search, size_t limit) con
       if (void* match = cast(*component)) found.push_back(match);
     }
     for (const auto& child : node._children) {
-      if (found.size() < limit && (child->IsActive() || search == Search::IncludeInactive)) self(self, *child);
+      if (found.size() < limit && (child->IsActive() || search == Search::IncludeInactive))
+        self(self, *child);
     }
   };
   visit(visit, *this);
@@ -255,7 +259,9 @@ Transform Node::WorldTransform() const {
   return _parent ? _parent->WorldTransform() * LocalTransform() : LocalTransform();
 }
 
-void Node::SetWorldPosition(Vec2 position) { SetLocalPosition(_parent ? _parent->ToLocal(position) : position); }
+void Node::SetWorldPosition(Vec2 position) {
+  SetLocalPosition(_parent ? _parent->ToLocal(position) : position);
+}
 
 std::string Node::Origin() const { return _source ? _source->origin : _name; }
 

@@ -23,7 +23,8 @@ Task<> SceneLoader::Load(std::string name) {
 
 Task<> SceneLoader::Load(int index) {
   const auto scenes = ListedScenes();
-  if (index < 0 || index >= std::ssize(scenes)) throw ArgumentError("There is no scene " + std::to_string(index));
+  if (index < 0 || index >= std::ssize(scenes))
+    throw ArgumentError("There is no scene " + std::to_string(index));
   co_await Load(scenes[index]);
 }
 

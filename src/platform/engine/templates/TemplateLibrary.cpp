@@ -76,7 +76,8 @@ TemplateLibrary::TemplateLibrary(ComponentRegistry registry)
 std::vector<std::string> TemplateLibrary::List() {
   std::vector<std::string> paths;
   for (const auto& file : ResourceLoader::List(kFolder)) {
-    if (file.ends_with(kEnding)) paths.push_back(file.substr(kFolder.size(), file.rfind('.') - kFolder.size()));
+    if (file.ends_with(kEnding))
+      paths.push_back(file.substr(kFolder.size(), file.rfind('.') - kFolder.size()));
   }
   return paths;
 }
@@ -93,7 +94,9 @@ Node& TemplateLibrary::Instantiate(std::string_view path, Node& parent) {
   return BringToLife(node, parent);
 }
 
-Node& TemplateLibrary::Clone(const Node& original, Node& parent) { return BringToLife(Copy(original), parent); }
+Node& TemplateLibrary::Clone(const Node& original, Node& parent) {
+  return BringToLife(Copy(original), parent);
+}
 
 void TemplateLibrary::Check(std::string_view path) { BindParts(*Build(Load(path))); }
 

@@ -20,7 +20,8 @@ std::string OriginAt(const std::string& path, const std::string& xml, ptrdiff_t 
 
 TemplateElement Convert(const pugi::xml_node& node, const std::string& path, const std::string& xml) {
   TemplateElement element{node.name(), OriginAt(path, xml, node.offset_debug())};
-  for (const auto& attribute : node.attributes()) element.attributes.push_back({attribute.name(), attribute.value()});
+  for (const auto& attribute : node.attributes())
+    element.attributes.push_back({attribute.name(), attribute.value()});
   for (const auto& child : node.children()) {
     if (child.type() != pugi::node_element) Attributes(element).Fail("text belongs in an attribute");
     element.children.push_back(Convert(child, path, xml));
@@ -118,7 +119,8 @@ void TemplateReader::Expand(TemplateElement& element) {
   if (element.tag == "Use") {
     const std::string path = TakeAttribute(element, "template").value_or("");
     element = Apply(path, element);
-  } else if (const std::string piece = "kit/" + element.tag; !_expanding.contains(piece) && FindParsed(piece)) {
+  } else if (const std::string piece = "kit/" + element.tag;
+             !_expanding.contains(piece) && FindParsed(piece)) {
     element = Apply(piece, element);
   }
 }

@@ -27,14 +27,18 @@ Tween Tween::SetLoops(int count, Loop kind) const {
   return With(_state, &TweenState::loops, count);
 }
 
-Tween Tween::SetEase(std::function<float(float)> curve) const { return With(_state, &TweenState::curve, curve); }
+Tween Tween::SetEase(std::function<float(float)> curve) const {
+  return With(_state, &TweenState::curve, curve);
+}
 Tween Tween::SetDelay(float seconds) const { return With(_state, &TweenState::delay, seconds); }
 Tween Tween::SetTimeScale(float scale) const { return With(_state, &TweenState::timeScale, scale); }
 Tween Tween::SetId(std::string id) const { return With(_state, &TweenState::id, id); }
 Tween Tween::SetIdle() const { return With(_state, &TweenState::idle, true); }
 Tween Tween::OnStart(std::function<void()> call) const { return With(_state, &TweenState::onStart, call); }
 Tween Tween::OnUpdate(std::function<void()> call) const { return With(_state, &TweenState::onUpdate, call); }
-Tween Tween::OnComplete(std::function<void()> call) const { return With(_state, &TweenState::onComplete, call); }
+Tween Tween::OnComplete(std::function<void()> call) const {
+  return With(_state, &TweenState::onComplete, call);
+}
 Tween Tween::OnKill(std::function<void()> call) const { return With(_state, &TweenState::onKill, call); }
 
 bool Tween::IsPlaying() const { return _state && !_state->stopped && _state->target; }

@@ -69,9 +69,10 @@ void SequenceState::Insert(float at, std::shared_ptr<TweenState> tween, std::fun
 
 void SequenceState::Show(float progress) {
   const float time = progress * seconds;
-  if (time < std::exchange(_time, time)) {
+  if (const float before = std::exchange(_time, time); time < before) {
     for (auto entry = _entries.rbegin(); entry != _entries.rend(); ++entry) {
-      if (entry->tween && entry->tween->_begun) entry->passed = entry->tween->Seek(time - entry->at);
+      const bool crossed = entry->tween && entry->at < before && time < entry->at + entry->tween->Duration();
+      if (crossed) entry->passed = entry->tween->Seek(time - entry->at);
     }
     return;
   }

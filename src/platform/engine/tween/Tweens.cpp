@@ -84,12 +84,14 @@ template <class T>
 Tween Swing(Node& node, Property<Node, T> property, std::vector<T> offsets, float seconds) {
   offsets.insert(offsets.begin(), T(0));
   offsets.push_back(T(0));
-  return Drive(node, property, seconds, [offsets](T rest, float t) {
-           const float place = std::clamp(t, 0.f, 1.f) * static_cast<float>(offsets.size() - 1);
-           const size_t from = std::min(static_cast<size_t>(place), offsets.size() - 2);
-           const float eased = Evaluate(Ease::OutQuad, place - static_cast<float>(from));
-           return rest + Lerp(offsets[from], offsets[from + 1], eased);
-         }).SetEase(Ease::Linear);
+  return Drive(node, property, seconds,
+               [offsets](T rest, float t) {
+                 const float place = std::clamp(t, 0.f, 1.f) * static_cast<float>(offsets.size() - 1);
+                 const size_t from = std::min(static_cast<size_t>(place), offsets.size() - 2);
+                 const float eased = Evaluate(Ease::OutQuad, place - static_cast<float>(from));
+                 return rest + Lerp(offsets[from], offsets[from + 1], eased);
+               })
+      .SetEase(Ease::Linear);
 }
 
 template <class T>
@@ -138,7 +140,8 @@ Vec2 PointAlong(const std::vector<Vec2>& line, float fraction) {
   float remaining = length * fraction;
   for (size_t i = 1; i < line.size() && fraction != 1; ++i) {
     const float step = glm::distance(line[i - 1], line[i]);
-    if (step > 0 && (remaining < step || i + 1 == line.size())) return Lerp(line[i - 1], line[i], remaining / step);
+    if (step > 0 && (remaining < step || i + 1 == line.size()))
+      return Lerp(line[i - 1], line[i], remaining / step);
     remaining -= step;
   }
   return line.back();
@@ -150,7 +153,8 @@ std::vector<Tween> TweensOf(const Object& target) {
 }  // namespace
 
 Tween Value(const Object& owner, float from, float to, float seconds, std::function<void(float)> apply) {
-  return Start(owner, seconds, [=]() -> Painter { return [=](float t) { apply(t == 1 ? to : Lerp(from, to, t)); }; });
+  return Start(owner, seconds,
+               [=]() -> Painter { return [=](float t) { apply(t == 1 ? to : Lerp(from, to, t)); }; });
 }
 
 Tween After(const Object& owner, float seconds, std::function<void()> callback) {
@@ -168,10 +172,14 @@ Tween Scale(Node& node, Vec2 to, float seconds) { return To(node, kScale, to, se
 Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec2(to), seconds); }
 Tween ScaleX(Node& node, float to, float seconds) { return AxisTo(node, kScale, 0, to, seconds); }
 Tween ScaleY(Node& node, float to, float seconds) { return AxisTo(node, kScale, 1, to, seconds); }
-Tween Resize(Node& node, Vec2 to, float seconds) { return To(node, {&Node::Size, &Node::SetSize}, to, seconds); }
+Tween Resize(Node& node, Vec2 to, float seconds) {
+  return To(node, {&Node::Size, &Node::SetSize}, to, seconds);
+}
 Tween Rotate(Node& node, float toDegrees, float seconds) { return To(node, kRotation, toDegrees, seconds); }
 Tween RotateBy(Node& node, float degrees, float seconds) { return By(node, kRotation, degrees, seconds); }
-Tween Fade(Node& node, float to, float seconds) { return To(node, {&Node::Alpha, &Node::SetAlpha}, to, seconds); }
+Tween Fade(Node& node, float to, float seconds) {
+  return To(node, {&Node::Alpha, &Node::SetAlpha}, to, seconds);
+}
 
 Tween Fade(Graphic& graphic, float to, float seconds) {
   return To(graphic, {&Graphic::Alpha, &Graphic::SetAlpha}, to, seconds);
@@ -181,7 +189,9 @@ Tween Tint(Graphic& graphic, Color to, float seconds) {
   return To(graphic, {&Graphic::GetColor, &Graphic::SetColor}, to, seconds);
 }
 
-Tween Fill(Image& image, float to, float seconds) { return To(image, {&Image::Fill, &Image::SetFill}, to, seconds); }
+Tween Fill(Image& image, float to, float seconds) {
+  return To(image, {&Image::Fill, &Image::SetFill}, to, seconds);
+}
 
 Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
   return Punch(node, kScale, punch, seconds, vibrato, elasticity);
@@ -208,10 +218,12 @@ Tween ShakeRotation(Node& node, float degrees, float seconds, int vibrato) {
 }
 
 Tween Jump(Node& node, Vec2 to, float height, int jumps, float seconds) {
-  return Drive(node, kWorldPosition, seconds, [=](Vec2 from, float t) {
-           const float arc = glm::fract(t * static_cast<float>(std::max(jumps, 1)));
-           return Lerp(from, to, t) + Vec2(0, 4 * height * arc * (1 - arc));
-         }).SetEase(Ease::Linear);
+  return Drive(node, kWorldPosition, seconds,
+               [=](Vec2 from, float t) {
+                 const float arc = glm::fract(t * static_cast<float>(std::max(jumps, 1)));
+                 return Lerp(from, to, t) + Vec2(0, 4 * height * arc * (1 - arc));
+               })
+      .SetEase(Ease::Linear);
 }
 
 Tween Path(Node& node, std::vector<Vec2> points, float seconds, PathShape shape) {
@@ -235,7 +247,8 @@ void Complete(const Object& target) {
 bool IsTweening(const Object& target) { return !TweensOf(target).empty(); }
 
 void KillById(std::string_view id) {
-  for (const Tween& tween : TweenPlayer::Current().Where([=](const TweenState& state) { return state.id == id; })) {
+  for (const Tween& tween :
+       TweenPlayer::Current().Where([=](const TweenState& state) { return state.id == id; })) {
     tween.Kill();
   }
 }

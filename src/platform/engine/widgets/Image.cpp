@@ -28,9 +28,11 @@ void Image::Configure(const Attributes& attributes) {
       .plain = !attributes.Has("sprite") && attributes.Has("color"),
       .fit = attributes.Choice("fit", Fit::Stretch,
                                {{"stretch", Fit::Stretch}, {"contain", Fit::Contain}, {"cover", Fit::Cover}}),
-      .blend = attributes.Choice("blend", Blend::Normal, {{"normal", Blend::Normal}, {"add", Blend::Additive}}),
+      .blend =
+          attributes.Choice("blend", Blend::Normal, {{"normal", Blend::Normal}, {"add", Blend::Additive}}),
       .fillFrom = attributes.Choice(
-          "fillFrom", Left, {{"left", Left}, {"right", Right}, {"bottom", Bottom}, {"top", Top}, {"width", Width}}),
+          "fillFrom", Left,
+          {{"left", Left}, {"right", Right}, {"bottom", Bottom}, {"top", Top}, {"width", Width}}),
       .fill = attributes.Number("fill", 1),
       .borderScale = attributes.Number("borderScale", 1),
   };
@@ -55,7 +57,8 @@ void Image::Draw(const DrawContext& context) {
     context.list.AddSprite(*_look.sprite, context.transform, filled, color, _look.blend, {{0, 0}, {1, 1}},
                            _look.borderScale);
   } else {
-    context.list.AddSprite(*_look.sprite, context.transform, rect, color, _look.blend, part, _look.borderScale);
+    context.list.AddSprite(*_look.sprite, context.transform, rect, color, _look.blend, part,
+                           _look.borderScale);
   }
 }
 

@@ -52,7 +52,8 @@ void Label::Configure(const Attributes& attributes) {
 
 void Label::OnResize() {
   const Vec2 size = GetNode().Size();
-  if ((_hug != Hug::Width && size.x != _box.size.x) || (_hug != Hug::Height && size.y != _box.size.y)) Invalidate();
+  if ((_hug != Hug::Width && size.x != _box.size.x) || (_hug != Hug::Height && size.y != _box.size.y))
+    Invalidate();
 }
 
 void Label::CopyFrom(const Component& original) {

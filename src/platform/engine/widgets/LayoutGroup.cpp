@@ -53,7 +53,8 @@ void LayoutGroup::ArrangeNow() {
 
   Vec2 block(0);
   for (const Rect& cell : cells) block = glm::max(block, cell.max);
-  node.SetSize({_hugsWidth ? block.x + padding.x : node.Size().x, _hugsHeight ? block.y + padding.y : node.Size().y});
+  node.SetSize(
+      {_hugsWidth ? block.x + padding.x : node.Size().x, _hugsHeight ? block.y + padding.y : node.Size().y});
 
   const Vec2 start = Vec2(_padding.left, _padding.top) + (node.Size() - padding - block) * _alignment;
   for (size_t i = 0; i < children.size(); ++i) {

@@ -54,7 +54,8 @@ struct Column : LineLayout {
   Column() : LineLayout(1) {}
 };
 
-/// Cells of the largest child's size, filled row by row. A last row that is not full is aligned like the block.
+/// Cells of the largest child's size, filled row by row. A last row that is not full is aligned like the
+/// block.
 class Grid : public LayoutGroup {
  public:
   void SetColumns(int columns);

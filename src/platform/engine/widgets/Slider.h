@@ -1,4 +1,5 @@
-// A value in a range, shown by the image "Fill" and the node "Knob". The player can set it if it is interactable.
+// A value in a range, shown by the image "Fill" and the node "Knob". The player can set it if it is
+// interactable.
 #pragma once
 
 #include "platform/engine/input/PointerRouter.h"

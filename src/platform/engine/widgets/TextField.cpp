@@ -43,7 +43,8 @@ void TextField::OnCreate() {
 
 void TextField::OnUpdate() {
   const auto& touch = TouchInput::Current().GetTouch();
-  if (touch && touch->phase == TouchPhase::Began) _focused = PointerRouter::PressHandlerAt(touch->position) == this;
+  if (touch && touch->phase == TouchPhase::Began)
+    _focused = PointerRouter::PressHandlerAt(touch->position) == this;
   _caret->SetAlpha(_focused && std::fmod(GameTime(), kBlinkSeconds) < kBlinkSeconds / 2 ? 1 : 0);
   if (!_focused) return;
   const auto& glyphs = _label->Layout().glyphs;
