@@ -1,0 +1,116 @@
+#include "platform/backend/client/BackendClient.h"
+
+#include "platform/backend/Digests.h"
+#include "platform/backend/client/RetryScope.h"
+#include "platform/backend/records/RecordJson.h"
+
+namespace Ostrel {
+
+namespace {
+constexpr std::chrono::minutes kRenewalMargin{5};
+
+/// Text that is not valid UTF-8 travels with replacement characters, for the server to judge.
+std::string Serialise(const Json& arguments) {
+  return arguments.is_null() ? "{}" : arguments.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool IsUnauthenticated(const std::exception_ptr& error) {
+  if (!error) return false;
+  try {
+    std::rethrow_exception(error);
+  } catch (const ServerError& refusal) {
+    return refusal.Code() == Refusal::Unauthenticated;
+  } catch (...) {
+    return false;
+  }
+}
+
+Task<Json> Parse(Task<std::string> answer) { co_return Json::parse(co_await answer); }
+
+/// Resumes the caller inside the retry scope that it called from, so that its next write is covered too.
+Task<> Deliver(Task<Json> call, Signal<Json> answer, std::shared_ptr<RetryScope::State> scope) {
+  const auto error = co_await ErrorOf(call);
+  const RetryScope::Activation activation(std::move(scope));
+  if (error) {
+    answer.Fail(error);
+  } else {
+    answer.Set(call.Result());
+  }
+}
+}  // namespace
+
+BackendClient::BackendClient(IBackendTransport& transport, ServerEndpoint endpoint)
+    : _transport(transport), _endpoint(std::move(endpoint)), _requestIdPrefix(RandomHex(8)) {}
+
+Task<> BackendClient::SignInAsync(std::function<Task<ServerSession>()> authorize) {
+  _authorize = authorize;
+  ServerSession session = co_await authorize();
+  // A retried start-up restores the session that its first attempt created.
+  session.Created |= _session.Created && _session.UserId == session.UserId;
+  _session = std::move(session);
+}
+
+void BackendClient::SignOut() {
+  _authorize = nullptr;
+  _session.AuthToken.clear();
+  _session.RefreshToken.clear();
+}
+
+Task<Json> BackendClient::ReadAsync(std::string operation, Json arguments) {
+  return CallAsync(std::move(operation), arguments, {});
+}
+
+Task<Json> BackendClient::WriteAsync(std::string operation, Json arguments) {
+  std::string requestId = RetryScope::NextRequestId(operation);
+  return WriteAsync(std::move(operation), std::move(arguments), std::move(requestId));
+}
+
+Task<Json> BackendClient::WriteAsync(std::string operation, Json arguments, std::string requestId) {
+  ++_writeCount;
+  return CallAsync(std::move(operation), arguments, _requestIdPrefix + "/" + requestId);
+}
+
+Task<ServerSession> BackendClient::RequestSessionAsync(std::string operation, Json arguments) {
+  const Json answer = co_await Parse(_transport.SendAsync({_endpoint, operation, Serialise(arguments)}));
+  co_return answer.at("Result").get<ServerSession>();
+}
+
+Task<Json> BackendClient::CallAsync(std::string operation, const Json& arguments, std::string requestId) {
+  const Signal<Json> answer;
+  BackendRequest request{_endpoint, std::move(operation), Serialise(arguments), {}, std::move(requestId)};
+  Deliver(Parse(SendWithSessionAsync(std::move(request))), answer, RetryScope::Current()).Detach();
+  return answer.Wait();
+}
+
+Task<std::string> BackendClient::SendWithSessionAsync(BackendRequest request) {
+  if (!_authorize) throw ServerError(Refusal::Unauthenticated, "Nobody is signed in.");
+  if (_session.HasExpired(UtcNow() + kRenewalMargin)) co_await RenewOnceAsync();
+  request.AuthToken = _session.AuthToken;
+  const auto call = _transport.SendAsync(request);
+  if (!IsUnauthenticated(co_await ErrorOf(call)) || !_authorize) co_return call.Result();
+
+  if (request.AuthToken == _session.AuthToken || !_renewal.IsDone()) co_await RenewOnceAsync();
+  request.AuthToken = _session.AuthToken;
+  co_return co_await _transport.SendAsync(request);
+}
+
+Task<> BackendClient::RenewOnceAsync() {
+  if (_renewal.IsDone()) _renewal = RenewAsync();
+  return _renewal;
+}
+
+Task<> BackendClient::RenewAsync() {
+  const auto refresh = RequestSessionAsync("session.refresh", {{"RefreshToken", _session.RefreshToken}});
+  if (IsUnauthenticated(co_await ErrorOf(refresh)) && _authorize) {
+    // Otherwise the provider would offer the same dead session again.
+    OnSessionUpdated(ServerSession{});
+    co_await SignInAsync(_authorize);
+    co_return;
+  }
+  const ServerSession renewed = refresh.Result();
+  _session.AuthToken = renewed.AuthToken;
+  _session.RefreshToken = renewed.RefreshToken;
+  OnSessionUpdated(_session);
+}
+
+}  // namespace Ostrel

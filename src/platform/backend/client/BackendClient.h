@@ -1,0 +1,60 @@
+// What the game-server and live-operations clients share: a session that renews itself, and calls under it.
+#pragma once
+
+#include <functional>
+
+#include "platform/backend/BackendErrors.h"
+#include "platform/backend/records/ServerSession.h"
+#include "platform/backend/transport/IBackendTransport.h"
+#include "platform/base/Event.h"
+#include "platform/base/JsonFwd.h"
+
+namespace Ostrel {
+
+class BackendClient {
+ public:
+  BackendClient(IBackendTransport& transport, ServerEndpoint endpoint);
+  BackendClient(const BackendClient&) = delete;
+
+  /// Takes the session that `authorize` gives. It is asked again whenever a session cannot be refreshed.
+  Task<> SignInAsync(std::function<Task<ServerSession>()> authorize);
+
+  const ServerSession& Session() const { return _session; }
+  const std::string& Host() const { return _endpoint.Host; }
+
+  /// Both give the answer, {"Result", "State"}. A write takes its id from the current `RetryScope`.
+  Task<Json> ReadAsync(std::string operation, Json arguments);
+  Task<Json> WriteAsync(std::string operation, Json arguments);
+  Task<Json> WriteAsync(std::string operation, Json arguments, std::string requestId);
+
+  /// How many writes have been sent, answered or not.
+  uint64_t WriteCount() const { return _writeCount; }
+
+  /// The tokens were refreshed, or emptied because the server no longer knows them.
+  Event<const ServerSession&> OnSessionUpdated;
+
+ protected:
+  /// A call that needs no session and gives one.
+  Task<ServerSession> RequestSessionAsync(std::string operation, Json arguments);
+
+  void SetUsername(std::string username) { _session.Username = std::move(username); }
+  /// Later calls fail rather than sign in again.
+  void SignOut();
+
+ private:
+  Task<Json> CallAsync(std::string operation, const Json& arguments, std::string requestId);
+  Task<std::string> SendWithSessionAsync(BackendRequest request);
+  Task<> RenewOnceAsync();
+  Task<> RenewAsync();
+
+  IBackendTransport& _transport;
+  ServerEndpoint _endpoint;
+  /// Keeps this launch's request ids apart from those of every other, whatever its seed and clock.
+  std::string _requestIdPrefix;
+  std::function<Task<ServerSession>()> _authorize;
+  ServerSession _session;
+  Task<> _renewal;
+  uint64_t _writeCount = 0;
+};
+
+}  // namespace Ostrel

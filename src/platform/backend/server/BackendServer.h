@@ -1,0 +1,30 @@
+// Answers requests: checks the session, then runs the operation's handler in one transaction.
+#pragma once
+
+#include "platform/backend/server/Database.h"
+#include "platform/backend/server/HandlerTable.h"
+#include "platform/backend/transport/IBackendTransport.h"
+
+namespace Ostrel {
+
+class BackendServer {
+ public:
+  BackendServer(const std::string& dataDir, const Clock& clock, const CatalogueFolders& catalogue);
+
+  /// Where the backend keeps its files.
+  static std::string FolderIn(const std::string& dataDir) { return dataDir + "/backend"; }
+
+  /// Gives the answer once it is committed. Every failure is a `ServerError`, and changes nothing.
+  std::string Handle(const BackendRequest& request);
+
+  /// Runs `work` in one transaction, on behalf of nobody.
+  void Transact(const std::function<void(Call&)>& work);
+
+ private:
+  Catalogue _catalogue;
+  HandlerTable _handlers;
+  const Clock& _clock;
+  Database _database;
+};
+
+}  // namespace Ostrel

@@ -1,0 +1,117 @@
+#include "platform/backend/server/Database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "platform/base/Errors.h"
+#include "platform/base/Log.h"
+
+namespace Ostrel {
+
+namespace {
+constexpr int kSchemaVersion = 1;
+constexpr int kBusyTimeoutMs = 2000;
+
+constexpr const char* kSchema = R"(
+  CREATE TABLE accounts (user_id TEXT PRIMARY KEY, device_id TEXT UNIQUE, username TEXT NOT NULL);
+  CREATE TABLE tokens (hash TEXT PRIMARY KEY, kind TEXT NOT NULL, user_id TEXT NOT NULL,
+                       expires_sec INTEGER NOT NULL) WITHOUT ROWID;
+  CREATE TABLE documents (user_id TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL,
+                          PRIMARY KEY (user_id, key)) WITHOUT ROWID;
+  CREATE TABLE requests (user_id TEXT NOT NULL, request_id TEXT NOT NULL, result TEXT NOT NULL,
+                         UNIQUE (user_id, request_id));
+  CREATE TABLE events (user_id TEXT NOT NULL, json TEXT NOT NULL);
+  CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+)";
+
+/// A commit appends to the log without waiting for the disk: it survives a kill, and a power cut can cost the
+/// last commits but never damages the file. Folding the log back does wait, so that is left to closing
+/// unless the log grows to 64 MB.
+constexpr const char* kPragmas =
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16000;";
+
+bool IsDamage(const SQLite::Exception& error) {
+  return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
+}
+
+/// Moves the file and its log to a name that is still free, and returns that name.
+std::string SetAside(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
+  }
+  return aside;
+}
+}  // namespace
+
+Database::Database(const std::string& path) {
+  try {
+    Open(path);
+  } catch (const SQLite::Exception& error) {
+    if (!IsDamage(error)) throw Error(fmt::format("The saved game {} cannot be opened: {}", path, error.what()));
+    // Closing would otherwise write the log into the damaged file.
+    if (_connection) sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Close();
+    EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
+                      error.what(), SetAside(path));
+    Open(path);
+  }
+}
+
+Database::~Database() = default;
+
+void Database::Open(const std::string& path) {
+  _connection =
+      std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+  if (First("PRAGMA quick_check(1)") != "ok") throw SQLite::Exception("its check failed", SQLITE_CORRUPT);
+  const int version = std::stoi(*First("PRAGMA user_version"));
+  if (version > kSchemaVersion) {
+    throw DataError(fmt::format("The saved game {} is from a newer version of the game.", path));
+  }
+  _connection->exec(kPragmas);
+  if (version == kSchemaVersion) return;
+  Transact([this] {
+    _connection->exec(kSchema);
+    _connection->exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
+  });
+}
+
+void Database::Close() {
+  _statements.clear();
+  _connection.reset();
+}
+
+void Database::Transact(const std::function<void()>& work) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    work();
+    Run("COMMIT");
+  } catch (...) {
+    // After some errors, such as a full disk, SQLite has rolled back already.
+    _connection->tryExec("ROLLBACK");
+    throw;
+  }
+}
+
+std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {
+  auto& statement = _statements[sql];
+  if (!statement) statement = std::make_unique<SQLite::Statement>(*_connection, sql);
+  statement->tryReset();
+  int index = 0;
+  for (const auto& parameter : parameters) {
+    std::visit([&](const auto& value) { statement->bind(++index, value); }, parameter);
+  }
+  std::vector<std::string> rows;
+  while (statement->executeStep()) rows.push_back(statement->getColumn(0).getString());
+  return rows;
+}
+
+std::optional<std::string> Database::First(const char* sql, Parameters parameters) {
+  auto rows = Run(sql, parameters);
+  return rows.empty() ? std::nullopt : std::optional(std::move(rows.front()));
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,48 @@
+// The backend's SQLite file: its schema, its transactions and its recovery.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/base/Namespaces.h"
+
+namespace SQLite {
+class Database;
+class Statement;
+}  // namespace SQLite
+
+namespace Ostrel {
+
+class Database {
+ public:
+  using Parameters = std::initializer_list<std::variant<int64_t, std::string>>;
+
+  /// Sets a damaged file aside and starts a new one. Throws when the file is from a newer version of the game
+  /// or cannot be opened.
+  explicit Database(const std::string& path);
+  ~Database();
+
+  /// Keeps all that `work` did or, when it throws, nothing.
+  void Transact(const std::function<void()>& work);
+
+  /// Runs a statement and gives the first column of its rows. Values travel only as parameters.
+  std::vector<std::string> Run(const char* sql, Parameters parameters = {});
+  /// The first column of the first row, if there is a row.
+  std::optional<std::string> First(const char* sql, Parameters parameters = {});
+
+ private:
+  void Open(const std::string& path);
+  void Close();
+
+  std::unique_ptr<SQLite::Database> _connection;
+  std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> _statements;
+};
+
+}  // namespace Ostrel

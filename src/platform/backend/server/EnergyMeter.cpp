@@ -1,0 +1,72 @@
+#include "platform/backend/server/EnergyMeter.h"
+
+#include <algorithm>
+
+#include "platform/base/Json.h"
+
+namespace Ostrel {
+
+EnergyMeter::EnergyMeter(const Call& call, std::string id)
+    : _call(call), _id(std::move(id)), _definition(RequireDefined(call.Content().Energies(), _id)) {
+  const Json stored = call.Load("energy/" + _id);
+  _count = stored.value("Count", int64_t{_definition.Max});
+  _waitingSinceSec = stored.value("WaitingSinceSec", int64_t{0});
+  _infiniteUntilSec = stored.value("InfiniteUntilSec", int64_t{0});
+  Refill();
+  // Saved at once, so that a clock set back takes away nothing that the player has seen.
+  Save();
+}
+
+void EnergyMeter::Refill() {
+  // A clock set back restarts the wait rather than stretching it.
+  if (IsFull() || _waitingSinceSec > _call.NowSec()) _waitingSinceSec = _call.NowSec();
+  const int64_t units = (_call.NowSec() - _waitingSinceSec) / _definition.RefillSec;
+  _count = std::min<int64_t>(_count + units, _definition.Max);
+  _waitingSinceSec = IsFull() ? _call.NowSec() : _waitingSinceSec + units * _definition.RefillSec;
+}
+
+EnergyRecord EnergyMeter::Record() const {
+  EnergyRecord record{.Id = _id,
+                      .Current = static_cast<int>(IsInfinite() ? std::max<int64_t>(_count, 1) : _count),
+                      .Max = _definition.Max,
+                      .CurrentTimeSec = _call.NowSec()};
+  if (!IsFull()) {
+    record.NextRefillTimeSec = _waitingSinceSec + _definition.RefillSec;
+    record.MaxRefillTimeSec = _waitingSinceSec + (_definition.Max - _count) * _definition.RefillSec;
+  }
+  if (IsInfinite()) record.Modifiers.push_back({kInfiniteOperator, _infiniteUntilSec});
+  return record;
+}
+
+void EnergyMeter::Add(int64_t amount) {
+  _count = std::min<int64_t>(CheckedSum(_count, amount), _definition.Max);
+  Save();
+}
+
+void EnergyMeter::Spend(int64_t amount) {
+  Require(amount > 0, Refusal::InvalidArgument, "The amount to spend must be positive.");
+  if (IsInfinite()) return;
+  Require(amount <= _count, Refusal::FailedPrecondition, "There are not enough " + _id + ".");
+  _count -= amount;
+  Save();
+}
+
+void EnergyMeter::Set(int64_t count) {
+  Require(count >= 0 && count <= _definition.Max, Refusal::InvalidArgument, "That count is out of range.");
+  _count = count;
+  _waitingSinceSec = _call.NowSec();
+  Save();
+}
+
+void EnergyMeter::ExtendInfinite(int64_t durationSec) {
+  _infiniteUntilSec = CheckedSum(std::max(_infiniteUntilSec, _call.NowSec()), durationSec);
+  Save();
+}
+
+void EnergyMeter::Save() const {
+  _call.Save("energy/" + _id, {{"Count", _count},
+                               {"WaitingSinceSec", IsFull() ? 0 : _waitingSinceSec},
+                               {"InfiniteUntilSec", _infiniteUntilSec}});
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,42 @@
+#include "platform/backend/services/EconomyService.h"
+
+#include "platform/backend/client/RetryScope.h"
+#include "platform/backend/records/RecordJson.h"
+#include "platform/backend/services/GameServerService.h"
+
+namespace Ostrel {
+
+Task<> EconomyService::RefreshAsync() { return ReadAsync("economy.get", {}); }
+
+std::optional<StoreItemRecord> EconomyService::FindStoreItem(std::string_view id) const {
+  const auto item = std::ranges::find(_storeItems, id, &StoreItemRecord::Id);
+  return item == _storeItems.end() ? std::nullopt : std::optional(*item);
+}
+
+Task<GrantedReward> EconomyService::PurchaseStoreItemAsync(std::string itemId) {
+  constexpr const char* kOperation = "economy.purchase";
+  GameServerClient& client = Server().Client();
+  // After any other write the player may have used the goods, and means to buy more.
+  const bool repeats =
+      _unanswered && _unanswered->itemId == itemId && _unanswered->writeCount == client.WriteCount();
+  const std::string requestId = repeats ? _unanswered->requestId : RetryScope::NextRequestId(kOperation);
+  _unanswered.reset();
+
+  const auto purchase = AcceptAsync(client.WriteAsync(kOperation, {{"ItemId", itemId}}, requestId));
+  const uint64_t writeCount = client.WriteCount();
+  if (IsNetworkError(co_await ErrorOf(purchase))) _unanswered = {itemId, requestId, writeCount};
+  co_return purchase.Result().get<GrantedReward>();
+}
+
+Task<> EconomyService::GrantAsync(std::map<std::string, int64_t> currencies) {
+  return WriteAsync("economy.grant", {{"Currencies", currencies}});
+}
+
+void EconomyService::UpdateCache(const Json& state) {
+  _wallet = state.at("Wallet").get<IdMap<int64_t>>();
+  _storeItems = state.at("StoreItems").get<std::vector<StoreItemRecord>>();
+  // The wallet now shows whether that purchase was made.
+  _unanswered.reset();
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,25 @@
+#include "platform/backend/services/InventoryService.h"
+
+#include "platform/backend/records/RecordJson.h"
+
+namespace Ostrel {
+
+Task<> InventoryService::RefreshAsync() { return ReadAsync("inventory.list", {}); }
+
+int64_t InventoryService::CountOf(std::string_view id) const {
+  const auto item = std::ranges::find(_items, id, &InventoryItemRecord::Id);
+  return item == _items.end() ? 0 : item->Count;
+}
+
+Task<std::vector<InventoryItemRecord>> InventoryService::GetItemCodexAsync(std::string category) {
+  const Json codex = co_await ReadAsync("inventory.codex", {{"Category", category}});
+  co_return codex.get<std::vector<InventoryItemRecord>>();
+}
+
+Task<IdMap<GrantedRewardList>> InventoryService::ConsumeItemsAsync(std::map<std::string, int64_t> items) {
+  co_return (co_await WriteAsync("inventory.consume", {{"Items", items}})).get<IdMap<GrantedRewardList>>();
+}
+
+void InventoryService::UpdateCache(const Json& state) { _items = state.get<std::vector<InventoryItemRecord>>(); }
+
+}  // namespace Ostrel

@@ -1,0 +1,41 @@
+// The one interface between the clients and a backend, embedded or hosted.
+#pragma once
+
+#include <string>
+
+#include "platform/base/Task.h"
+
+namespace Ostrel {
+
+/// Where a hosted backend would be found. The embedded one answers at any address.
+struct ServerEndpoint {
+  std::string Scheme;
+  std::string Host;
+  int Port = 0;
+  std::string Key;
+};
+
+struct BackendRequest {
+  ServerEndpoint Endpoint;
+  /// As in "economy.purchase".
+  std::string Operation;
+  /// A JSON object.
+  std::string Arguments;
+  std::string AuthToken;
+  /// Names a write, which the backend applies once however often it arrives. Empty for a read.
+  std::string RequestId;
+};
+
+class IBackendTransport {
+ public:
+  virtual ~IBackendTransport() = default;
+
+  /// Answers on a later frame, in the order of the requests, with the JSON object {"Result", "State"}. Fails
+  /// with a `NetworkError` or a `ServerError`.
+  virtual Task<std::string> SendAsync(BackendRequest request) = 0;
+
+  /// Whether the device has a network at all.
+  virtual bool IsReachable() const = 0;
+};
+
+}  // namespace Ostrel
