@@ -1,5 +1,5 @@
-// Reads and edits a saved game from outside, for tests and tools. It works whether or not the game is running;
-// a running game sees an edit at its next refresh.
+// Reads and edits a saved game from outside, for tests and tools. It works whether or not the game is
+// running; a running game sees an edit at its next refresh.
 #pragma once
 
 #include <functional>

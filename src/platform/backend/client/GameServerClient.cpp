@@ -25,7 +25,9 @@ Task<> GameServerClient::DeleteAccountAsync() {
 }
 
 Task<std::vector<FriendRecord>> GameServerClient::ListFriendsAsync(int limit) {
-  co_return (co_await ReadAsync("friends.list", {{"Limit", limit}})).at("Result").get<std::vector<FriendRecord>>();
+  co_return (co_await ReadAsync("friends.list", {{"Limit", limit}}))
+      .at("Result")
+      .get<std::vector<FriendRecord>>();
 }
 
 Task<> GameServerClient::RpcAsync(std::string id) { return WriteAsync(std::move(id), {}); }

@@ -17,7 +17,9 @@ Task<FlagList> LiveOpsClient::GetFlagsAsync(std::vector<std::string> names) {
 }
 
 Task<std::vector<LiveOpsExperiment>> LiveOpsClient::GetAllExperimentsAsync() {
-  co_return (co_await ReadAsync("liveops.experiments", {})).at("Result").get<std::vector<LiveOpsExperiment>>();
+  co_return (co_await ReadAsync("liveops.experiments", {}))
+      .at("Result")
+      .get<std::vector<LiveOpsExperiment>>();
 }
 
 Task<> LiveOpsClient::UpdatePropertiesAsync(PropertyTexts defaultProperties, PropertyTexts customProperties) {

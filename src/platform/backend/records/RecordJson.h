@@ -19,21 +19,21 @@
 #define OSTREL_JSON_WRITE(field) ::Ostrel::Detail::WriteField(json, #field, record.field);
 #define OSTREL_JSON_READ(field) ::Ostrel::Detail::ReadField(json, #field, record.field);
 
-#define OSTREL_DECLARE_JSON(Type)              \
+#define OSTREL_DECLARE_JSON(Type)               \
   void to_json(Json& json, const Type& record); \
   void from_json(const Json& json, Type& record)
 
 /// Defines both conversions of a record, with the fields' names as keys. A missing key keeps the field's
 /// default, an unknown key is a `DataError`, and an empty optional is left out.
-#define OSTREL_DEFINE_JSON(Type, ...)                                                         \
-  [[maybe_unused]] void to_json(Json& json, const Type& record) {                             \
-    json = Json::object();                                                                    \
-    NLOHMANN_JSON_PASTE(OSTREL_JSON_WRITE, __VA_ARGS__)                                       \
-  }                                                                                           \
-  [[maybe_unused]] void from_json(const Json& json, Type& record) {                           \
+#define OSTREL_DEFINE_JSON(Type, ...)                                                        \
+  [[maybe_unused]] void to_json(Json& json, const Type& record) {                            \
+    json = Json::object();                                                                   \
+    NLOHMANN_JSON_PASTE(OSTREL_JSON_WRITE, __VA_ARGS__)                                      \
+  }                                                                                          \
+  [[maybe_unused]] void from_json(const Json& json, Type& record) {                          \
     ::Ostrel::Detail::CheckKeys(json, {NLOHMANN_JSON_PASTE(OSTREL_JSON_NAME, __VA_ARGS__)}); \
-    NLOHMANN_JSON_PASTE(OSTREL_JSON_READ, __VA_ARGS__)                                        \
-  }                                                                                           \
+    NLOHMANN_JSON_PASTE(OSTREL_JSON_READ, __VA_ARGS__)                                       \
+  }                                                                                          \
   static_assert(true)
 
 namespace Ostrel {

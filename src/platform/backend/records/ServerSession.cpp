@@ -10,7 +10,9 @@ std::optional<int64_t> ExpiryOf(const std::string& token) {
   return fields.size() == 3 ? ParseNumber<int64_t>(fields[1]) : std::nullopt;
 }
 
-bool IsExpired(const std::string& token, DateTime at) { return ExpiryOf(token).value_or(0) <= ToUnixSeconds(at); }
+bool IsExpired(const std::string& token, DateTime at) {
+  return ExpiryOf(token).value_or(0) <= ToUnixSeconds(at);
+}
 }  // namespace
 
 std::optional<ServerSession> ServerSession::Restore(const std::string& authToken,

@@ -47,7 +47,8 @@ std::string Answer(const Handler& handler, Call call, const BackendRequest& requ
 }
 }  // namespace
 
-BackendServer::BackendServer(const std::string& dataDir, const Clock& clock, const CatalogueFolders& catalogue)
+BackendServer::BackendServer(const std::string& dataDir, const Clock& clock,
+                             const CatalogueFolders& catalogue)
     : _catalogue(catalogue),
       _handlers(AllHandlers(_catalogue)),
       _clock(clock),
@@ -60,7 +61,8 @@ std::string BackendServer::Handle(const BackendRequest& request) {
   std::string answer;
   try {
     Transact([&](Call& call) {
-      answer = Answer(handler, call.As(Accounts::Authorize(call, handler.access, request.AuthToken)), request);
+      answer =
+          Answer(handler, call.As(Accounts::Authorize(call, handler.access, request.AuthToken)), request);
     });
   } catch (const ServerError&) {
     throw;

@@ -16,7 +16,8 @@ std::optional<std::string> Call::Username() const {
 }
 
 Json Call::Load(const std::string& key) const {
-  const auto text = _database.First("SELECT json FROM documents WHERE user_id = ? AND key = ?", {_userId, key});
+  const auto text =
+      _database.First("SELECT json FROM documents WHERE user_id = ? AND key = ?", {_userId, key});
   return text ? Json::parse(*text) : Json::object();
 }
 

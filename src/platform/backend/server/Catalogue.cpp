@@ -29,7 +29,8 @@ Json ParseFile(const std::string& path) {
 template <class Definition>
 void CheckAmount(const std::string& id, const RewardRange& amount, const IdMap<Definition>& defined) {
   RequireValid(defined.Contains(id), fmt::format("the reward \"{}\" is not defined", id));
-  RequireValid(amount.Min >= 1 && amount.Min <= amount.Max, fmt::format("the amount of \"{}\" is invalid", id));
+  RequireValid(amount.Min >= 1 && amount.Min <= amount.Max,
+               fmt::format("the amount of \"{}\" is invalid", id));
 }
 }  // namespace
 
@@ -40,7 +41,8 @@ void RequireValid(bool condition, const std::string& fault) {
 Catalogue::Catalogue(const CatalogueFolders& folders) {
   for (const auto& folder : folders) {
     const std::string location = ResourceLoader::PathOf(folder);
-    RequireValid(std::filesystem::is_directory(location), fmt::format("The catalogue {} is missing.", folder));
+    RequireValid(std::filesystem::is_directory(location),
+                 fmt::format("The catalogue {} is missing.", folder));
     for (const auto& file : std::filesystem::directory_iterator(location)) {
       if (file.path().extension() != ".json") continue;
       _pathsByName[file.path().stem()] = folder / file.path().filename();

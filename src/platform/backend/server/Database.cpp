@@ -51,9 +51,11 @@ Database::Database(const std::string& path) {
   try {
     Open(path);
   } catch (const SQLite::Exception& error) {
-    if (!IsDamage(error)) throw Error(fmt::format("The saved game {} cannot be opened: {}", path, error.what()));
+    if (!IsDamage(error))
+      throw Error(fmt::format("The saved game {} cannot be opened: {}", path, error.what()));
     // Closing would otherwise write the log into the damaged file.
-    if (_connection) sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (_connection)
+      sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
     EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
                       error.what(), SetAside(path));

@@ -21,7 +21,8 @@ using ItemRows = std::map<std::string, ItemRow>;
 
 ItemRows LoadItemRows(const Call& call) {
   auto rows = call.Load(kInventory).get<ItemRows>();
-  std::erase_if(rows, [&](const auto& row) { return row.second.EndTimeSec.value_or(INT64_MAX) < call.NowSec(); });
+  std::erase_if(rows,
+                [&](const auto& row) { return row.second.EndTimeSec.value_or(INT64_MAX) < call.NowSec(); });
   return rows;
 }
 
@@ -36,7 +37,8 @@ int64_t EndOfRunningItems(const Call& call, const ItemRows& rows, const std::str
 
 int64_t Draw(Call& call, const RewardRange& range) {
   if (range.Max <= range.Min) return range.Min;
-  return range.Min + static_cast<int64_t>(call.Random().Next() % static_cast<uint64_t>(range.Max - range.Min + 1));
+  return range.Min +
+         static_cast<int64_t>(call.Random().Next() % static_cast<uint64_t>(range.Max - range.Min + 1));
 }
 }  // namespace
 
@@ -98,7 +100,8 @@ void AddItems(const Call& call, const std::string& id, int64_t count) {
 }
 
 InventoryItemRecord CodexEntry(const std::string& id, const ItemDefinition& definition) {
-  return {id, definition.Name, definition.Category, 0, definition.NumericProperties, definition.StringProperties};
+  return {
+      id, definition.Name, definition.Category, 0, definition.NumericProperties, definition.StringProperties};
 }
 
 }  // namespace Ostrel

@@ -12,7 +12,8 @@ namespace Ostrel {
 
 class EconomyService : public BackendService<EconomyService> {
  public:
-  EconomyService(IAppLogger& logger, GameServerService& server) : BackendService("EconomyService", logger, server) {}
+  EconomyService(IAppLogger& logger, GameServerService& server)
+      : BackendService("EconomyService", logger, server) {}
 
   /// Reads the wallet and the store.
   Task<> RefreshAsync() override;

@@ -10,7 +10,8 @@ namespace Ostrel {
 
 class EnergyService : public BackendService<EnergyService> {
  public:
-  EnergyService(IAppLogger& logger, GameServerService& server) : BackendService("EnergyService", logger, server) {}
+  EnergyService(IAppLogger& logger, GameServerService& server)
+      : BackendService("EnergyService", logger, server) {}
 
   Task<> RefreshAsync() override;
 

@@ -2,8 +2,9 @@
 
 namespace Ostrel {
 
-GameServerService::GameServerService(IAppLogger& logger, IBackendTransport& transport, ServerEndpoint endpoint,
-                                     Authorizer authorizer, std::shared_ptr<GameServerProbe> probe)
+GameServerService::GameServerService(IAppLogger& logger, IBackendTransport& transport,
+                                     ServerEndpoint endpoint, Authorizer authorizer,
+                                     std::shared_ptr<GameServerProbe> probe)
     : _logger(logger),
       _client(transport, std::move(endpoint)),
       _authorizer(std::move(authorizer)),

@@ -20,6 +20,8 @@ Task<IdMap<GrantedRewardList>> InventoryService::ConsumeItemsAsync(std::map<std:
   co_return (co_await WriteAsync("inventory.consume", {{"Items", items}})).get<IdMap<GrantedRewardList>>();
 }
 
-void InventoryService::UpdateCache(const Json& state) { _items = state.get<std::vector<InventoryItemRecord>>(); }
+void InventoryService::UpdateCache(const Json& state) {
+  _items = state.get<std::vector<InventoryItemRecord>>();
+}
 
 }  // namespace Ostrel

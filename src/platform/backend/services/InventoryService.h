@@ -12,7 +12,8 @@ namespace Ostrel {
 
 class InventoryService : public BackendService<InventoryService> {
  public:
-  InventoryService(IAppLogger& logger, GameServerService& server) : BackendService("InventoryService", logger, server) {}
+  InventoryService(IAppLogger& logger, GameServerService& server)
+      : BackendService("InventoryService", logger, server) {}
 
   Task<> RefreshAsync() override;
 

@@ -9,7 +9,8 @@ LiveOpsService::LiveOpsService(IAppLogger& logger, IBackendTransport& transport,
     : _logger(logger), _client(transport, std::move(endpoint)), _authorizer(std::move(authorizer)) {}
 
 Task<> LiveOpsService::InitializeAsync() {
-  co_await WithNetworkRetries([this] { return _client.SignInAsync([this] { return _authorizer(_client); }); });
+  co_await WithNetworkRetries(
+      [this] { return _client.SignInAsync([this] { return _authorizer(_client); }); });
   _initialized = true;
   _logger.Info("[LiveOpsService] Signed in.");
 }

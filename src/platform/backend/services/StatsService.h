@@ -11,7 +11,8 @@ namespace Ostrel {
 
 class StatsService : public BackendService<StatsService> {
  public:
-  StatsService(IAppLogger& logger, GameServerService& server) : BackendService("StatsService", logger, server) {}
+  StatsService(IAppLogger& logger, GameServerService& server)
+      : BackendService("StatsService", logger, server) {}
 
   Task<> RefreshAsync() override;
 

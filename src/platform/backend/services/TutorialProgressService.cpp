@@ -15,6 +15,8 @@ Task<> TutorialProgressService::UpdateTutorialAsync(std::string id, int step) {
   return WriteAsync("tutorials.update", {{"Id", id}, {"Step", step}});
 }
 
-void TutorialProgressService::UpdateCache(const Json& state) { _tutorials = state.get<std::vector<TutorialRecord>>(); }
+void TutorialProgressService::UpdateCache(const Json& state) {
+  _tutorials = state.get<std::vector<TutorialRecord>>();
+}
 
 }  // namespace Ostrel

@@ -11,7 +11,8 @@ namespace Ostrel {
 
 class TutorialProgressService : public BackendService<TutorialProgressService> {
  public:
-  TutorialProgressService(IAppLogger& logger, GameServerService& server) : BackendService("TutorialProgressService", logger, server) {}
+  TutorialProgressService(IAppLogger& logger, GameServerService& server)
+      : BackendService("TutorialProgressService", logger, server) {}
 
   Task<> RefreshAsync() override;
 

@@ -42,7 +42,9 @@ Json Rename(Call& call, const Json& arguments) {
   Require(length >= kMinNameLength && length <= kMaxNameLength, Refusal::InvalidArgument,
           "A name has 3 to 20 characters.");
   // Names are shown in labels that understand markup.
-  const auto isForbidden = [](unsigned char byte) { return byte < ' ' || byte == 0x7f || byte == '<' || byte == '>'; };
+  const auto isForbidden = [](unsigned char byte) {
+    return byte < ' ' || byte == 0x7f || byte == '<' || byte == '>';
+  };
   Require(std::ranges::none_of(name, isForbidden), Refusal::InvalidArgument,
           "A name holds no control characters or angle brackets.");
   Require(!call.Db().First("SELECT 1 FROM accounts WHERE username = ? COLLATE NOCASE AND user_id != ?",

@@ -75,8 +75,9 @@ Json View(const Store& store, Call& call, const Json&) {
 
 void AddEconomyHandlers(HandlerTable& handlers, const Catalogue& catalogue) {
   Store store;
-  catalogue.ForEachEntry(
-      "store", [&](const std::string& id, const Json& entry) { store[id] = ReadOffer(catalogue, id, entry); });
+  catalogue.ForEachEntry("store", [&](const std::string& id, const Json& entry) {
+    store[id] = ReadOffer(catalogue, id, entry);
+  });
 
   const HandlerStep view = std::bind_front(View, store);
   handlers["economy.get"] = {.view = view};

@@ -13,7 +13,8 @@ Json Spend(Call& call, const Json& arguments) {
 
 Json View(Call& call, const Json&) {
   IdMap<EnergyRecord> energies;
-  for (const auto& [id, definition] : call.Content().Energies()) energies[id] = EnergyMeter(call, id).Record();
+  for (const auto& [id, definition] : call.Content().Energies())
+    energies[id] = EnergyMeter(call, id).Record();
   return energies;
 }
 }  // namespace

@@ -25,7 +25,8 @@ Json Consume(Call& call, const Json& arguments) {
   IdMap<GrantedRewardList> opened;
   for (const auto& [id, count] : items) {
     const auto& contents = call.Content().Items().At(id).ConsumeReward;
-    for (int64_t i = 0; contents && i < count; ++i) opened[id].Rewards.push_back(GrantReward(call, *contents));
+    for (int64_t i = 0; contents && i < count; ++i)
+      opened[id].Rewards.push_back(GrantReward(call, *contents));
   }
   return opened;
 }

@@ -59,7 +59,9 @@ std::vector<LeaderboardEntry> RankedRows(const Boards& boards, const Call& call,
     std::erase_if(rows, [&](const auto& row) { return SeedOf(id + row.OwnerId) % kRegionShare != 0; });
   }
   if (const auto own = OwnRow(call, boardId)) rows.push_back(*own);
-  std::ranges::stable_sort(rows, std::greater(), Standing);
+  std::ranges::sort(rows, std::greater(), [&](const LeaderboardEntry& row) {
+    return std::tuple(Standing(row), row.OwnerId != call.UserId(), std::string_view(row.OwnerId));
+  });
   int64_t rank = 0;
   for (auto& row : rows) {
     row.LeaderboardId = id;
@@ -70,7 +72,7 @@ std::vector<LeaderboardEntry> RankedRows(const Boards& boards, const Call& call,
 
 Json List(const Boards& boards, Call& call, const Json& arguments) {
   const auto owners = arguments.at("OwnerIds").get<std::set<std::string>>();
-  const int limit = std::min<int>(arguments.at("Limit"), kMaxRows);
+  const int limit = std::min(arguments.at("Limit").get<int>(), kMaxRows);
   LeaderboardRecordList list;
   for (const auto& row : RankedRows(boards, call, arguments.at("Id"))) {
     if (row.Rank <= limit) list.Records.push_back(row);
@@ -83,7 +85,8 @@ Json Write(const Boards& boards, Call& call, const Json& arguments) {
   const std::string id = arguments.at("Id");
   RequireDefined(boards, id);
   const LeaderboardEntry written{.Score = arguments.at("Score"), .Subscore = arguments.at("Subscore")};
-  Require(written.Score >= 0 && written.Subscore >= 0, Refusal::InvalidArgument, "A score cannot be negative.");
+  Require(written.Score >= 0 && written.Subscore >= 0, Refusal::InvalidArgument,
+          "A score cannot be negative.");
   if (const auto best = OwnRow(call, id); !best || Standing(written) > Standing(*best)) {
     call.Save("leaderboard/" + id, {{"Score", written.Score}, {"Subscore", written.Subscore}});
   }
