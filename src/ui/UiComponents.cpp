@@ -1,9 +1,16 @@
 #include "ui/UiComponents.h"
 
 #include "platform/engine/templates/ComponentRegistry.h"
+#include "ui/widgets/ButtonSoundPlayer.h"
+#include "ui/widgets/IdleMotion.h"
+#include "ui/widgets/ToggleSwitch.h"
 
 namespace Tamsel {
 
-void RegisterUiComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterUiComponents(ComponentRegistry& registry) {
+  registry.Add<ButtonSoundPlayer>("ButtonSoundPlayer");
+  registry.Add<IdleMotion>("IdleMotion");
+  registry.Add<ToggleSwitch>("ToggleSwitch");
+}
 
 }  // namespace Tamsel

@@ -1,0 +1,28 @@
+// How every dialog comes and goes: its "Backdrop" fades and its "Content" scales.
+#pragma once
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/tween/Tween.h"
+
+namespace Ostrel {
+
+class DialogMotion : public PartOf {
+ public:
+  explicit DialogMotion(Component* owner);
+
+  Node& Content() const { return *_content; }
+  Node& Backdrop() const { return *_backdrop; }
+
+  /// Invisible and out of the way of touches, at once.
+  void Conceal();
+  Task<> Open(bool animate, bool showBackdrop);
+  Task<> Close(bool animate);
+
+ private:
+  Component& _dialog;
+  Part<Node> _content;
+  Part<Node> _backdrop;
+  Sequence _motion;
+};
+
+}  // namespace Ostrel
