@@ -24,6 +24,8 @@ Color ColorNamed(std::string_view name, const Attributes& source) {
   return *Require(Engine::Current().GetTheme().FindColor(name), "colour", name, source);
 }
 
-Ease EaseNamed(std::string_view name, const Attributes& source) { return *Require(ParseEase(name), "ease", name, source); }
+Ease EaseNamed(std::string_view name, const Attributes& source) {
+  return *Require(ParseEase(name), "ease", name, source);
+}
 
 }  // namespace Ostrel

@@ -58,7 +58,8 @@ void Channel::Drive(Node& node, PropertyValue value) {
   const PropertyValue current = Read(node, _property);
   if (!std::exchange(_driven, true) || current != _written) _own = current;
   for (const int axis : {0, 1}) {
-    if (_property == NodeProperty::Move || _property == NodeProperty::Rotation) value.numbers[axis] += _own.numbers[axis];
+    if (_property == NodeProperty::Move || _property == NodeProperty::Rotation)
+      value.numbers[axis] += _own.numbers[axis];
     if (_property == NodeProperty::Scale) value.numbers[axis] *= _own.numbers[axis];
   }
   _written = value;

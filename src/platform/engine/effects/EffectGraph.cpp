@@ -20,7 +20,8 @@ bool Names(const std::vector<std::string>& events, std::string_view name) {
 }  // namespace
 
 void EffectGraph::Configure(const Attributes& attributes) {
-  for (const Attributes& emitter : attributes.Children("emitter")) _streams.push_back({&emitter.Parsed<Emitter>()});
+  for (const Attributes& emitter : attributes.Children("emitter"))
+    _streams.push_back({&emitter.Parsed<Emitter>()});
   _autoplay = attributes.Flag("autoplay", true);
   _autoDestroy = attributes.Flag("autoDestroy");
   SetColor(attributes.GetColor("color"));
@@ -77,7 +78,8 @@ bool EffectGraph::IsPlaying() const { return _awake; }
 size_t EffectGraph::ParticleCount() const {
   size_t count = 0;
   for (const Stream& stream : _streams)
-    count += std::ranges::count_if(stream.particles, [&](const Particle& p) { return _time < p.birth + p.life; });
+    count +=
+        std::ranges::count_if(stream.particles, [&](const Particle& p) { return _time < p.birth + p.life; });
   return count;
 }
 
@@ -109,7 +111,8 @@ void EffectGraph::OnUpdate() {
   for (Stream& stream : _streams) {
     if (stream.emitting && _time >= stream.start) Emit(stream);
     auto& particles = stream.particles;
-    while (!particles.empty() && _time >= particles.front().birth + particles.front().life) particles.pop_front();
+    while (!particles.empty() && _time >= particles.front().birth + particles.front().life)
+      particles.pop_front();
     _awake |= stream.emitting || !particles.empty();
   }
   if (!_awake && _autoDestroy) GetNode().Destroy();
@@ -120,9 +123,13 @@ void EffectGraph::Emit(Stream& stream) {
   const double end = emitter.IsEndless() ? kNever : stream.start + emitter.duration;
   const double until = std::min(_time, end);
   for (; stream.nextBurst <= until; stream.nextBurst += emitter.repeat > 0 ? emitter.repeat : kNever) {
-    for (int i = 0; i < emitter.burst; ++i) Spawn(stream, stream.nextBurst);
+    // Each particle gets its own sector, because a burst in wholly random directions looks lopsided.
+    const auto count = static_cast<float>(emitter.burst);
+    for (float sector = 0; sector < count; ++sector)
+      Spawn(stream, stream.nextBurst, (sector + _random.Value()) / count);
   }
-  for (; stream.nextDrip <= until; stream.nextDrip += 1 / emitter.rate) Spawn(stream, stream.nextDrip);
+  for (; stream.nextDrip <= until; stream.nextDrip += 1 / emitter.rate)
+    Spawn(stream, stream.nextDrip, _random.Value());
   if (emitter.spacing > 0) LayTrail(stream);
   stream.emitting = _time < end;
 }
@@ -134,14 +141,14 @@ void EffectGraph::LayTrail(Stream& stream) {
   const Vec2 step = Normalized(here - *stream.trailEnd) * spacing;
   for (float left = way - spacing; left >= 0; left -= spacing) {
     *stream.trailEnd += step;
-    Spawn(stream, _time - DeltaTime() * left / way, *stream.trailEnd - here);
+    Spawn(stream, _time - DeltaTime() * left / way, _random.Value(), *stream.trailEnd - here);
   }
 }
 
-void EffectGraph::Spawn(Stream& stream, double time, Vec2 worldOffset) {
+void EffectGraph::Spawn(Stream& stream, double time, float fan, Vec2 worldOffset) {
   const Emitter& emitter = *stream.emitter;
   const Rect area = GetNode().LocalRect();
-  Particle particle = emitter.Spawn(_random, time, area.Size());
+  Particle particle = emitter.Spawn(_random, time, fan, area.Size());
   particle.position += area.Center();
   particle.life = Property(emitter.lifeProperty, Vec2(particle.life)).x;
   particle.target = Property(emitter.targetProperty, Vec2(0));
@@ -163,7 +170,8 @@ void EffectGraph::Draw(const DrawContext& context) {
     const Color shade = emitter.tinted ? tint : Color().WithAlpha(tint.a);
     for (const Particle& particle : stream.particles) {
       const auto age = static_cast<float>(_time - particle.birth);
-      if (age < particle.life && particle.life > 0) emitter.Draw(particle, age, transform, shade, context.list);
+      if (age < particle.life && particle.life > 0)
+        emitter.Draw(particle, age, transform, shade, context.list);
     }
   }
 }

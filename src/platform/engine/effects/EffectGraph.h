@@ -55,7 +55,7 @@ class EffectGraph : public Graphic {
   void Start(Stream& stream);
   void Emit(Stream& stream);
   void LayTrail(Stream& stream);
-  void Spawn(Stream& stream, double time, Vec2 worldOffset = Vec2(0));
+  void Spawn(Stream& stream, double time, float fan, Vec2 worldOffset = Vec2(0));
   Vec2 Property(const std::string& name, Vec2 fallback) const;
 
   std::vector<Stream> _streams;

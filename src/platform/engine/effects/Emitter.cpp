@@ -17,7 +17,8 @@ std::vector<Color> ReadColors(const Attributes& attributes, std::string_view nam
   return colors;
 }
 
-std::vector<float> ReadSteps(const Attributes& attributes, std::string_view name, std::vector<float> fallback) {
+std::vector<float> ReadSteps(const Attributes& attributes, std::string_view name,
+                             std::vector<float> fallback) {
   const auto steps = attributes.Numbers(name);
   return steps.empty() ? fallback : steps;
 }
@@ -72,19 +73,22 @@ Emitter::Emitter(const Attributes& attributes)
       _aspect(attributes.Number("aspect", 1)),
       _flutter(attributes.Number("flutter")),
       _aligned(attributes.Flag("align")),
-      _blend(attributes.Choice("blend", Blend::Normal, {{"normal", Blend::Normal}, {"add", Blend::Additive}})),
+      _blend(
+          attributes.Choice("blend", Blend::Normal, {{"normal", Blend::Normal}, {"add", Blend::Additive}})),
       _homing(EaseNamed(attributes.Text("ease", "inQuad"), attributes)),
       _sizeOverLife(ReadSteps(attributes, "sizeOverLife", {1})),
       _alphaOverLife(ReadSteps(attributes, "alphaOverLife", {1, 1, 1, 0})),
       _colorOverLife(ReadColors(attributes, "colorOverLife")) {
-  for (const auto& name : Words(attributes.Text("sprite"))) _sprites.push_back(&SpriteNamed(name, attributes));
+  for (const auto& name : Words(attributes.Text("sprite")))
+    _sprites.push_back(&SpriteNamed(name, attributes));
   if (_sprites.empty()) attributes.Fail("an emitter needs a sprite");
-  if (burst <= 0 && rate <= 0 && spacing <= 0) attributes.Fail("an emitter needs a burst, a rate or a spacing");
+  if (burst <= 0 && rate <= 0 && spacing <= 0)
+    attributes.Fail("an emitter needs a burst, a rate or a spacing");
 }
 
-Particle Emitter::Spawn(RandomSource& random, double time, Vec2 nodeSize) const {
+Particle Emitter::Spawn(RandomSource& random, double time, float fan, Vec2 nodeSize) const {
   const auto within = [&](Vec2 range) { return random.Range(range.x, range.y); };
-  const float angle = ToRadians(_direction + _spread * (random.Value() - 0.5f));
+  const float angle = ToRadians(_direction + _spread * (fan - 0.5f));
   const Vec2 heading(std::cos(angle), std::sin(angle));
   const Vec2 spot{random.Value() - 0.5f, random.Value() - 0.5f};
   return {.birth = time,
@@ -109,7 +113,8 @@ Vec2 Emitter::PositionAt(const Particle& particle, float age) const {
   return Lerp(free, particle.target, Evaluate(_homing, std::clamp(age / particle.life, 0.f, 1.f)));
 }
 
-void Emitter::Draw(const Particle& particle, float age, const Transform& transform, Color tint, DrawList& list) const {
+void Emitter::Draw(const Particle& particle, float age, const Transform& transform, Color tint,
+                   DrawList& list) const {
   const float progress = std::max(age / particle.life, 0.f);
   const Vec2 position = PositionAt(particle, age);
   float rotation = particle.rotation + particle.spin * age;
@@ -120,8 +125,8 @@ void Emitter::Draw(const Particle& particle, float age, const Transform& transfo
   if (_flutter > 0) size.y *= std::cos(2 * kPi * (particle.phase + _flutter * age));
   Color color = particle.color * Along(_colorOverLife, progress) * tint;
   color.a *= Along(_alphaOverLife, progress);
-  list.AddSprite(sprite, transform * Transform::From(position, rotation, Vec2(1)), Rect::Around({0, 0}, size), color,
-                 _blend);
+  list.AddSprite(sprite, transform * Transform::From(position, rotation, Vec2(1)), Rect::Around({0, 0}, size),
+                 color, _blend);
 }
 
 }  // namespace Ostrel

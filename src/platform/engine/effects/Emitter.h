@@ -12,7 +12,8 @@ namespace Ostrel {
 
 class Attributes;
 
-/// Holds only its birth: everything later follows from its age, so a particle costs nothing until it is drawn.
+/// Holds only its birth: everything later follows from its age, so a particle costs nothing until it is
+/// drawn.
 struct Particle {
   double birth;
   float life;
@@ -30,8 +31,10 @@ struct Particle {
 struct Emitter {
   explicit Emitter(const Attributes& attributes);
 
-  Particle Spawn(RandomSource& random, double time, Vec2 nodeSize) const;
-  void Draw(const Particle& particle, float age, const Transform& transform, Color tint, DrawList& list) const;
+  /// `fan` picks the direction, from 0 to 1 across the spread.
+  Particle Spawn(RandomSource& random, double time, float fan, Vec2 nodeSize) const;
+  void Draw(const Particle& particle, float age, const Transform& transform, Color tint,
+            DrawList& list) const;
   bool IsEndless() const { return duration <= 0 && (rate > 0 || spacing > 0 || repeat > 0); }
 
   std::vector<std::string> startEvents, stopEvents;

@@ -23,7 +23,8 @@ std::vector<GridLine> LinesOf(const SpriteGrid::Axis& axis, int cells) {
     const float least = axis.inPicture[band] < axis.inPicture[band + 1] ? 1 : 0;
     const float steps = std::max(least, std::ceil((to - from) * static_cast<float>(cells) - 0.01f));
     for (float step = 0; step < steps; ++step)
-      lines.push_back({Lerp(from, to, step / steps), Lerp(axis.inPicture[band], axis.inPicture[band + 1], step / steps)});
+      lines.push_back(
+          {Lerp(from, to, step / steps), Lerp(axis.inPicture[band], axis.inPicture[band + 1], step / steps)});
   }
   lines.push_back({1, 1});
   return lines;
@@ -49,7 +50,8 @@ void MeshImage::Draw(const DrawContext& context) {
   if (!_sprite) return;
   const Color color = ColorIn(context);
   if (!_bend) {
-    context.list.AddSprite(*_sprite, context.transform, context.rect, color, Blend::Normal, {{0, 0}, {1, 1}}, _borderScale);
+    context.list.AddSprite(*_sprite, context.transform, context.rect, color, Blend::Normal, {{0, 0}, {1, 1}},
+                           _borderScale);
     return;
   }
 
@@ -63,7 +65,8 @@ void MeshImage::Draw(const DrawContext& context) {
                            _sprite->uv.At({column.inPicture, row.inPicture}), color});
     }
   }
-  if (const Vec2Int count(columns.size(), rows.size()); count != _indexedGrid) _indices = GridIndices(_indexedGrid = count);
+  if (const Vec2Int count(columns.size(), rows.size()); count != _indexedGrid)
+    _indices = GridIndices(_indexedGrid = count);
   context.list.AddTriangles(_sprite->texture, _vertices, _indices);
 }
 

@@ -17,7 +17,8 @@ class MeshImage : public Graphic {
   void SetSprite(const Sprite* sprite) { _sprite = sprite; }
   void SetSprite(std::string_view name);
 
-  /// Called for every vertex whenever the mesh is drawn. Without one it is drawn like an `Image`, and as cheaply.
+  /// Called for every vertex whenever the mesh is drawn. Without one it is drawn like an `Image`, and as
+  /// cheaply.
   void SetBend(Bend bend) { _bend = std::move(bend); }
 
  protected:

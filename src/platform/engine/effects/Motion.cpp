@@ -23,7 +23,9 @@ void Motion::OnDisable() {
   _time = 0;
 }
 
-void Motion::CopyFrom(const Component& original) { _channels = static_cast<const Motion&>(original)._channels; }
+void Motion::CopyFrom(const Component& original) {
+  _channels = static_cast<const Motion&>(original)._channels;
+}
 
 void Motion::OnUpdate() {
   _time += DeltaTime();

@@ -13,7 +13,8 @@ namespace Ostrel {
 
 void Rig::Configure(const Attributes& attributes) {
   _data = &attributes.Parsed<RigData>();
-  for (const auto& path : _data->parts) _parts.push_back(path.empty() ? nullptr : std::make_unique<Part<Node>>(this, path));
+  for (const auto& path : _data->parts)
+    _parts.push_back(path.empty() ? nullptr : std::make_unique<Part<Node>>(this, path));
   for (const auto& target : _data->channels) _channels.emplace_back(target.property);
   _defaultClip = attributes.Text("play");
 }
@@ -98,7 +99,8 @@ void Rig::ReleaseChannels(const RigData::Clip* successor) {
 
 void Rig::Pose() {
   for (const auto& track : _clip->tracks) {
-    if (Node* node = PartAt(_data->channels[track.channel].part)) _channels[track.channel].Drive(*node, track.At(_time));
+    if (Node* node = PartAt(_data->channels[track.channel].part))
+      _channels[track.channel].Drive(*node, track.At(_time));
   }
 }
 

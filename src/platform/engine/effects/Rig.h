@@ -8,7 +8,8 @@
 
 namespace Ostrel {
 
-/// A clip that does not loop keeps the game busy, and holds its last pose when it ends. An unknown name throws.
+/// A clip that does not loop keeps the game busy, and holds its last pose when it ends. An unknown name
+/// throws.
 class Rig : public Component {
  public:
   /// Shows the clip's first pose at once. What only the previous clip moved goes back to rest.

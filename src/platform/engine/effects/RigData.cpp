@@ -94,7 +94,8 @@ const RigData::Clip* RigData::FindClip(std::string_view name) const { return Fin
 const RigData::Skin* RigData::FindSkin(std::string_view name) const { return FindNamed(skins, name); }
 
 RigData::Clip RigData::ReadClip(const Attributes& attributes) {
-  Clip clip{attributes.RequiredText("name"), attributes.Text("trigger"), attributes.Text("next"), attributes.Flag("loop")};
+  Clip clip{attributes.RequiredText("name"), attributes.Text("trigger"), attributes.Text("next"),
+            attributes.Flag("loop")};
   for (const Attributes& track : attributes.Children("track")) ReadTracks(track, clip);
   for (const Attributes& event : attributes.Children("event")) {
     Cue cue{event.Number("time"), event.RequiredText("name")};
@@ -111,7 +112,8 @@ void RigData::ReadTracks(const Attributes& attributes, Clip& clip) {
   for (const auto& [name, property] : kProperties) {
     if (!attributes.Has(name)) continue;
     std::vector<Key> keys;
-    for (const auto& key : Split(attributes.Text(name), ',')) keys.push_back(ReadKey(property, key, attributes));
+    for (const auto& key : Split(attributes.Text(name), ','))
+      keys.push_back(ReadKey(property, key, attributes));
     if (!std::ranges::is_sorted(keys, {}, &Key::time)) attributes.Fail("keys must be in order of time");
     clip.length = std::max(clip.length, keys.back().time);
 

@@ -110,8 +110,7 @@ void Typesetter::DrawGlow(const TextLayout& layout, const Transform& transform, 
     const int spread = QuarterPixels(style.outline + radius, style, kGlowRasterSize);
     const auto& [texture, area] = FontOf(style).ImageOf({glyph.character, kGlowRasterSize, spread, true});
     const Color light = color * glyph.tint;
-    list.AddQuad(&texture, QuadOf(area, glyph.pen, style.size, PlacementOf(glyph, transform), light, light),
-                 Blend::Additive);
+    list.AddQuad(&texture, QuadOf(area, glyph.pen, style.size, PlacementOf(glyph, transform), light, light));
   }
 }
 

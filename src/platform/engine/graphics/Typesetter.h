@@ -53,7 +53,7 @@ class Typesetter {
 
   TextLayout Layout(std::string_view text, const TextStyle& style, const TextBox& box);
   void Draw(const TextLayout& layout, const Transform& transform, Color tint, DrawList& list);
-  /// Draws only a halo of light that fades out over `radius` units from the letters.
+  /// Draws only a halo that fades out over `radius` units from the letters.
   void DrawGlow(const TextLayout& layout, const Transform& transform, Color color, float radius,
                 DrawList& list);
 

@@ -1,6 +1,8 @@
 // One element of a template, and the typed reading of its attributes.
 #pragma once
 
+#include <any>
+#include <forward_list>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -28,6 +30,7 @@ struct TemplateElement {
   std::vector<Attribute> attributes;
   std::vector<TemplateElement> children;
   mutable bool read = false;
+  mutable std::forward_list<std::any> parsed;
 };
 
 /// A malformed value throws `DataError` with the file and line. So does, later, one that nobody has read.
@@ -35,8 +38,16 @@ class Attributes {
  public:
   explicit Attributes(const TemplateElement& element) : _element(&element) {}
 
-  /// Lives as long as the engine, so its address may key a cache of whatever is parsed from it.
   const TemplateElement& Element() const { return *_element; }
+
+  /// A `T` constructed from these attributes once, for all instances. It lives as long as the engine.
+  template <class T>
+  const T& Parsed() const {
+    for (const std::any& known : _element->parsed) {
+      if (const T* parsed = std::any_cast<T>(&known)) return *parsed;
+    }
+    return std::any_cast<const T&>(_element->parsed.emplace_front(T(*this)));
+  }
 
   bool Has(std::string_view name) const { return Find(name) != nullptr; }
   std::string Text(std::string_view name, std::string_view fallback = {}) const;

@@ -1,5 +1,10 @@
 #include "platform/engine/templates/ComponentRegistry.h"
 
+#include "platform/engine/effects/EffectGraph.h"
+#include "platform/engine/effects/LabelGlow.h"
+#include "platform/engine/effects/MeshImage.h"
+#include "platform/engine/effects/Motion.h"
+#include "platform/engine/effects/Rig.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/FillWindow.h"
 #include "platform/engine/widgets/Image.h"
@@ -37,6 +42,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<ScrollView>("ScrollView");
   registry.Add<Slider>("Slider");
   registry.Add<TextField>("TextField");
+
+  registry.Add<EffectGraph>("Effect");
+  registry.Add<LabelGlow>("LabelGlow");
+  registry.Add<MeshImage>("MeshImage");
+  registry.Add<Motion>("Motion");
+  registry.Add<Rig>("Rig");
 }
 
 }  // namespace Ostrel

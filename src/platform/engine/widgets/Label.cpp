@@ -11,17 +11,8 @@ void Label::SetStyle(const TextStyle& style) {
   Invalidate();
 }
 
-namespace {
-TextStyle AtSize(TextStyle style, float size) {
-  style.outline *= size / style.size;
-  style.shadow *= size / style.size;
-  style.size = size;
-  return style;
-}
-}  // namespace
-
 void Label::SetStyle(std::string_view name) {
-  SetStyle(AtSize(Engine::Current().GetTheme().GetStyle(name), _style.size));
+  SetStyle(Engine::Current().GetTheme().GetStyle(name).WithSize(_style.size));
 }
 
 TextLayout& Label::Layout() {
@@ -41,7 +32,7 @@ void Label::Configure(const Attributes& attributes) {
   } catch (const DataError& failure) {
     attributes.Fail(failure.what());
   }
-  _style = AtSize(_style, attributes.Number("fontSize", _style.size));
+  _style = _style.WithSize(attributes.Number("fontSize", _style.size));
   _text = ReplaceAll(attributes.Text("text"), "\\n", "\n");
   _box.align = attributes.Choice("align", Center, {{"left", Left}, {"center", Center}, {"right", Right}});
   _box.wrap = attributes.Flag("wrap");
