@@ -17,16 +17,13 @@ class AppUpdateSystem : public InitializableSystem {
     std::string IOSStoreURL;
     std::string AndroidStoreURL;
   };
-  using LinkOpener = std::function<void(const std::string& url)>;
 
   /// A live-operations flag may replace the `defaultLinks`.
   AppUpdateSystem(IAppLogger& logger, LiveOpsService& liveOps, AppStoreServices& store,
-                  AppStoreLinks defaultLinks, LinkOpener openLink);
+                  AppStoreLinks defaultLinks);
 
   /// Every way through that does not restart the app ends on the store page.
   Task<> UpdateAsync();
-
-  const AppStoreLinks& Links() const { return _links; }
 
  private:
   Task<> Initialize() override;
@@ -39,7 +36,6 @@ class AppUpdateSystem : public InitializableSystem {
   LiveOpsService& _liveOps;
   AppStoreServices& _store;
   AppStoreLinks _links;
-  LinkOpener _openLink;
 };
 
 }  // namespace Tamsel

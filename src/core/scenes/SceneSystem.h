@@ -1,0 +1,24 @@
+// Loads scenes, and tells its caller how the load goes.
+#pragma once
+
+#include "core/InitializableSystem.h"
+
+namespace Ostrel {
+
+class SceneSystem : public InitializableSystem {
+ public:
+  /// Any may be left out.
+  struct LoadCallbacks {
+    std::function<void()> OnStarted;
+    /// Given a fraction from 0 to 1.
+    std::function<void(float)> OnProgress;
+    std::function<void()> OnCompleted;
+  };
+
+  SceneSystem() : InitializableSystem("SceneSystem") {}
+
+  /// Replaces the loaded scene, and returns at once. A load that fails is logged and never completes.
+  virtual void LoadScene(const std::string& sceneName, LoadCallbacks callbacks);
+};
+
+}  // namespace Ostrel
