@@ -9,8 +9,13 @@
 
 namespace Tamsel {
 
-AdsSystem::AdsSystem(IAppLogger& logger, LiveOpsService& liveOpsService, AdMediationSystem& adMediationSystem, EnergyService& energiesSystem)
-    : InitializableSystem("AdsSystem"), _logger(logger), _liveOpsService(liveOpsService), _adMediationSystem(adMediationSystem), _energiesSystem(energiesSystem) {}
+AdsSystem::AdsSystem(IAppLogger& logger, LiveOpsService& liveOpsService, AdMediationSystem& adMediationSystem,
+                     EnergyService& energiesSystem)
+    : InitializableSystem("AdsSystem"),
+      _logger(logger),
+      _liveOpsService(liveOpsService),
+      _adMediationSystem(adMediationSystem),
+      _energiesSystem(energiesSystem) {}
 
 Task<> AdsSystem::Initialize() {
   co_await GetAdsLiveOpsData();
@@ -28,7 +33,8 @@ Task<> AdsSystem::GetAdsLiveOpsData() {
       _logger.Error("Failed to get Ads config");
     }
   } catch (const std::exception&) {
-    _logger.Error("Failed to get ads config feature flags from Quillet, error: {0}", Describe(std::current_exception()));
+    _logger.Error("Failed to get ads config feature flags from Quillet, error: {0}",
+                  Describe(std::current_exception()));
   }
 }
 
@@ -45,27 +51,33 @@ Task<> AdsSystem::SetUpAds() {
 void AdsSystem::SetUpInterstitials(const std::string& unit) {
   _adMediationSystem.SetDefaultInterstitialAdUnitId(unit);
   _adMediationSystem.LoadInterstitial();
-  _subscriptions += _adMediationSystem.OnInterstitialAdRevenuePaid().Subscribe([](const std::string&, const AdInfo& info) {
-    GetSystem<CustomAnalyticsSystem>().AdImpression({info.AdFormat, info.NetworkName, "AdMediation", info.AdUnitIdentifier, "USD", info.Revenue, info.Placement});
-  });
+  _subscriptions +=
+      _adMediationSystem.OnInterstitialAdRevenuePaid().Subscribe([](const std::string&, const AdInfo& info) {
+        GetSystem<CustomAnalyticsSystem>().AdImpression({info.AdFormat, info.NetworkName, "AdMediation",
+                                                         info.AdUnitIdentifier, "USD", info.Revenue,
+                                                         info.Placement});
+      });
 }
 
 void AdsSystem::SetUpRewardedAds(const std::string& unit) {
   _adMediationSystem.SetDefaultRewardedAdUnitId(unit);
   _adMediationSystem.LoadRewardedAd(unit);
-  _subscriptions += _adMediationSystem.OnRewardedAdHidden().Subscribe([this](const std::string&, const AdInfo&) { _lastRewardedAdTime = GameTime(); });
+  _subscriptions += _adMediationSystem.OnRewardedAdHidden().Subscribe(
+      [this](const std::string&, const AdInfo&) { _lastRewardedAdTime = GameTime(); });
 }
 
 void AdsSystem::SetCurrentLevel(int maxLevelReached) {
   _playerLevel = maxLevelReached;
-  if (_mediationAdsConfig && maxLevelReached >= _mediationAdsConfig->Interstitial.MinimumLevel) _reachedMinLevelForInterstitial = true;
+  if (_mediationAdsConfig && maxLevelReached >= _mediationAdsConfig->Interstitial.MinimumLevel)
+    _reachedMinLevelForInterstitial = true;
 }
 
 void AdsSystem::TryShowRewardedAd() {
   if (!IsInitialized() || !_mediationAdsConfig) return;
   const AdFormatConfig& rewarded = _mediationAdsConfig->Rewarded;
   const bool isDue = GameTime() - _lastRewardedAdTime >= static_cast<double>(rewarded.ShowInterval);
-  if (rewarded.IsActive && _playerLevel >= rewarded.MinimumLevel && isDue) _adMediationSystem.ShowRewardedAd(rewarded.AdUnitId_Android);
+  if (rewarded.IsActive && _playerLevel >= rewarded.MinimumLevel && isDue)
+    _adMediationSystem.ShowRewardedAd(rewarded.AdUnitId_Android);
 }
 
 }  // namespace Tamsel

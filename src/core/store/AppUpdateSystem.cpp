@@ -8,11 +8,17 @@
 
 namespace Tamsel {
 
-AppUpdateSystem::AppUpdateSystem(IAppLogger& logger, LiveOpsService& liveOps, AppStoreServices& store, AppStoreLinks defaultLinks)
-    : InitializableSystem("AppUpdateSystem"), _logger(logger), _liveOps(liveOps), _store(store), _links(std::move(defaultLinks)) {}
+AppUpdateSystem::AppUpdateSystem(IAppLogger& logger, LiveOpsService& liveOps, AppStoreServices& store,
+                                 AppStoreLinks defaultLinks)
+    : InitializableSystem("AppUpdateSystem"),
+      _logger(logger),
+      _liveOps(liveOps),
+      _store(store),
+      _links(std::move(defaultLinks)) {}
 
 Task<> AppUpdateSystem::Initialize() {
-  if (const auto error = co_await ErrorOf(ReadStoreLinks())) _logger.Error("Failed to get store URL: {0}", Describe(error));
+  if (const auto error = co_await ErrorOf(ReadStoreLinks()))
+    _logger.Error("Failed to get store URL: {0}", Describe(error));
   MarkInitialized();
 }
 
@@ -28,7 +34,8 @@ Task<> AppUpdateSystem::ReadStoreLinks() {
   AdoptLink("Android", remote.AndroidStoreURL, _links.AndroidStoreURL);
 }
 
-void AppUpdateSystem::AdoptLink(std::string_view store, const std::string& candidate, std::string& link) const {
+void AppUpdateSystem::AdoptLink(std::string_view store, const std::string& candidate,
+                                std::string& link) const {
   if (AppEnvironment::IsSafeUrl(candidate)) {
     link = candidate;
   } else {
@@ -45,8 +52,10 @@ Task<> AppUpdateSystem::TryInAppUpdate() {
   using enum UpdateAvailability;
   const AppUpdateInfo info = co_await _store.GetAppUpdateInfo();
   if (info.Error != StoreError::NoError) {
-    Report(LogLevel::Error, fmt::format("App update info operation failed. Error code: {}", NameOf(info.Error)));
-  } else if (info.Availability == UpdateAvailable || info.Availability == DeveloperTriggeredUpdateInProgress) {
+    Report(LogLevel::Error,
+           fmt::format("App update info operation failed. Error code: {}", NameOf(info.Error)));
+  } else if (info.Availability == UpdateAvailable ||
+             info.Availability == DeveloperTriggeredUpdateInProgress) {
     const StoreError error = co_await _store.StartImmediateUpdate();
     Report(LogLevel::Error, fmt::format("Update failed. Error code: {}", NameOf(error)));
   } else {

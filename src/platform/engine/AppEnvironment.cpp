@@ -10,10 +10,14 @@ namespace Ostrel {
 
 AppEnvironment& AppEnvironment::Current() { return Engine::Current().Environment(); }
 
-bool AppEnvironment::OpenUrl(const std::string& url) {
+bool AppEnvironment::IsSafeUrl(std::string_view url) {
   static constexpr std::array kSchemes = {"https://", "market://", "itms-apps://"};
-  if (std::ranges::none_of(kSchemes, [&](const char* scheme) { return url.starts_with(scheme); }) ||
-      std::ranges::any_of(url, [](unsigned char c) { return c < ' '; })) {
+  return std::ranges::any_of(kSchemes, [&](const char* scheme) { return url.starts_with(scheme); }) &&
+         std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
+}
+
+bool AppEnvironment::OpenUrl(const std::string& url) {
+  if (!IsSafeUrl(url)) {
     EngineLog().Warn("Refused to open the link \"{0}\".", url);
     return false;
   }

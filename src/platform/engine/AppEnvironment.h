@@ -18,6 +18,7 @@ class AppEnvironment {
 
   /// Hands an https or store link to the system, and says whether it did. Any other is refused and logged.
   bool OpenUrl(const std::string& url);
+  static bool IsSafeUrl(std::string_view url);
   void CopyToClipboard(const std::string& text) { OnCopy(text); }
 
   int TargetFrameRate = 60;
