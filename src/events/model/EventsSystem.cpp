@@ -1,0 +1,213 @@
+#include "events/model/EventsSystem.h"
+
+#include "core/Constants.h"
+#include "core/ServerRetry.h"
+#include "events/model/EventReminders.h"
+#include "events/model/achievements/BoardItemCollectionAchievementEvent.h"
+#include "events/model/achievements/JellyPassAchievementEvent.h"
+#include "events/model/league/LeaderboardEvent.h"
+#include "events/model/quest/LevelProgressionAchievementEvent.h"
+#include "platform/backend/achievements/AchievementService.h"
+#include "platform/backend/inventory/InventoryService.h"
+#include "platform/backend/leagues/EventLeaderboardService.h"
+#include "platform/base/Runtime.h"
+
+namespace Tamsel {
+namespace {
+
+/// Fills the current stage and then those after it. What the last one has no room for is dropped.
+StageAmounts ShareOutOverStages(const AbstractAchievementEvent& event, int64_t amount) {
+  StageAmounts shares;
+  for (const auto* stage = event.CurrentStage() ? &*event.CurrentStage() : nullptr; stage;) {
+    const int64_t share = std::min(amount, stage->MaxCount - (shares.empty() ? stage->Count : 0));
+    shares.emplace_back(stage->Id, share);
+    amount -= share;
+    stage = amount > 0 ? event.GetStageAfter(stage->Id) : nullptr;
+  }
+  return shares;
+}
+
+template <class Progression>
+std::shared_ptr<Progression> NewProgression(int64_t amount, int multiplier) {
+  auto progression = std::make_shared<Progression>();
+  progression->TotalCount = static_cast<int>(amount);
+  progression->CountMultiplier = multiplier;
+  return progression;
+}
+
+}  // namespace
+
+EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements, GameServerService& gameServer,
+                           InventoryService& inventory, EventLeaderboardService& eventLeaderboards,
+                           MobileNotificationsSystem& notifications)
+    : _logger(logger),
+      _achievementsSystem(achievements),
+      _gameServerSystem(gameServer),
+      _inventorySystem(inventory),
+      _eventLeaderboardsSystem(eventLeaderboards),
+      _notificationSystem(notifications),
+      _refresher(achievements) {}
+
+Task<> EventsSystem::InitializeAsync() {
+  co_await _achievementsSystem.RefreshAsync();
+  if (_isInitialized) co_return;
+  _achievementChanges = _achievementsSystem.Subscribe([this](AchievementService&) { ReadAchievementEvents(); });
+  AddLeagueEvent();
+  _isInitialized = true;
+}
+
+Task<> EventsSystem::PauseResumeAsync(bool paused) {
+  for (const auto& [id, event] : _gameplayEvents) event->PauseResume(paused);
+  return {};
+}
+
+std::vector<LiveEventId> EventsSystem::GameplayEventIds() const {
+  std::vector<EventId> ids = _achievementEventIds;
+  ids.insert(ids.end(), _leaderboardEventIds.begin(), _leaderboardEventIds.end());
+  return ids;
+}
+
+void EventsSystem::SetCurrentLevel(int maxLevelReached) {
+  _currentPlayerLevel = maxLevelReached;
+  for (const auto& [id, event] : _gameplayEvents) event->SetCurrentLevel(maxLevelReached);
+}
+
+void EventsSystem::OnUpdate() {
+  for (const auto& [id, event] : _gameplayEvents) event->OnUpdate(DeltaTime());
+}
+
+void EventsSystem::ScheduleEventNotifications() {
+  const auto* collection = GetGameplayEventById<AbstractAchievementEvent>(EventId::block_collection_event);
+  if (collection && collection->IsEventActive())
+    ScheduleCollectionReminders(*collection->CurrentEvent(), _notificationSystem);
+}
+
+void EventsSystem::ReadAchievementEvents() {
+  _achievementEventIds.clear();
+  for (const AchievementRecord& achievement : _achievementsSystem.RepeatAchievements()) {
+    const auto id = ParseLiveEventId(achievement.Id);
+    if (!id || achievement.Category != AbstractAchievementEvent::kAchievementCategory) continue;
+    _achievementEventIds.push_back(*id);
+
+    const auto typeCode = achievement.AdditionalProperties.find("event_type");
+    if (_gameplayEvents.contains(*id) || typeCode == achievement.AdditionalProperties.end()) continue;
+    if (auto event = CreateEvent(*id, typeCode->second)) {
+      event->Start();
+      Add(std::move(event));
+    }
+  }
+}
+
+std::unique_ptr<AbstractAchievementEvent> EventsSystem::CreateEvent(EventId id, const std::string& typeCode) {
+  const auto create = [&]<class T>(std::type_identity<T>, auto&... more) {
+    return std::make_unique<T>(id, _achievementsSystem, _refresher, more...);
+  };
+  if (typeCode == "BCE") return create(std::type_identity<BoardItemCollectionAchievementEvent>());
+  if (typeCode == "CCE") return create(std::type_identity<CollectableCollectionAchievementEvent>());
+  if (typeCode == "FGPE") return create(std::type_identity<FreeJellyPassAchievementEvent>());
+  if (typeCode == "PGPE") return create(std::type_identity<PremiumJellyPassAchievementEvent>());
+  if (typeCode == "LPE") return create(std::type_identity<LevelProgressionAchievementEvent>(), _gameServerSystem, _logger);
+  return nullptr;
+}
+
+void EventsSystem::AddLeagueEvent() {
+  constexpr EventId kLeague = EventId::league_event;
+  if (_gameplayEvents.contains(kLeague)) {
+    return _logger.Error("Something went wrong getting leaderboard event of type {0}\n error: {1}", NameOf(kLeague),
+                         "An achievement has the same id.");
+  }
+  Add(std::make_unique<LeaderboardEvent>(kLeague, _eventLeaderboardsSystem, _logger));
+  _leaderboardEventIds = {kLeague};
+}
+
+void EventsSystem::Add(std::unique_ptr<IGameplayEvent> event) {
+  event->SetCurrentLevel(_currentPlayerLevel);
+  const EventId id = event->EventId();
+  _gameplayEvents.emplace(id, std::move(event));
+}
+
+int EventsSystem::GetCollectibleModifierMultiplier() const {
+  const auto now = static_cast<double>(ToUnixSeconds(UtcNow()));
+  for (const InventoryItemRecord& item : _inventorySystem.Items()) {
+    if (item.Category != Constants::BLOCK_MODIFIER_ITEM_CATEGORY) continue;
+    const auto endTime = item.NumericProperties.find("total_end_time_sec");
+    if (endTime != item.NumericProperties.end() && endTime->second >= now) return 2;
+  }
+  return 1;
+}
+
+UpdateEventRequests EventsSystem::BuildRequests(const EventLevelResult& level) const {
+  UpdateEventRequests requests;
+  for (const EventId id : GameplayEventIds()) {
+    const IGameplayEvent* event = GetGameplayEventById(id);
+    if (!event) continue;
+    const bool isRacing = event->EventType() == EventType::LevelProgressionEvent && event->IsEventInProgress();
+    if (level.LevelWon || isRacing) requests.push_back(BuildUpdateRequest(*event, level));
+  }
+  return requests;
+}
+
+Task<std::optional<EventProgressions>> EventsSystem::UpdateEvents(UpdateEventRequests requests) {
+  const int multiplier = GetCollectibleModifierMultiplier();
+  Amounts scores, points;
+  for (const auto& request : requests) {
+    IGameplayEvent* event = GetGameplayEventById(request->EventId);
+    if (!event || !event->IsEventInProgress()) continue;
+    Amounts& amounts = event->EventType() == EventType::LeaderboardEvent ? scores : points;
+    if (amounts.contains(request->EventId))
+      throw ArgumentError(fmt::format("There are two requests for {0}.", NameOf(request->EventId)));
+    amounts[request->EventId] = event->GetEventUpdateAmount(*request, multiplier);
+  }
+
+  auto scored = co_await UpdateLeaderboardEventProgressAsync(std::move(scores));
+  auto filled = co_await UpdateAchievementEventProgressAsync(std::move(points));
+
+  // What was written has paid its rewards, so it is shown even when the other write failed.
+  EventProgressions written;
+  if (scored) written.merge(*scored);
+  if (filled) written.merge(*filled);
+  if ((!scored || !filled) && written.empty()) co_return std::nullopt;
+  // Perhaps only the answers were lost. A caller who is given a result does not look again itself.
+  if (!filled) _refresher.Request(0);
+  co_return written;
+}
+
+Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgressAsync(Amounts amounts) {
+  if (amounts.empty()) co_return EventProgressions();
+  const auto sendScores = [&] {
+    std::vector<Task<>> writes;
+    for (const auto& [id, score] : amounts) writes.push_back(_eventLeaderboardsSystem.UpdateAsync(NameOf(id), score));
+    return WhenAll(std::move(writes));
+  };
+  if (!co_await TryUpdateServerAsync("update leaderboard event", sendScores)) co_return std::nullopt;
+
+  EventProgressions progressions;
+  for (const auto& [id, score] : amounts)
+    progressions[id] = NewProgression<LeaderBoardEventProgression>(score, GetCollectibleModifierMultiplier());
+  co_return progressions;
+}
+
+Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgressAsync(Amounts amounts) {
+  std::map<EventId, StageAmounts> sharesByEvent;
+  StageAmounts update;
+  for (const auto& [id, amount] : amounts) {
+    const auto& shares = sharesByEvent[id] = ShareOutOverStages(*GetGameplayEventById<AbstractAchievementEvent>(id), amount);
+    update.insert(update.end(), shares.begin(), shares.end());
+  }
+  const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
+  if (!co_await TryUpdateServerAsync("update achievements", sendUpdate)) co_return std::nullopt;
+
+  EventProgressions progressions;
+  for (const auto& [id, shares] : sharesByEvent) {
+    const auto& record = GetGameplayEventById<AbstractAchievementEvent>(id)->CurrentEvent();
+    if (!record) continue;
+    auto progression = NewProgression<AchievementEventProgression>(amounts[id], GetCollectibleModifierMultiplier());
+    for (const auto& [stageId, share] : shares) {
+      if (const auto* stage = record->FindStage(stageId)) progression->UpdatedStages.push_back(*stage);
+    }
+    progressions[id] = std::move(progression);
+  }
+  co_return progressions;
+}
+
+}  // namespace Tamsel

@@ -1,0 +1,94 @@
+// The service that holds the live events, keeps their countdowns going and puts each finished level to them.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "events/model/EventProgression.h"
+#include "events/model/IGameplayEvent.h"
+#include "events/model/UpdateEventRequest.h"
+#include "events/model/achievements/CycleRefresher.h"
+#include "platform/backend/system/IAppSystem.h"
+#include "platform/base/Log.h"
+
+namespace Ostrel {
+class EventLeaderboardService;
+class GameServerService;
+class InventoryService;
+}  // namespace Ostrel
+
+namespace Tamsel {
+
+class AbstractAchievementEvent;
+class MobileNotificationsSystem;
+
+class EventsSystem : public IInitializableSystem, public IPausableSystem {
+ public:
+  using EventId = LiveEventId;
+  using EventType = LiveEventType;
+
+  EventsSystem(IAppLogger& logger, AchievementService& achievements, GameServerService& gameServer,
+               InventoryService& inventory, EventLeaderboardService& eventLeaderboards,
+               MobileNotificationsSystem& notifications);
+
+  std::string Name() const override { return "EventsSystem"; }
+  bool IsInitialized() const override { return _isInitialized; }
+  Task<> InitializeAsync() override;
+  Task<> PauseResumeAsync(bool paused) override;
+
+  /// The achievement events in the backend's order, then the league. An id may have no event.
+  std::vector<EventId> GameplayEventIds() const;
+
+  /// Null when there is no such event, or it is no `T`. An event lives as long as this service.
+  template <class T = IGameplayEvent>
+  T* GetGameplayEventById(EventId id) const {
+    const auto found = _gameplayEvents.find(id);
+    return found == _gameplayEvents.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+  }
+
+  void SetCurrentLevel(int maxLevelReached);
+  void OnUpdate();
+
+  /// A request for every event after a win; after a loss, only for a level race that is in progress.
+  UpdateEventRequests BuildRequests(const EventLevelResult& level) const;
+
+  /// Writes a level's progress to the backend, and gives what was written. None when a write failed and none
+  /// went through.
+  Task<std::optional<EventProgressions>> UpdateEvents(UpdateEventRequests requests);
+
+  /// 2 while a "block_modifier" item runs, else 1.
+  int GetCollectibleModifierMultiplier() const;
+
+  /// Schedules the reminders of the collection event.
+  void ScheduleEventNotifications();
+
+ private:
+  using Amounts = std::map<EventId, int64_t>;
+
+  void ReadAchievementEvents();
+  std::unique_ptr<AbstractAchievementEvent> CreateEvent(EventId id, const std::string& typeCode);
+  void AddLeagueEvent();
+  void Add(std::unique_ptr<IGameplayEvent> event);
+
+  Task<std::optional<EventProgressions>> UpdateLeaderboardEventProgressAsync(Amounts amounts);
+  Task<std::optional<EventProgressions>> UpdateAchievementEventProgressAsync(Amounts amounts);
+
+  IAppLogger& _logger;
+  AchievementService& _achievementsSystem;
+  GameServerService& _gameServerSystem;
+  InventoryService& _inventorySystem;
+  EventLeaderboardService& _eventLeaderboardsSystem;
+  MobileNotificationsSystem& _notificationSystem;
+  CycleRefresher _refresher;
+  /// Only ever grows, because the home screen holds on to the events.
+  std::map<EventId, std::unique_ptr<IGameplayEvent>> _gameplayEvents;
+  std::vector<EventId> _achievementEventIds;
+  std::vector<EventId> _leaderboardEventIds;
+  int _currentPlayerLevel = 0;
+  bool _isInitialized = false;
+  Subscription _achievementChanges;
+};
+
+}  // namespace Tamsel

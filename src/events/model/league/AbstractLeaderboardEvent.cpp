@@ -1,0 +1,80 @@
+#include "events/model/league/AbstractLeaderboardEvent.h"
+
+#include "events/model/EventProperties.h"
+#include "events/model/UpdateEventRequest.h"
+#include "platform/backend/leagues/EventLeaderboardService.h"
+#include "platform/base/Clock.h"
+
+namespace Tamsel {
+
+std::string_view NameOf(LeaderboardEventState state) {
+  constexpr std::array kNames = {"UnAccessible", "Joinable", "InProgress", "Claimable", "Finished"};
+  return kNames.at(static_cast<int>(state) - static_cast<int>(LeaderboardEventState::UnAccessible));
+}
+
+AbstractLeaderboardEvent::AbstractLeaderboardEvent(LiveEventId eventId, EventLeaderboardService& leaderboards,
+                                                   IAppLogger& logger)
+    : _eventId(eventId),
+      _eventLeaderboardsSystem(leaderboards),
+      _logger(logger),
+      _countdowns(OnActiveTimerTick, [this] { RefreshAsync().Detach(); }, [this] { RefreshAsync().Detach(); }) {
+  RefreshAsync().Detach();
+}
+
+bool AbstractLeaderboardEvent::IsEventActive() const {
+  return _currentEvent && IsEventOpenAtLevel(_currentEvent->AdditionalProperties, _currentPlayerLevel);
+}
+
+LeaderboardEventState AbstractLeaderboardEvent::EventState() const {
+  if (_currentEvent && _currentEvent->CanClaim) return LeaderboardEventState::Claimable;
+  if (!IsEventActive()) return LeaderboardEventState::UnAccessible;
+  if (_currentEvent->CanRoll) return LeaderboardEventState::Joinable;
+  return _currentEvent->IsActive ? LeaderboardEventState::InProgress : LeaderboardEventState::Finished;
+}
+
+void AbstractLeaderboardEvent::PauseResume(bool pauseStatus) {
+  if (!pauseStatus && _currentEvent) _countdowns.CatchUp(_currentEvent->EndTimeSec, _currentEvent->ExpiryTimeSec);
+}
+
+Task<bool> AbstractLeaderboardEvent::AttemptRoll() {
+  if (EventState() != LeaderboardEventState::Joinable) {
+    _logger.Error("Event is not joinable, current state: {0}", NameOf(EventState()));
+    co_return false;
+  }
+  co_await Adopt(_eventLeaderboardsSystem.RollAsync(NameOf(_eventId)));
+  co_return true;
+}
+
+Task<bool> AbstractLeaderboardEvent::ClaimAsync() {
+  if (EventState() != LeaderboardEventState::Claimable) {
+    _logger.Error("Event is not claimable, current state: {0}", NameOf(EventState()));
+    co_return false;
+  }
+  co_await Adopt(_eventLeaderboardsSystem.ClaimAsync(NameOf(_eventId)));
+  co_return true;
+}
+
+Task<> AbstractLeaderboardEvent::SubmitScoreAsync(const UpdateLeaderboardRequest& request) {
+  return Adopt(_eventLeaderboardsSystem.UpdateAsync(NameOf(_eventId), request.MultiplierModifier));
+}
+
+Task<> AbstractLeaderboardEvent::RefreshAsync() { return Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId))); }
+
+Task<> AbstractLeaderboardEvent::Adopt(Task<EventLeaderboardState> answer) {
+  _currentEvent = co_await answer;
+  SetupTimer();
+  NotifyObservers();
+}
+
+void AbstractLeaderboardEvent::SetupTimer() {
+  const int64_t now = ToUnixSeconds(UtcNow());
+  if (now < _currentEvent->EndTimeSec) return _countdowns.CountToEnd(_currentEvent->EndTimeSec - now);
+
+  // The record of a period that waits for its claim keeps its old times, so whole periods are added to them.
+  int64_t left = _currentEvent->ExpiryTimeSec - now;
+  const int64_t period = NumberProperty<int64_t>(_currentEvent->AdditionalProperties, "full_duration").value_or(0);
+  if (left < 1 && period > 0) left = period + left % period;
+  _countdowns.CountToReset(left);
+}
+
+}  // namespace Tamsel
