@@ -40,7 +40,7 @@ std::shared_ptr<Progression> NewProgression(int64_t amount, int multiplier) {
 EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements, GameServerService& gameServer,
                            InventoryService& inventory, EventLeaderboardService& eventLeaderboards,
                            MobileNotificationsSystem& notifications)
-    : _logger(logger),
+    : InitializableSystem("EventsSystem"), _logger(logger),
       _achievementsSystem(achievements),
       _gameServerSystem(gameServer),
       _inventorySystem(inventory),
@@ -48,12 +48,11 @@ EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements,
       _notificationSystem(notifications),
       _refresher(achievements) {}
 
-Task<> EventsSystem::InitializeAsync() {
+Task<> EventsSystem::Initialize() {
   co_await _achievementsSystem.RefreshAsync();
-  if (_isInitialized) co_return;
   _achievementChanges = _achievementsSystem.Subscribe([this](AchievementService&) { ReadAchievementEvents(); });
   AddLeagueEvent();
-  _isInitialized = true;
+  MarkInitialized();
 }
 
 Task<> EventsSystem::PauseResumeAsync(bool paused) {
@@ -179,7 +178,7 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgr
     for (const auto& [id, score] : amounts) writes.push_back(_eventLeaderboardsSystem.UpdateAsync(NameOf(id), score));
     return WhenAll(std::move(writes));
   };
-  if (!co_await TryUpdateServerAsync("update leaderboard event", sendScores)) co_return std::nullopt;
+  if (co_await RetryOnNetworkError(&_logger, "update leaderboard event", sendScores)) co_return std::nullopt;
 
   EventProgressions progressions;
   for (const auto& [id, score] : amounts)
@@ -195,7 +194,7 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
     update.insert(update.end(), shares.begin(), shares.end());
   }
   const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
-  if (!co_await TryUpdateServerAsync("update achievements", sendUpdate)) co_return std::nullopt;
+  if (co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate)) co_return std::nullopt;
 
   EventProgressions progressions;
   for (const auto& [id, shares] : sharesByEvent) {

@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/InitializableSystem.h"
 #include "events/model/EventProgression.h"
 #include "events/model/IGameplayEvent.h"
 #include "events/model/UpdateEventRequest.h"
 #include "events/model/achievements/CycleRefresher.h"
-#include "platform/backend/system/IAppSystem.h"
 #include "platform/base/Log.h"
 
 namespace Ostrel {
@@ -24,7 +24,7 @@ namespace Tamsel {
 class AbstractAchievementEvent;
 class MobileNotificationsSystem;
 
-class EventsSystem : public IInitializableSystem, public IPausableSystem {
+class EventsSystem : public InitializableSystem, public IPausableSystem {
  public:
   using EventId = LiveEventId;
   using EventType = LiveEventType;
@@ -33,9 +33,6 @@ class EventsSystem : public IInitializableSystem, public IPausableSystem {
                InventoryService& inventory, EventLeaderboardService& eventLeaderboards,
                MobileNotificationsSystem& notifications);
 
-  std::string Name() const override { return "EventsSystem"; }
-  bool IsInitialized() const override { return _isInitialized; }
-  Task<> InitializeAsync() override;
   Task<> PauseResumeAsync(bool paused) override;
 
   /// The achievement events in the backend's order, then the league. An id may have no event.
@@ -67,6 +64,7 @@ class EventsSystem : public IInitializableSystem, public IPausableSystem {
  private:
   using Amounts = std::map<EventId, int64_t>;
 
+  Task<> Initialize() override;
   void ReadAchievementEvents();
   std::unique_ptr<AbstractAchievementEvent> CreateEvent(EventId id, const std::string& typeCode);
   void AddLeagueEvent();
@@ -87,7 +85,6 @@ class EventsSystem : public IInitializableSystem, public IPausableSystem {
   std::vector<EventId> _achievementEventIds;
   std::vector<EventId> _leaderboardEventIds;
   int _currentPlayerLevel = 0;
-  bool _isInitialized = false;
   Subscription _achievementChanges;
 };
 

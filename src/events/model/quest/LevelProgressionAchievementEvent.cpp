@@ -195,7 +195,7 @@ Task<std::exception_ptr> LevelProgressionAchievementEvent::ManuallyResetLevelPro
 }
 
 Task<bool> LevelProgressionAchievementEvent::ResetStagesOnServer() {
-  return TryUpdateServerAsync("manually resetting level progression",
+  co_return !co_await RetryOnNetworkError(&_logger, "manually resetting level progression",
                               [this] { return _gameServerSystem.RpcAsync(kResetCall); });
 }
 
