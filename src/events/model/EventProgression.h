@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/LiveEventId.h"
-#include "platform/backend/achievements/AchievementRecord.h"
+#include "platform/backend/records/AchievementRecord.h"
 
 namespace Tamsel {
 

@@ -3,8 +3,7 @@
 namespace Tamsel {
 
 bool IsPropertyTrue(const EventProperties& properties, const std::string& name) {
-  const auto found = properties.find(name);
-  return found != properties.end() && EqualsIgnoreCase(Trim(found->second), "true");
+  return EqualsIgnoreCase(Trim(properties.ValueOr(name)), "true");
 }
 
 bool IsEventOpenAtLevel(const EventProperties& properties, int playerLevel) {

@@ -1,21 +1,20 @@
 // Reads the text properties with which the backend configures events and their stages.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 
+#include "platform/backend/records/IdMap.h"
 #include "platform/base/Strings.h"
 
 namespace Tamsel {
 
-using EventProperties = std::map<std::string, std::string>;
+using EventProperties = IdMap<std::string>;
 
 /// None when the property is missing, or is no such number.
 template <class Number>
 std::optional<Number> NumberProperty(const EventProperties& properties, const std::string& name) {
-  const auto found = properties.find(name);
-  return found == properties.end() ? std::nullopt : ParseNumber<Number>(found->second);
+  return ParseNumber<Number>(properties.ValueOr(name));
 }
 
 /// Whether the property reads "true", in any letter case.

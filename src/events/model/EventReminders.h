@@ -1,7 +1,7 @@
 // The local notifications that remind the player of the collection event.
 #pragma once
 
-#include "platform/backend/achievements/AchievementRecord.h"
+#include "platform/backend/records/AchievementRecord.h"
 
 namespace Tamsel {
 

@@ -7,9 +7,9 @@
 #include "events/model/achievements/JellyPassAchievementEvent.h"
 #include "events/model/league/LeaderboardEvent.h"
 #include "events/model/quest/LevelProgressionAchievementEvent.h"
-#include "platform/backend/achievements/AchievementService.h"
-#include "platform/backend/inventory/InventoryService.h"
-#include "platform/backend/leagues/EventLeaderboardService.h"
+#include "platform/backend/services/AchievementService.h"
+#include "platform/backend/services/InventoryService.h"
+#include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/base/Runtime.h"
 
 namespace Tamsel {
@@ -20,7 +20,7 @@ StageAmounts ShareOutOverStages(const AbstractAchievementEvent& event, int64_t a
   StageAmounts shares;
   for (const auto* stage = event.CurrentStage() ? &*event.CurrentStage() : nullptr; stage;) {
     const int64_t share = std::min(amount, stage->MaxCount - (shares.empty() ? stage->Count : 0));
-    shares.emplace_back(stage->Id, share);
+    shares[stage->Id] = share;
     amount -= share;
     stage = amount > 0 ? event.GetStageAfter(stage->Id) : nullptr;
   }
@@ -49,7 +49,7 @@ EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements,
       _refresher(achievements) {}
 
 Task<> EventsSystem::Initialize() {
-  co_await _achievementsSystem.RefreshAsync();
+  co_await WithNetworkRetries([this] { return _achievementsSystem.RefreshAsync(); });
   _achievementChanges = _achievementsSystem.Subscribe([this](AchievementService&) { ReadAchievementEvents(); });
   AddLeagueEvent();
   MarkInitialized();
@@ -88,9 +88,8 @@ void EventsSystem::ReadAchievementEvents() {
     if (!id || achievement.Category != AbstractAchievementEvent::kAchievementCategory) continue;
     _achievementEventIds.push_back(*id);
 
-    const auto typeCode = achievement.AdditionalProperties.find("event_type");
-    if (_gameplayEvents.contains(*id) || typeCode == achievement.AdditionalProperties.end()) continue;
-    if (auto event = CreateEvent(*id, typeCode->second)) {
+    if (_gameplayEvents.contains(*id)) continue;
+    if (auto event = CreateEvent(*id, achievement.AdditionalProperties.ValueOr("event_type"))) {
       event->Start();
       Add(std::move(event));
     }
@@ -129,8 +128,7 @@ int EventsSystem::GetCollectibleModifierMultiplier() const {
   const auto now = static_cast<double>(ToUnixSeconds(UtcNow()));
   for (const InventoryItemRecord& item : _inventorySystem.Items()) {
     if (item.Category != Constants::BLOCK_MODIFIER_ITEM_CATEGORY) continue;
-    const auto endTime = item.NumericProperties.find("total_end_time_sec");
-    if (endTime != item.NumericProperties.end() && endTime->second >= now) return 2;
+    if (item.NumericProperties.ValueOr("total_end_time_sec") >= now) return 2;
   }
   return 1;
 }
@@ -191,7 +189,7 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
   StageAmounts update;
   for (const auto& [id, amount] : amounts) {
     const auto& shares = sharesByEvent[id] = ShareOutOverStages(*GetGameplayEventById<AbstractAchievementEvent>(id), amount);
-    update.insert(update.end(), shares.begin(), shares.end());
+    for (const auto& [stageId, share] : shares) update[stageId] = share;
   }
   const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
   if (co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate)) co_return std::nullopt;

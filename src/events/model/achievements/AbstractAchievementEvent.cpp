@@ -2,7 +2,7 @@
 
 #include "events/model/EventProperties.h"
 #include "events/model/achievements/SubAchievementExtensions.h"
-#include "platform/backend/achievements/AchievementService.h"
+#include "platform/backend/services/AchievementService.h"
 #include "platform/base/Clock.h"
 
 namespace Tamsel {

@@ -7,7 +7,7 @@
 #include "events/model/EventCountdowns.h"
 #include "events/model/IGameplayEvent.h"
 #include "events/model/achievements/CycleRefresher.h"
-#include "platform/backend/achievements/AchievementRecord.h"
+#include "platform/backend/records/AchievementRecord.h"
 #include "platform/backend/system/ObservableSystemBase.h"
 
 namespace Tamsel {

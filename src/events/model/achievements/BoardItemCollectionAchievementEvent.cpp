@@ -9,14 +9,13 @@ int64_t BoardItemCollectionAchievementEvent::GetEventUpdateAmount(const IUpdateE
   const auto* request = dynamic_cast<const UpdateBoardItemCollectionAchievementRequest*>(&updateRequest);
   if (!request || request->EventId != EventId() || !CurrentEvent()) return 0;
 
-  const auto& properties = CurrentEvent()->AdditionalProperties;
-  const auto kind = properties.find("boarditem_type");
+  const std::string* kind = CurrentEvent()->AdditionalProperties.Find("boarditem_type");
   const auto& collected = request->CollectedItems;
-  if (kind == properties.end() || !collected.contains(kind->second)) return 0;
+  if (!kind || !collected.contains(*kind)) return 0;
 
-  int64_t count = collected.at(kind->second) + request->BonusCount;
+  int64_t count = collected.at(*kind) + request->BonusCount;
   // On the classic board, stars and supernovas are blocks too.
-  if (kind->second == "Block") {
+  if (*kind == "Block") {
     for (const char* special : {"Star", "Supernova"}) count += collected.contains(special) ? collected.at(special) : 0;
   }
   return count * request->MultiplierModifier * multiplier;

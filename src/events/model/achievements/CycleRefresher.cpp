@@ -1,6 +1,6 @@
 #include "events/model/achievements/CycleRefresher.h"
 
-#include "platform/backend/achievements/AchievementService.h"
+#include "platform/backend/services/AchievementService.h"
 
 namespace Tamsel {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/backend/achievements/AchievementRecord.h"
+#include "platform/backend/records/AchievementRecord.h"
 
 namespace Tamsel {
 

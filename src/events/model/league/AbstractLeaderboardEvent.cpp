@@ -2,7 +2,7 @@
 
 #include "events/model/EventProperties.h"
 #include "events/model/UpdateEventRequest.h"
-#include "platform/backend/leagues/EventLeaderboardService.h"
+#include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/base/Clock.h"
 
 namespace Tamsel {

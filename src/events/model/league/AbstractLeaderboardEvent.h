@@ -6,7 +6,7 @@
 
 #include "events/model/EventCountdowns.h"
 #include "events/model/IGameplayEvent.h"
-#include "platform/backend/leagues/EventLeaderboardState.h"
+#include "platform/backend/records/EventLeaderboardState.h"
 #include "platform/backend/system/ObservableSystemBase.h"
 #include "platform/base/Task.h"
 

@@ -4,7 +4,7 @@
 #include "core/analytics/CustomAnalyticsSystem.h"
 #include "events/model/UpdateEventRequest.h"
 #include "events/model/league/ICurrentRoundSource.h"
-#include "platform/backend/stats/StatsService.h"
+#include "platform/backend/services/StatsService.h"
 #include "platform/backend/system/SystemsContainer.h"
 
 namespace Tamsel {
@@ -22,7 +22,7 @@ int CurrentRound() {
 Task<bool> LeaderboardEvent::AttemptRoll() {
   if (!co_await AbstractLeaderboardEvent::AttemptRoll()) co_return false;
   if (CurrentRound() != kFirstRound)
-    co_await GetSystem<StatsService>().UpdatePublicStatAsync(Constants::CURRENT_ROUND, kFirstRound, StatOperator::Set);
+    co_await GetSystem<StatsService>().UpdateStatsAsync({{Constants::CURRENT_ROUND, kFirstRound, StatOperator::Set}});
   if (auto* analytics = FindSystem<CustomAnalyticsSystem>()) analytics->VovidiVareruzEnter(CurrentRound(), "_");
   co_return true;
 }
@@ -33,7 +33,7 @@ Task<bool> LeaderboardEvent::ClaimAsync() {
   const EventRankingScore* own = claimed.FindScore(GetSystem<IUserIdSource>().UserId());
   if (auto* analytics = FindSystem<CustomAnalyticsSystem>()) {
     analytics->VovidiVareruzClaim(CurrentRound(), own ? static_cast<int>(own->Rank) : 0, "_",
-                                  claimed.Reward ? ToJsonText(*claimed.Reward) : "_");
+                                  claimed.Reward ? claimed.Reward->ToString() : "_");
   }
   co_return true;
 }

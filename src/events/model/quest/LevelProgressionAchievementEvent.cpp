@@ -6,8 +6,8 @@
 #include "events/model/EventProperties.h"
 #include "events/model/UpdateEventRequest.h"
 #include "events/model/achievements/SubAchievementExtensions.h"
-#include "platform/backend/achievements/AchievementService.h"
-#include "platform/backend/account/GameServerService.h"
+#include "platform/backend/services/AchievementService.h"
+#include "platform/backend/services/GameServerService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/base/Clock.h"
 #include "platform/storage/PreferencesStore.h"
@@ -118,7 +118,7 @@ void LevelProgressionAchievementEvent::StartNewRace(int failCount, int64_t failT
 void LevelProgressionAchievementEvent::CompleteRace() {
   _logger.Info("[LevelProgressionAchievementEvent] OnNext: Achievement complete, setting enrollment status to completed");
   const auto lastStage = SubAchievementExtensions::OrderByPreconditions(CurrentEvent()->SubAchievements).back();
-  const int64_t share = lastStage.Reward ? lastStage.Reward->CurrencyAmount(Constants::CURRENCIES_COINS) : 0;
+  const int64_t share = lastStage.Reward ? lastStage.Reward->Currencies.ValueOr(Constants::CURRENCIES_COINS) : 0;
   _enrollmentStatus.FitPlayersListOnEventComplete(share > 0 ? Setting("total_reward") / share : 0, lastStage.Id);
   SaveEnrollmentStatus();
   _enrollmentStatus.EventState = State::Completed;
@@ -196,7 +196,7 @@ Task<std::exception_ptr> LevelProgressionAchievementEvent::ManuallyResetLevelPro
 
 Task<bool> LevelProgressionAchievementEvent::ResetStagesOnServer() {
   co_return !co_await RetryOnNetworkError(&_logger, "manually resetting level progression",
-                              [this] { return _gameServerSystem.RpcAsync(kResetCall); });
+                              [this] { return _gameServerSystem.Client().RpcAsync(kResetCall); });
 }
 
 }  // namespace Tamsel
