@@ -20,6 +20,8 @@ TestBackend::TestBackend(TestRuntime& runtime, const CatalogueFolders& catalogue
       inventory(systems.Emplace<InventoryService>(runtime.log, server)),
       energy(systems.Emplace<EnergyService>(runtime.log, server)),
       stats(systems.Emplace<StatsService>(runtime.log, server)),
+      achievements(systems.Emplace<AchievementService>(runtime.log, server)),
+      eventLeaderboards(systems.Emplace<EventLeaderboardService>(server)),
       _runtime(runtime) {
   Refresh();
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include "platform/backend/BackendAdmin.h"
+#include "platform/backend/services/AchievementService.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/EnergyService.h"
+#include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/services/InventoryService.h"
 #include "platform/backend/services/LeaderboardService.h"
@@ -38,6 +40,8 @@ class TestBackend {
   InventoryService& inventory;
   EnergyService& energy;
   StatsService& stats;
+  AchievementService& achievements;
+  EventLeaderboardService& eventLeaderboards;
 
  private:
   TestRuntime& _runtime;

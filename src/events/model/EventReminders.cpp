@@ -5,10 +5,12 @@
 
 namespace Tamsel {
 
-void ScheduleCollectionReminders(const AchievementRecord& collection, MobileNotificationsSystem& notifications) {
+void ScheduleCollectionReminders(const AchievementRecord& collection,
+                                 MobileNotificationsSystem& notifications) {
   if (!notifications.Platform()) return;
   const auto remind = [&](DateTime time, int id, const char* title, const char* emoji, const char* body) {
-    notifications.ScheduleReminder({.Id = id, .Title = fmt::format("{} {}", title, emoji), .Body = body}, time);
+    notifications.ScheduleReminder({.Id = id, .Title = fmt::format("{} {}", title, emoji), .Body = body},
+                                   time);
   };
 
   const DateTime end = FromUnixSeconds(collection.ExpireTimeSec);

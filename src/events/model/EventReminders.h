@@ -8,6 +8,7 @@ namespace Tamsel {
 class MobileNotificationsSystem;
 
 /// Three days and one day before the cycle ends, as far as that lies ahead, and at the start of the next.
-void ScheduleCollectionReminders(const AchievementRecord& collection, MobileNotificationsSystem& notifications);
+void ScheduleCollectionReminders(const AchievementRecord& collection,
+                                 MobileNotificationsSystem& notifications);
 
 }  // namespace Tamsel

@@ -8,8 +8,8 @@
 #include "events/model/league/LeaderboardEvent.h"
 #include "events/model/quest/LevelProgressionAchievementEvent.h"
 #include "platform/backend/services/AchievementService.h"
-#include "platform/backend/services/InventoryService.h"
 #include "platform/backend/services/EventLeaderboardService.h"
+#include "platform/backend/services/InventoryService.h"
 #include "platform/base/Runtime.h"
 
 namespace Tamsel {
@@ -37,10 +37,12 @@ std::shared_ptr<Progression> NewProgression(int64_t amount, int multiplier) {
 
 }  // namespace
 
-EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements, GameServerService& gameServer,
-                           InventoryService& inventory, EventLeaderboardService& eventLeaderboards,
+EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements,
+                           GameServerService& gameServer, InventoryService& inventory,
+                           EventLeaderboardService& eventLeaderboards,
                            MobileNotificationsSystem& notifications)
-    : InitializableSystem("EventsSystem"), _logger(logger),
+    : InitializableSystem("EventsSystem"),
+      _logger(logger),
       _achievementsSystem(achievements),
       _gameServerSystem(gameServer),
       _inventorySystem(inventory),
@@ -50,7 +52,8 @@ EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements,
 
 Task<> EventsSystem::Initialize() {
   co_await WithNetworkRetries([this] { return _achievementsSystem.RefreshAsync(); });
-  _achievementChanges = _achievementsSystem.Subscribe([this](AchievementService&) { ReadAchievementEvents(); });
+  _achievementChanges =
+      _achievementsSystem.Subscribe([this](AchievementService&) { ReadAchievementEvents(); });
   AddLeagueEvent();
   MarkInitialized();
 }
@@ -104,15 +107,16 @@ std::unique_ptr<AbstractAchievementEvent> EventsSystem::CreateEvent(EventId id, 
   if (typeCode == "CCE") return create(std::type_identity<CollectableCollectionAchievementEvent>());
   if (typeCode == "FGPE") return create(std::type_identity<FreeJellyPassAchievementEvent>());
   if (typeCode == "PGPE") return create(std::type_identity<PremiumJellyPassAchievementEvent>());
-  if (typeCode == "LPE") return create(std::type_identity<LevelProgressionAchievementEvent>(), _gameServerSystem, _logger);
+  if (typeCode == "LPE")
+    return create(std::type_identity<LevelProgressionAchievementEvent>(), _gameServerSystem, _logger);
   return nullptr;
 }
 
 void EventsSystem::AddLeagueEvent() {
   constexpr EventId kLeague = EventId::league_event;
   if (_gameplayEvents.contains(kLeague)) {
-    return _logger.Error("Something went wrong getting leaderboard event of type {0}\n error: {1}", NameOf(kLeague),
-                         "An achievement has the same id.");
+    return _logger.Error("Something went wrong getting leaderboard event of type {0}\n error: {1}",
+                         NameOf(kLeague), "An achievement has the same id.");
   }
   Add(std::make_unique<LeaderboardEvent>(kLeague, _eventLeaderboardsSystem, _logger));
   _leaderboardEventIds = {kLeague};
@@ -138,7 +142,8 @@ UpdateEventRequests EventsSystem::BuildRequests(const EventLevelResult& level) c
   for (const EventId id : GameplayEventIds()) {
     const IGameplayEvent* event = GetGameplayEventById(id);
     if (!event) continue;
-    const bool isRacing = event->EventType() == EventType::LevelProgressionEvent && event->IsEventInProgress();
+    const bool isRacing =
+        event->EventType() == EventType::LevelProgressionEvent && event->IsEventInProgress();
     if (level.LevelWon || isRacing) requests.push_back(BuildUpdateRequest(*event, level));
   }
   return requests;
@@ -173,7 +178,8 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgr
   if (amounts.empty()) co_return EventProgressions();
   const auto sendScores = [&] {
     std::vector<Task<>> writes;
-    for (const auto& [id, score] : amounts) writes.push_back(_eventLeaderboardsSystem.UpdateAsync(NameOf(id), score));
+    for (const auto& [id, score] : amounts)
+      writes.push_back(_eventLeaderboardsSystem.UpdateAsync(NameOf(id), score));
     return WhenAll(std::move(writes));
   };
   if (co_await RetryOnNetworkError(&_logger, "update leaderboard event", sendScores)) co_return std::nullopt;
@@ -188,7 +194,8 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
   std::map<EventId, StageAmounts> sharesByEvent;
   StageAmounts update;
   for (const auto& [id, amount] : amounts) {
-    const auto& shares = sharesByEvent[id] = ShareOutOverStages(*GetGameplayEventById<AbstractAchievementEvent>(id), amount);
+    const auto& shares = sharesByEvent[id] =
+        ShareOutOverStages(*GetGameplayEventById<AbstractAchievementEvent>(id), amount);
     for (const auto& [stageId, share] : shares) update[stageId] = share;
   }
   const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
@@ -198,7 +205,8 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
   for (const auto& [id, shares] : sharesByEvent) {
     const auto& record = GetGameplayEventById<AbstractAchievementEvent>(id)->CurrentEvent();
     if (!record) continue;
-    auto progression = NewProgression<AchievementEventProgression>(amounts[id], GetCollectibleModifierMultiplier());
+    auto progression =
+        NewProgression<AchievementEventProgression>(amounts[id], GetCollectibleModifierMultiplier());
     for (const auto& [stageId, share] : shares) {
       if (const auto* stage = record->FindStage(stageId)) progression->UpdatedStages.push_back(*stage);
     }

@@ -36,11 +36,13 @@ bool AbstractAchievementEvent::IsEventActive() const {
 }
 
 void AbstractAchievementEvent::PauseResume(bool pauseStatus) {
-  if (!pauseStatus && _currentEvent) _countdowns.CatchUp(_currentEvent->ExpireTimeSec, _currentEvent->ResetTimeSec);
+  if (!pauseStatus && _currentEvent)
+    _countdowns.CatchUp(_currentEvent->ExpireTimeSec, _currentEvent->ResetTimeSec);
 }
 
 const SubAchievementRecord* AbstractAchievementEvent::GetStageAfter(const std::string& stageId) const {
-  return _currentEvent ? SubAchievementExtensions::SuccessorOf(_currentEvent->SubAchievements, stageId) : nullptr;
+  return _currentEvent ? SubAchievementExtensions::SuccessorOf(_currentEvent->SubAchievements, stageId)
+                       : nullptr;
 }
 
 const SubAchievementRecord* AbstractAchievementEvent::GetCurrentStage() const {

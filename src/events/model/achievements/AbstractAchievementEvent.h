@@ -13,7 +13,8 @@
 namespace Tamsel {
 
 /// Its observers are called each time it has read its achievement anew.
-class AbstractAchievementEvent : public IGameplayEvent, public ObservableSystemBase<AbstractAchievementEvent> {
+class AbstractAchievementEvent : public IGameplayEvent,
+                                 public ObservableSystemBase<AbstractAchievementEvent> {
  public:
   static constexpr char kAchievementCategory[] = "events";
 

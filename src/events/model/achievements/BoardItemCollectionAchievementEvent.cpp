@@ -16,7 +16,8 @@ int64_t BoardItemCollectionAchievementEvent::GetEventUpdateAmount(const IUpdateE
   int64_t count = collected.at(*kind) + request->BonusCount;
   // On the classic board, stars and supernovas are blocks too.
   if (*kind == "Block") {
-    for (const char* special : {"Star", "Supernova"}) count += collected.contains(special) ? collected.at(special) : 0;
+    for (const char* special : {"Star", "Supernova"})
+      count += collected.contains(special) ? collected.at(special) : 0;
   }
   return count * request->MultiplierModifier * multiplier;
 }

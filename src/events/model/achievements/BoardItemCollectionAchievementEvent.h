@@ -1,4 +1,5 @@
-// The collection event: a won level adds the items of one kind that were collected, and a bonus for moves left.
+// The collection event: a won level adds the items of one kind that were collected, and a bonus for moves
+// left.
 #pragma once
 
 #include "events/model/achievements/AbstractAchievementEvent.h"

@@ -1,5 +1,5 @@
-// A track of the season pass. Its stages follow in the order of the record and wait for the player's claim, so
-// a full stage does not hold up the next.
+// A track of the season pass. Its stages follow in the order of the record and wait for the player's claim,
+// so a full stage does not hold up the next.
 #pragma once
 
 #include "events/model/achievements/CollectableCollectionAchievementEvent.h"

@@ -17,7 +17,8 @@ AbstractLeaderboardEvent::AbstractLeaderboardEvent(LiveEventId eventId, EventLea
     : _eventId(eventId),
       _eventLeaderboardsSystem(leaderboards),
       _logger(logger),
-      _countdowns(OnActiveTimerTick, [this] { RefreshAsync().Detach(); }, [this] { RefreshAsync().Detach(); }) {
+      _countdowns(
+          OnActiveTimerTick, [this] { RefreshAsync().Detach(); }, [this] { RefreshAsync().Detach(); }) {
   RefreshAsync().Detach();
 }
 
@@ -33,7 +34,8 @@ LeaderboardEventState AbstractLeaderboardEvent::EventState() const {
 }
 
 void AbstractLeaderboardEvent::PauseResume(bool pauseStatus) {
-  if (!pauseStatus && _currentEvent) _countdowns.CatchUp(_currentEvent->EndTimeSec, _currentEvent->ExpiryTimeSec);
+  if (!pauseStatus && _currentEvent)
+    _countdowns.CatchUp(_currentEvent->EndTimeSec, _currentEvent->ExpiryTimeSec);
 }
 
 Task<bool> AbstractLeaderboardEvent::AttemptRoll() {
@@ -58,7 +60,9 @@ Task<> AbstractLeaderboardEvent::SubmitScoreAsync(const UpdateLeaderboardRequest
   return Adopt(_eventLeaderboardsSystem.UpdateAsync(NameOf(_eventId), request.MultiplierModifier));
 }
 
-Task<> AbstractLeaderboardEvent::RefreshAsync() { return Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId))); }
+Task<> AbstractLeaderboardEvent::RefreshAsync() {
+  return Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId)));
+}
 
 Task<> AbstractLeaderboardEvent::Adopt(Task<EventLeaderboardState> answer) {
   _currentEvent = co_await answer;
@@ -72,7 +76,8 @@ void AbstractLeaderboardEvent::SetupTimer() {
 
   // The record of a period that waits for its claim keeps its old times, so whole periods are added to them.
   int64_t left = _currentEvent->ExpiryTimeSec - now;
-  const int64_t period = NumberProperty<int64_t>(_currentEvent->AdditionalProperties, "full_duration").value_or(0);
+  const int64_t period =
+      NumberProperty<int64_t>(_currentEvent->AdditionalProperties, "full_duration").value_or(0);
   if (left < 1 && period > 0) left = period + left % period;
   _countdowns.CountToReset(left);
 }

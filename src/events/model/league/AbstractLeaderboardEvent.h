@@ -23,7 +23,8 @@ enum class LeaderboardEventState { UnAccessible = -1, Joinable, InProgress, Clai
 std::string_view NameOf(LeaderboardEventState state);
 
 /// Its observers are called each time its record is replaced.
-class AbstractLeaderboardEvent : public IGameplayEvent, public ObservableSystemBase<AbstractLeaderboardEvent> {
+class AbstractLeaderboardEvent : public IGameplayEvent,
+                                 public ObservableSystemBase<AbstractLeaderboardEvent> {
  public:
   using LeaderboardEventState = Tamsel::LeaderboardEventState;
 

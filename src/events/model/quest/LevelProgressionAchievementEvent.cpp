@@ -24,10 +24,14 @@ int64_t NowSec() { return ToUnixSeconds(UtcNow()); }
 
 }  // namespace
 
-LevelProgressionAchievementEvent::LevelProgressionAchievementEvent(LiveEventId eventId, AchievementService& achievements,
+LevelProgressionAchievementEvent::LevelProgressionAchievementEvent(LiveEventId eventId,
+                                                                   AchievementService& achievements,
                                                                    CycleRefresher& refresher,
-                                                                   GameServerService& gameServer, IAppLogger& logger)
-    : AbstractAchievementEvent(eventId, achievements, refresher), _gameServerSystem(gameServer), _logger(logger) {
+                                                                   GameServerService& gameServer,
+                                                                   IAppLogger& logger)
+    : AbstractAchievementEvent(eventId, achievements, refresher),
+      _gameServerSystem(gameServer),
+      _logger(logger) {
   _timerListeners += _failCooldownTimer.OnDisplayTimer.Subscribe(std::ref(OnFailCooldownTimerTick));
   _timerListeners += _failCooldownTimer.OnTimerFinished.Subscribe([this] { OnFailCooldownTimerFinished(); });
 }
@@ -42,7 +46,8 @@ void LevelProgressionAchievementEvent::PauseResume(bool pauseStatus) {
   SetupFailCooldown();
 }
 
-int64_t LevelProgressionAchievementEvent::GetEventUpdateAmount(const IUpdateEventRequest& updateRequest, int) {
+int64_t LevelProgressionAchievementEvent::GetEventUpdateAmount(const IUpdateEventRequest& updateRequest,
+                                                               int) {
   const auto* request = dynamic_cast<const UpdateLevelProgressionAchievementRequest*>(&updateRequest);
   if (!request || EventState() != State::InProgress || !CurrentStage()) return 0;
   if (!request->LevelWon) {
@@ -68,18 +73,22 @@ Task<bool> LevelProgressionAchievementEvent::AttemptEnroll() {
     if (!CanEnroll()) co_return false;
   }
 
-  _logger.Info("[LevelProgressionAchievementEvent] AttemptEnroll: Enrolling in event and setting state to in Progress");
+  _logger.Info(
+      "[LevelProgressionAchievementEvent] AttemptEnroll: Enrolling in event and setting state to in "
+      "Progress");
   _enrollmentStatus.EventState = State::InProgress;
   SaveEnrollmentStatus();
-  if (auto* analytics = FindSystem<CustomAnalyticsSystem>()) analytics->LotusQuestEnter(CurrentPlayerLevel(), -1, "_");
+  if (auto* analytics = FindSystem<CustomAnalyticsSystem>())
+    analytics->LotusQuestEnter(CurrentPlayerLevel(), -1, "_");
   co_return true;
 }
 
 bool LevelProgressionAchievementEvent::CanEnroll() const {
   if (!IsEventInProgress() || CurrentEvent()->ExpireTimeSec != _enrollmentStatus.ExpiryTime) return false;
   if (EventState() == State::InProgress || EventState() == State::Completed) {
-    _logger.Warn("[LevelProgressionAchievementEvent] : Was unable to enroll to event with current state being {0}",
-                 NameOf(EventState()));
+    _logger.Warn(
+        "[LevelProgressionAchievementEvent] : Was unable to enroll to event with current state being {0}",
+        NameOf(EventState()));
   }
   return EventState() == State::Joinable;
 }
@@ -88,7 +97,9 @@ void LevelProgressionAchievementEvent::OnAchievementRead() {
   if (CurrentEvent()) {
     LoadEnrollmentStatus();
     if (CurrentEvent()->ExpireTimeSec != _enrollmentStatus.ExpiryTime) {
-      _logger.Info("[LevelProgressionAchievementEvent] OnNext: New Achievement event expiry time recieved, setting Enrollment status to Joinable");
+      _logger.Info(
+          "[LevelProgressionAchievementEvent] OnNext: New Achievement event expiry time recieved, setting "
+          "Enrollment status to Joinable");
       StartNewRace(0, 0);
     } else if (EventState() == State::InProgress &&
                std::ranges::all_of(CurrentEvent()->SubAchievements, &SubAchievementRecord::IsClaimed)) {
@@ -100,7 +111,8 @@ void LevelProgressionAchievementEvent::OnAchievementRead() {
 
 /// A status that is missing or damaged belongs to no edition, so a new race follows.
 void LevelProgressionAchievementEvent::LoadEnrollmentStatus() {
-  _enrollmentStatus = EnrollmentStatus::FromJson(Preferences().GetString(kEnrollmentStatusKey)).value_or(EnrollmentStatus());
+  _enrollmentStatus =
+      EnrollmentStatus::FromJson(Preferences().GetString(kEnrollmentStatusKey)).value_or(EnrollmentStatus());
 }
 
 void LevelProgressionAchievementEvent::SaveEnrollmentStatus() {
@@ -109,23 +121,31 @@ void LevelProgressionAchievementEvent::SaveEnrollmentStatus() {
 }
 
 void LevelProgressionAchievementEvent::StartNewRace(int failCount, int64_t failTime) {
-  _enrollmentStatus = {.FailCount = failCount, .ExpiryTime = CurrentEvent()->ExpireTimeSec, .FailTime = failTime};
+  _enrollmentStatus = {
+      .FailCount = failCount, .ExpiryTime = CurrentEvent()->ExpireTimeSec, .FailTime = failTime};
   _enrollmentStatus.GeneratePlayersStatus(std::max(1, static_cast<int>(Setting("number_of_players"))));
   SaveEnrollmentStatus();
   _failCooldownTimer.Stop();
 }
 
 void LevelProgressionAchievementEvent::CompleteRace() {
-  _logger.Info("[LevelProgressionAchievementEvent] OnNext: Achievement complete, setting enrollment status to completed");
-  const auto lastStage = SubAchievementExtensions::OrderByPreconditions(CurrentEvent()->SubAchievements).back();
-  const int64_t share = lastStage.Reward ? lastStage.Reward->Currencies.ValueOr(Constants::CURRENCIES_COINS) : 0;
-  _enrollmentStatus.FitPlayersListOnEventComplete(share > 0 ? Setting("total_reward") / share : 0, lastStage.Id);
+  _logger.Info(
+      "[LevelProgressionAchievementEvent] OnNext: Achievement complete, setting enrollment status to "
+      "completed");
+  const auto lastStage =
+      SubAchievementExtensions::OrderByPreconditions(CurrentEvent()->SubAchievements).back();
+  const int64_t share =
+      lastStage.Reward ? lastStage.Reward->Currencies.ValueOr(Constants::CURRENCIES_COINS) : 0;
+  _enrollmentStatus.FitPlayersListOnEventComplete(share > 0 ? Setting("total_reward") / share : 0,
+                                                  lastStage.Id);
   SaveEnrollmentStatus();
   _enrollmentStatus.EventState = State::Completed;
 }
 
 void LevelProgressionAchievementEvent::LoseRace() {
-  _logger.Info("[LevelProgressionAchievementEvent] GetEventUpdateAmount: setting state to awaiting cooldown after losing a level");
+  _logger.Info(
+      "[LevelProgressionAchievementEvent] GetEventUpdateAmount: setting state to awaiting cooldown after "
+      "losing a level");
   _enrollmentStatus.EventState = State::AwaitingCooldown;
   _enrollmentStatus.FailCount += 1;
   _enrollmentStatus.FailTime = NowSec();
@@ -154,7 +174,9 @@ void LevelProgressionAchievementEvent::SetupFailCooldown() {
 
   const int64_t cooldownLeft = CooldownSecondsLeft();
   if (cooldownLeft < 1) {
-    _logger.Info("[LevelProgressionAchievementEvent] SetupTimer: cooldown duration already has passed clearing timer and resetting achievement");
+    _logger.Info(
+        "[LevelProgressionAchievementEvent] SetupTimer: cooldown duration already has passed clearing timer "
+        "and resetting achievement");
     _failCooldownTimer.Stop();
     return StartReset();
   }
@@ -167,7 +189,8 @@ void LevelProgressionAchievementEvent::OnFailCooldownTimerFinished() {
   if (EventState() != State::AwaitingCooldown || EventSecondsLeft() < 1) return;
   // The timer counts frames, and may be a little ahead of the clock.
   if (CooldownSecondsLeft() > 0) return SetupFailCooldown();
-  _logger.Info("[LevelProgressionAchievementEvent] OnFailCooldownTimerFinished: fail cooldown timer complete");
+  _logger.Info(
+      "[LevelProgressionAchievementEvent] OnFailCooldownTimerFinished: fail cooldown timer complete");
   StartReset();
 }
 
@@ -184,19 +207,23 @@ Task<std::exception_ptr> LevelProgressionAchievementEvent::ManuallyResetLevelPro
     co_return nullptr;
   }
 
-  _logger.Info("[LevelProgressionAchievementEvent] ManuallyResetLevelProgressionAchievement: Setting enrollmentStatus to Joinable with increased failcount");
+  _logger.Info(
+      "[LevelProgressionAchievementEvent] ManuallyResetLevelProgressionAchievement: Setting enrollmentStatus "
+      "to Joinable with increased failcount");
   StartNewRace(_enrollmentStatus.FailCount + 1, NowSec());
   const auto error = co_await ErrorOf(Achievements().RefreshAsync());
   if (error) {
-    _logger.Error("LevelProgressionAchievementEvent] ManuallyResetLevelProgressionAchievement: something went wrong trying to reset the event manually: {0}",
-                  Describe(error));
+    _logger.Error(
+        "LevelProgressionAchievementEvent] ManuallyResetLevelProgressionAchievement: something went wrong "
+        "trying to reset the event manually: {0}",
+        Describe(error));
   }
   co_return error;
 }
 
 Task<bool> LevelProgressionAchievementEvent::ResetStagesOnServer() {
   co_return !co_await RetryOnNetworkError(&_logger, "manually resetting level progression",
-                              [this] { return _gameServerSystem.Client().RpcAsync(kResetCall); });
+                                          [this] { return _gameServerSystem.Client().RpcAsync(kResetCall); });
 }
 
 }  // namespace Tamsel

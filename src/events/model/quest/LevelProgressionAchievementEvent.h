@@ -18,8 +18,9 @@ class LevelProgressionAchievementEvent : public AbstractAchievementEvent {
 
   static constexpr char kEnrollmentStatusKey[] = "JELLY_QUEST_EVENT_STATUS";
 
-  LevelProgressionAchievementEvent(LiveEventId eventId, AchievementService& achievements, CycleRefresher& refresher,
-                                   GameServerService& gameServer, IAppLogger& logger);
+  LevelProgressionAchievementEvent(LiveEventId eventId, AchievementService& achievements,
+                                   CycleRefresher& refresher, GameServerService& gameServer,
+                                   IAppLogger& logger);
 
   LiveEventType EventType() const override { return LiveEventType::LevelProgressionEvent; }
   void OnUpdate(float deltaTime) override;
@@ -30,7 +31,9 @@ class LevelProgressionAchievementEvent : public AbstractAchievementEvent {
   LevelProgressionEventState EventState() const { return _enrollmentStatus.EventState; }
   int64_t LastFailTime() const { return _enrollmentStatus.FailTime; }
   /// Replaced at every reading of the achievement: copy it to keep it across a wait.
-  const std::vector<PlayerStatus>& GetCompetingPlayersStatus() const { return _enrollmentStatus.PlayersStatus; }
+  const std::vector<PlayerStatus>& GetCompetingPlayersStatus() const {
+    return _enrollmentStatus.PlayersStatus;
+  }
 
   /// Joins the race, which then starts at the first stage; false when it cannot be joined now.
   Task<bool> AttemptEnroll();

@@ -21,6 +21,8 @@ HandlerTable AllHandlers(const Catalogue& catalogue) {
   AddStatsHandlers(handlers);
   AddTutorialHandlers(handlers, catalogue);
   AddLeaderboardHandlers(handlers, catalogue);
+  AddAchievementHandlers(handlers, catalogue);
+  AddEventLeaderboardHandlers(handlers, catalogue);
   AddLiveOpsHandlers(handlers, catalogue);
   return handlers;
 }

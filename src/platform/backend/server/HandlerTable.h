@@ -33,6 +33,8 @@ void AddEnergyHandlers(HandlerTable& handlers);
 void AddStatsHandlers(HandlerTable& handlers);
 void AddTutorialHandlers(HandlerTable& handlers, const Catalogue& catalogue);
 void AddLeaderboardHandlers(HandlerTable& handlers, const Catalogue& catalogue);
+void AddAchievementHandlers(HandlerTable& handlers, const Catalogue& catalogue);
+void AddEventLeaderboardHandlers(HandlerTable& handlers, const Catalogue& catalogue);
 void AddLiveOpsHandlers(HandlerTable& handlers, const Catalogue& catalogue);
 
 }  // namespace Ostrel

@@ -15,7 +15,8 @@ Task<> AchievementService::UpdateAchievementsAsync(StageAmounts amounts) {
   return CollectResetRewards(WriteAsync("achievements.update", {{"Amounts", amounts}}));
 }
 
-Task<std::vector<GrantedReward>> AchievementService::ClaimAchievementsAsync(std::vector<std::string> stageIds) {
+Task<std::vector<GrantedReward>> AchievementService::ClaimAchievementsAsync(
+    std::vector<std::string> stageIds) {
   co_await CollectResetRewards(WriteAsync("achievements.claim", {{"StageIds", stageIds}}));
   std::vector<GrantedReward> rewards;
   for (const AchievementRecord& achievement : _achievements) {
@@ -26,7 +27,9 @@ Task<std::vector<GrantedReward>> AchievementService::ClaimAchievementsAsync(std:
   co_return rewards;
 }
 
-void AchievementService::UpdateCache(const Json& state) { _achievements = state.get<std::vector<AchievementRecord>>(); }
+void AchievementService::UpdateCache(const Json& state) {
+  _achievements = state.get<std::vector<AchievementRecord>>();
+}
 
 Task<> AchievementService::CollectResetRewards(Task<Json> call) {
   const Json rewards = co_await call;

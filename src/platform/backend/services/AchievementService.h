@@ -1,5 +1,5 @@
-// The recurring achievements behind the live events. The rewards of their stages reach the wallet, the inventory
-// and the energies at those services' own next refresh.
+// The recurring achievements behind the live events. The rewards of their stages reach the wallet, the
+// inventory and the energies at those services' own next refresh.
 #pragma once
 
 #include <vector>
@@ -24,8 +24,8 @@ class AchievementService : public BackendService<AchievementService> {
   /// Null when there is no such achievement.
   const AchievementRecord* Find(std::string_view id) const;
 
-  /// Adds to each stage up to its `MaxCount`. A chained stage counts once the one before it is claimed, and is
-  /// claimed by the update that fills it. Nothing counts after the expiry.
+  /// Adds to each stage up to its `MaxCount`. A chained stage counts once the one before it is claimed, and
+  /// is claimed by the update that fills it. Nothing counts after the expiry.
   Task<> UpdateAchievementsAsync(StageAmounts amounts);
 
   /// Claims those of the stages that are full, and gives the rewards of all of them that are claimed then.

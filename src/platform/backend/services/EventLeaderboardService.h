@@ -20,8 +20,8 @@ class EventLeaderboardService : public virtual IAppSystem {
   Task<EventLeaderboardState> RollAsync(std::string id);
   /// Adds to the player's score. It is ignored outside a period that the player has joined.
   Task<EventLeaderboardState> UpdateAsync(std::string id, int64_t score);
-  /// Pays the final rank's prize, and gives the final table with the current period's flags and times. Claiming
-  /// again gives the same and pays nothing.
+  /// Pays the final rank's prize, and gives the final table with the current period's flags and times.
+  /// Claiming again gives the same and pays nothing.
   Task<EventLeaderboardState> ClaimAsync(std::string id);
 
  private:

@@ -21,13 +21,14 @@ AchievementProgress::AchievementProgress(Call& call, const AchievementDefinition
       _played(call.Load(KeyOf(definition)).value("Cycles", std::vector<CycleProgress>())) {}
 
 AchievementRecord AchievementProgress::Record() const {
-  AchievementRecord record{.Id = _definition.Id,
-                           .Name = _definition.Name,
-                           .Category = _definition.Category,
-                           .CurrentTimeSec = _call.NowSec(),
-                           .ExpireTimeSec = _definition.Schedule.ExpiryOf(_cycle),
-                           .ResetTimeSec = _definition.Schedule.ResetOf(_cycle),
-                           .AdditionalProperties = PublishedProperties(_call, _definition.AdditionalProperties)};
+  AchievementRecord record{
+      .Id = _definition.Id,
+      .Name = _definition.Name,
+      .Category = _definition.Category,
+      .CurrentTimeSec = _call.NowSec(),
+      .ExpireTimeSec = _definition.Schedule.ExpiryOf(_cycle),
+      .ResetTimeSec = _definition.Schedule.ResetOf(_cycle),
+      .AdditionalProperties = PublishedProperties(_call, _definition.AdditionalProperties)};
   std::vector<std::string> preconditions;
   for (const StageDefinition& stage : _definition.Stages) {
     const StageProgress progress = Current(stage);

@@ -25,16 +25,21 @@ void Play(EventRankingScore& rival, RandomSource random, float winsPerDay, int64
 }
 }  // namespace
 
-std::vector<EventRankingScore> SimulateRivals(const EventLeaderboardDefinition& board, std::vector<FriendRecord> players,
-                                              uint64_t seed, int64_t formedSec, int64_t untilSec) {
+std::vector<EventRankingScore> SimulateRivals(const EventLeaderboardDefinition& board,
+                                              std::vector<FriendRecord> players, uint64_t seed,
+                                              int64_t formedSec, int64_t untilSec) {
   RandomSource random(seed);
   random.Shuffle(players);
   std::vector<EventRankingScore> rivals;
   for (const FriendRecord& player : players | std::views::take(board.CohortSize - 1)) {
     // Most rivals are casual, and a few are keen.
-    const float keenness = std::pow(static_cast<float>(rivals.size() + 1) / static_cast<float>(board.CohortSize - 1), 2.f);
+    const float keenness =
+        std::pow(static_cast<float>(rivals.size() + 1) / static_cast<float>(board.CohortSize - 1), 2.f);
     const float winsPerDay = static_cast<float>(board.TopScorePerDay) * std::max(keenness, kIdlestShare);
-    rivals.push_back({.Id = player.UserId, .Username = player.Username, .CreateTimeSec = formedSec, .UpdateTimeSec = formedSec});
+    rivals.push_back({.Id = player.UserId,
+                      .Username = player.Username,
+                      .CreateTimeSec = formedSec,
+                      .UpdateTimeSec = formedSec});
     Play(rivals.back(), RandomSource(random.Next()), winsPerDay, untilSec);
   }
   return rivals;

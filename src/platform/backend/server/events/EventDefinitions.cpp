@@ -7,9 +7,10 @@ namespace Ostrel {
 
 OSTREL_DEFINE_JSON(EventSchedule, Anchor, PeriodHours, BreakHours);
 OSTREL_DEFINE_JSON(StageDefinition, Id, MaxCount, Reward, AdditionalProperties);
-OSTREL_DEFINE_JSON(AchievementDefinition, Name, Category, StageDescription, Schedule, ClaimOnRequest, ResetCall,
-                   AdditionalProperties, Stages);
-OSTREL_DEFINE_JSON(EventLeaderboardDefinition, Schedule, CohortSize, TopScorePerDay, AdditionalProperties, RewardTiers);
+OSTREL_DEFINE_JSON(AchievementDefinition, Name, Category, StageDescription, Schedule, ClaimOnRequest,
+                   ResetCall, AdditionalProperties, Stages);
+OSTREL_DEFINE_JSON(EventLeaderboardDefinition, Schedule, CohortSize, TopScorePerDay, AdditionalProperties,
+                   RewardTiers);
 
 namespace {
 void CheckSchedule(const EventSchedule& schedule) {
@@ -22,7 +23,8 @@ void CheckPrize(const RewardDefinition& reward, const Catalogue& catalogue) {
   catalogue.Check(reward);
 }
 
-void CheckStages(const std::vector<StageDefinition>& stages, const Catalogue& catalogue, std::set<std::string>& usedIds) {
+void CheckStages(const std::vector<StageDefinition>& stages, const Catalogue& catalogue,
+                 std::set<std::string>& usedIds) {
   RequireValid(!stages.empty(), "it has no stages");
   RequireValid(std::ranges::is_sorted(stages, {}, &StageDefinition::Id), "the stage ids must ascend as text");
   for (const StageDefinition& stage : stages) {

@@ -43,7 +43,8 @@ struct EventLeaderboardDefinition {
   std::vector<EventRankingRewardTier> RewardTiers;
 };
 
-/// Both throw `DataError` for a definition that the game could not show or play. Achievements come sorted by id.
+/// Both throw `DataError` for a definition that the game could not show or play. Achievements come sorted by
+/// id.
 std::vector<AchievementDefinition> LoadAchievements(const Catalogue& catalogue);
 IdMap<EventLeaderboardDefinition> LoadEventLeaderboards(const Catalogue& catalogue, size_t rivalCount);
 

@@ -16,7 +16,8 @@ std::string KeyOf(const EventLeaderboardDefinition& board) { return "event_leade
 
 /// Of two equal scores, the one that was reached first ranks higher.
 void Rank(std::vector<EventRankingScore>& scores) {
-  std::ranges::stable_sort(scores, {}, [](const auto& score) { return std::pair(-score.Score, score.UpdateTimeSec); });
+  std::ranges::stable_sort(scores, {},
+                           [](const auto& score) { return std::pair(-score.Score, score.UpdateTimeSec); });
   int64_t rank = 0;
   for (EventRankingScore& score : scores) score.Rank = ++rank;
 }

@@ -19,7 +19,8 @@ struct PeriodEntry {
 
 class EventLeaderboardProgress {
  public:
-  EventLeaderboardProgress(Call& call, const EventLeaderboardDefinition& board, const std::vector<FriendRecord>& players);
+  EventLeaderboardProgress(Call& call, const EventLeaderboardDefinition& board,
+                           const std::vector<FriendRecord>& players);
 
   EventLeaderboardState Record();
 

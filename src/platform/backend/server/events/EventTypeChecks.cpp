@@ -48,13 +48,15 @@ void CheckQuest(const AchievementDefinition& event) {
   RequireNumber(event.AdditionalProperties, "reset_duration_on_fail", 0);
   for (const StageDefinition& stage : event.Stages) {
     RequireValid(stage.MaxCount == 1, "a stage of the race is one win");
-    RequireValid(stage.Reward.has_value() == (&stage == &event.Stages.back()), "the last stage alone has a reward");
+    RequireValid(stage.Reward.has_value() == (&stage == &event.Stages.back()),
+                 "the last stage alone has a reward");
   }
   const int64_t prize = RequireNumber(event.AdditionalProperties, "total_reward", 1);
   const int64_t players = RequireNumber(event.AdditionalProperties, "number_of_players", 1);
   const RewardRange share = event.Stages.back().Reward->Guaranteed.Currencies.ValueOr("coins");
-  RequireValid(share.Min > 0 && share.Min == share.Max && prize % share.Min == 0 && prize / share.Min <= players,
-               "the last stage's coins must be an even share of \"total_reward\"");
+  RequireValid(
+      share.Min > 0 && share.Min == share.Max && prize % share.Min == 0 && prize / share.Min <= players,
+      "the last stage's coins must be an even share of \"total_reward\"");
 }
 
 void CheckPassTrack(const AchievementDefinition& event, const std::vector<AchievementDefinition>& earlier) {
@@ -63,7 +65,8 @@ void CheckPassTrack(const AchievementDefinition& event, const std::vector<Achiev
   RequireValid(event.Schedule.BreakHours > 0, "a season needs a break in which to claim what is left");
   for (const AchievementDefinition& other : earlier | std::views::filter(IsPassTrack)) {
     const auto target = &StageDefinition::MaxCount;
-    RequireValid(other.Schedule == event.Schedule && std::ranges::equal(other.Stages, event.Stages, {}, target, target),
+    RequireValid(other.Schedule == event.Schedule &&
+                     std::ranges::equal(other.Stages, event.Stages, {}, target, target),
                  fmt::format("its times and targets differ from those of \"{}\"", other.Id));
   }
 }
@@ -80,7 +83,8 @@ void CheckEventType(const AchievementDefinition& event, const std::vector<Achiev
   const std::string* type = event.AdditionalProperties.Find("event_type");
   if (!type) return;
   CheckUnlock(event.AdditionalProperties);
-  RequireValid(event.ClaimOnRequest == IsPassTrack(event), "the pass, and only the pass, is claimed on request");
+  RequireValid(event.ClaimOnRequest == IsPassTrack(event),
+               "the pass, and only the pass, is claimed on request");
   if (*type == "BCE") return CheckCollection(event);
   if (*type == "CCE") return CheckPiggyBank(event, catalogue);
   if (*type == "LPE") return CheckQuest(event);

@@ -12,11 +12,13 @@ void RequireStage(const Achievements& achievements, const std::string& stageId) 
   const auto hasStage = [&](const auto& achievement) {
     return std::ranges::count(achievement.Stages, stageId, &StageDefinition::Id) > 0;
   };
-  Require(std::ranges::any_of(achievements, hasStage), Refusal::NotFound, "There is no stage " + stageId + ".");
+  Require(std::ranges::any_of(achievements, hasStage), Refusal::NotFound,
+          "There is no stage " + stageId + ".");
 }
 
 /// Pays what past cycles still owe, which is every operation's result, and then makes the change.
-Json Settle(const Achievements& achievements, Call& call, const std::function<void(AchievementProgress&)>& change) {
+Json Settle(const Achievements& achievements, Call& call,
+            const std::function<void(AchievementProgress&)>& change) {
   Json granted = Json::array();
   for (const AchievementDefinition& achievement : achievements) {
     AchievementProgress progress(call, achievement);
@@ -26,7 +28,9 @@ Json Settle(const Achievements& achievements, Call& call, const std::function<vo
   return granted;
 }
 
-Json List(const Achievements& achievements, Call& call, const Json&) { return Settle(achievements, call, nullptr); }
+Json List(const Achievements& achievements, Call& call, const Json&) {
+  return Settle(achievements, call, nullptr);
+}
 
 Json Update(const Achievements& achievements, Call& call, const Json& arguments) {
   const auto amounts = arguments.at("Amounts").get<IdMap<int64_t>>();

@@ -16,7 +16,8 @@ struct Content {
 template <class Step>
 HandlerStep OnBoard(std::shared_ptr<const Content> content, Step step) {
   return [content, step](Call& call, const Json& arguments) -> Json {
-    EventLeaderboardProgress progress(call, RequireDefined(content->boards, arguments.at("Id")), content->players);
+    EventLeaderboardProgress progress(call, RequireDefined(content->boards, arguments.at("Id")),
+                                      content->players);
     return step(progress, arguments);
   };
 }
