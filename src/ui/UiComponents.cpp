@@ -1,6 +1,11 @@
 #include "ui/UiComponents.h"
 
 #include "platform/engine/templates/ComponentRegistry.h"
+#include "ui/UISystem.h"
+#include "ui/popups/ButtonSoundPlayer.h"
+#include "ui/screens/SafeArea.h"
+#include "ui/screens/ScrollNavigator.h"
+#include "ui/screens/SwitchNavigator.h"
 #include "ui/widgets/ButtonSoundPlayer.h"
 #include "ui/widgets/IdleMotion.h"
 #include "ui/widgets/ToggleSwitch.h"

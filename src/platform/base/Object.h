@@ -66,7 +66,7 @@ class Handle {
   }
   template <class U>
     requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-  Handle(const Handle<U>& other) : Handle(other.Get()) {}
+  Handle(const Handle<U>& other) : _target(other.Get()), _object(other._object), _memory(other._memory) {}
 
   /// The target, or null when it is gone.
   T* Get() const { return !_memory.expired() && _object->IsAlive() ? _target : nullptr; }
@@ -83,9 +83,16 @@ class Handle {
   friend bool operator==(const Handle& a, const Handle& b) { return a._object == b._object; }
 
  private:
+  template <class U>
+  friend class Handle;
+
   T* _target = nullptr;
   const Object* _object = nullptr;
   std::weak_ptr<const Object> _memory;
 };
+
+template <class T>
+  requires std::is_polymorphic_v<T>
+Handle(T&) -> Handle<T>;
 
 }  // namespace Ostrel

@@ -1,10 +1,10 @@
 #include "platform/engine/scene/Node.h"
 
-#include <cxxabi.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 
+#include "platform/base/TypeName.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/scene/Stage.h"
@@ -144,9 +144,7 @@ std::vector<void*> Node::FindBelow(Caster cast, Search search, size_t limit) con
 }
 
 void Node::ThrowMissing(const std::type_info& type) const {
-  const std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
-  throw DataError(fmt::format("{}: \"{}\" has no {}.", Origin(), _name, name ? name.get() : type.name()));
+  throw DataError(fmt::format("{}: \"{}\" has no {}.", Origin(), _name, TypeName(type)));
 }
 
 void Node::Attach(std::shared_ptr<Component> component) {
