@@ -47,7 +47,8 @@ Task<> UISystem::RefreshScreen(IScreen* screen, ViewData data) {
 
 bool UISystem::IsScreenActive(const IScreen* screen) const {
   return screen && IsCurrent(screen) &&
-         std::ranges::all_of(PathOf(screen).ParentScreens, [this](IScreen* parent) { return IsCurrent(parent); });
+         std::ranges::all_of(PathOf(screen).ParentScreens,
+                             [this](IScreen* parent) { return IsCurrent(parent); });
 }
 
 IScreen* UISystem::GetScreen(std::string_view name) const {
@@ -86,7 +87,8 @@ void UISystem::LogMissingScreen(std::string_view name) const {
 const UISystem::ScreenPathInfo& UISystem::PathOf(const IScreen* screen) const {
   const auto found = std::ranges::find(_screenPathInfos, screen, &ScreenPathInfo::Screen);
   if (found == _screenPathInfos.end()) {
-    throw ArgumentError(fmt::format("Faulty screen path, {0} with name \"{0}\" doesn't exists", screen->Name()));
+    throw ArgumentError(
+        fmt::format("Faulty screen path, {0} with name \"{0}\" doesn't exists", screen->Name()));
   }
   return *found;
 }

@@ -2,7 +2,6 @@
 
 #include "platform/engine/templates/ComponentRegistry.h"
 #include "ui/UISystem.h"
-#include "ui/popups/ButtonSoundPlayer.h"
 #include "ui/screens/SafeArea.h"
 #include "ui/screens/ScrollNavigator.h"
 #include "ui/screens/SwitchNavigator.h"
@@ -15,6 +14,12 @@ namespace Tamsel {
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<ButtonSoundPlayer>("ButtonSoundPlayer");
   registry.Add<IdleMotion>("IdleMotion");
+  registry.Add<SafeArea>("SafeArea");
+  registry.Add<ScrollNavigator>("ScrollNavigator");
+  registry.Add<ScrollRectNested>("ScrollRectNested");
+  registry.Add<ScrollSnapRect>("ScrollSnapRect");
+  registry.Add<SwitchNavigator>("SwitchNavigator");
+  registry.Add<UISystem>("UISystem");
   registry.Add<ToggleSwitch>("ToggleSwitch");
 }
 

@@ -56,7 +56,8 @@ struct UISystemTest : testing::Test, TestEngine {
         </ScrollView></Menu>)");
     ui = Build(R"(<UISystem anchor="fill">
         <SwitchNavigator anchor="fill"><screen template="Level"/><screen template="Menu"/></SwitchNavigator>
-        <Node name="Popups"/></UISystem>)").Get<UISystem>();
+        <Node name="Popups"/></UISystem>)")
+             .Get<UISystem>();
     ui->Setup(log);
     systems.Add(*ui);
     Await(systems.InitializeAsync());
@@ -74,7 +75,8 @@ struct UISystemTest : testing::Test, TestEngine {
 
 TEST_F(UISystemTest, ShowsAScreenWithItsPathAndReportsOnlyThatScreen) {
   std::vector<std::string> shown;
-  const auto listening = ui->OnScreenShown.Subscribe([&](IScreen& screen) { shown.push_back(screen.Name()); });
+  const auto listening =
+      ui->OnScreenShown.Subscribe([&](IScreen& screen) { shown.push_back(screen.Name()); });
   Await(ui->ShowScreen<Level>());
   Await(ui->ShowScreen<Middle>());
   EXPECT_TRUE(ui->IsScreenActive<Middle>());
@@ -83,7 +85,8 @@ TEST_F(UISystemTest, ShowsAScreenWithItsPathAndReportsOnlyThatScreen) {
   EXPECT_FALSE(ui->IsScreenActive<Middle>());
   EXPECT_EQ(Await(ui->ShowScreen<BaseScreen>()), nullptr);
   EXPECT_THAT(shown, ElementsAre("Level", "Middle", "Level"));
-  EXPECT_THAT(log.errors, ElementsAre("Requested screen type BaseScreen with name \"BaseScreen\" doesn't exists"));
+  EXPECT_THAT(log.errors,
+              ElementsAre("Requested screen type BaseScreen with name \"BaseScreen\" doesn't exists"));
 }
 
 TEST_F(UISystemTest, ASwipeTurnsThePageAndASlowShortDragSnapsBack) {

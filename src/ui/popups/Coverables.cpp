@@ -6,7 +6,9 @@ namespace Ostrel {
 
 bool CoverablesTracker::AnyActive() const { return std::ranges::any_of(_stack, &Entry::Get); }
 
-bool CoverablesTracker::IsActive(const Entry& coverable) const { return std::ranges::count(_stack, coverable) > 0; }
+bool CoverablesTracker::IsActive(const Entry& coverable) const {
+  return std::ranges::count(_stack, coverable) > 0;
+}
 
 CoverablesTracker::Entry CoverablesTracker::GetCoverableUnder(const Entry& coverable) const {
   const auto found = std::ranges::find(_stack, coverable);

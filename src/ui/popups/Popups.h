@@ -25,7 +25,8 @@ class Popups {
     }
     if (auto kept = popup->TakeKeptSelection()) co_return *kept;
     const Signal<Result> choice;
-    const auto listening = popup->OnSelection.Subscribe([choice](const Result& result) { choice.Set(result); });
+    const auto listening =
+        popup->OnSelection.Subscribe([choice](const Result& result) { choice.Set(result); });
     co_return co_await choice;
   }
 

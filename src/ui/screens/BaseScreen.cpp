@@ -21,7 +21,8 @@ void BaseScreen::SetVisible(bool visible) {
   GetNode().SetTouchable(visible);
 }
 
-Task<> AnimateScreenComponents(const std::vector<IScreenComponentAnimator*>& animators, bool enter, bool animate) {
+Task<> AnimateScreenComponents(const std::vector<IScreenComponentAnimator*>& animators, bool enter,
+                               bool animate) {
   std::vector<Task<>> motions;
   for (auto* animator : animators) {
     motions.push_back(enter ? animator->EnterScreen(animate) : animator->LeaveScreen(animate));

@@ -14,7 +14,11 @@ inline int CountCornersVisibleFrom(const Node& node, const Node& visibleInside) 
   return count;
 }
 
-inline bool IsFullyInside(const Node& node, const Node& window) { return CountCornersVisibleFrom(node, window) == 4; }
-inline bool IsPartlyInside(const Node& node, const Node& window) { return CountCornersVisibleFrom(node, window) > 0; }
+inline bool IsFullyInside(const Node& node, const Node& window) {
+  return CountCornersVisibleFrom(node, window) == 4;
+}
+inline bool IsPartlyInside(const Node& node, const Node& window) {
+  return CountCornersVisibleFrom(node, window) > 0;
+}
 
 }  // namespace Ostrel::RendererExtensions

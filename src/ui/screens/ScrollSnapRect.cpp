@@ -79,8 +79,8 @@ void ScrollSnapRect::OnEndDrag(const Touch&) {
     return LerpToPanel(_currentPanel);
   }
   const float leftward = _dragStartX - Container().Position().x;
-  const bool fast = GameTime() - _dragStartTime < kFastSwipeSeconds && std::abs(leftward) > kFastSwipeDistance &&
-                    std::abs(leftward) < GetNode().Size().x;
+  const bool fast = GameTime() - _dragStartTime < kFastSwipeSeconds &&
+                    std::abs(leftward) > kFastSwipeDistance && std::abs(leftward) < GetNode().Size().x;
   if (!fast) return GoToNearestPanel();
   leftward > 0 ? NextPanel() : PreviousPanel();
 }
