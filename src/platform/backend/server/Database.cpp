@@ -27,8 +27,8 @@ constexpr const char* kSchema = R"(
 )";
 
 /// A commit appends to the log without waiting for the disk: it survives a kill, and a power cut can cost the
-/// last commits but never damages the file. Folding the log back does wait, so that is left to closing
-/// unless the log grows to 64 MB.
+/// last commits but never damages the file. Folding the log back does wait, so that is left to opening
+/// and closing, unless the log grows to 64 MB in one run.
 constexpr const char* kPragmas =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16000;";
 
@@ -74,6 +74,7 @@ void Database::Open(const std::string& path) {
     throw DataError(fmt::format("The saved game {} is from a newer version of the game.", path));
   }
   _connection->exec(kPragmas);
+  _connection->tryExec("PRAGMA wal_checkpoint(TRUNCATE)");
   if (version == kSchemaVersion) return;
   Transact([this] {
     _connection->exec(kSchema);

@@ -1,0 +1,94 @@
+#include "BackendFixture.h"
+
+namespace Ostrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+class AccountTest : public BackendFixture {
+ protected:
+  /// Signs in as the game does: from the stored tokens when there are any.
+  GameServerService& NewLaunch() {
+    auto& server = be.systems.Emplace<GameServerService>(
+        log, be.backend, ServerEndpoint{}, [this](GameServerClient& client) {
+          const auto restored = ServerSession::Restore(stored.AuthToken, stored.RefreshToken);
+          return restored ? TaskFromResult(*restored) : client.AuthenticateDeviceAsync("test-device", true);
+        });
+    storing = server.Client().OnSessionUpdated.Subscribe([this](const auto& session) { stored = session; });
+    return server;
+  }
+
+  ServerSession stored = be.server.Session();
+  Subscription storing;
+};
+
+TEST_F(AccountTest, OnlyTheFirstSignInOfADeviceCreates) {
+  EXPECT_TRUE(be.server.Session().Created);
+  const auto again = Await(be.server.Client().AuthenticateDeviceAsync("test-device", true));
+  EXPECT_FALSE(again.Created);
+  EXPECT_EQ(again.UserId, be.server.UserId());
+  EXPECT_EQ(RefusalOf(be.server.Client().AuthenticateDeviceAsync("other", false)), Refusal::NotFound);
+}
+
+TEST_F(AccountTest, ARestoredSessionNeedsTheServer) {
+  auto& server = NewLaunch();
+  be.network.SetOff();
+  EXPECT_THROW(Await(server.InitializeAsync()), NetworkError);
+  be.network.SetOn();
+  Await(server.InitializeAsync());
+  EXPECT_FALSE(server.Session().Created);
+  EXPECT_EQ(server.Session().Username, be.server.Session().Username);
+}
+
+TEST_F(AccountTest, TheServerChecksTokens) {
+  const auto getAccount = [this](std::string token) {
+    return RefusalOf(be.backend.SendAsync({{}, "account.get", "{}", std::move(token)}));
+  };
+  EXPECT_EQ(getAccount(stored.AuthToken), std::nullopt);
+  for (const auto& token : {std::string(), stored.UserId + ".9999999999.00", stored.RefreshToken,
+                            be.liveOps.Client().Session().AuthToken}) {
+    EXPECT_EQ(getAccount(token), Refusal::Unauthenticated);
+  }
+  clock.Advance(1h);
+  EXPECT_EQ(getAccount(stored.AuthToken), Refusal::Unauthenticated);
+}
+
+TEST_F(AccountTest, ASessionIsRefreshedOrReplacedWithoutTheCallerNoticing) {
+  auto& server = NewLaunch();
+  Await(server.InitializeAsync());
+  clock.Advance(2h);
+  Await(WhenAll({server.Client().UpdateAccountAsync("First"), server.Client().UpdateAccountAsync("Second")}));
+  EXPECT_FALSE(stored.HasExpired(clock.Now()));
+
+  clock.Advance(365 * 24h);
+  Await(server.Client().RefreshAccountAsync());
+  EXPECT_EQ(server.Session().Username, "Second");
+  EXPECT_EQ(Await(be.liveOps.GetFlagsAsync({"Text"})).ValueOf("Text"), "abc");
+}
+
+TEST_F(AccountTest, RenamingValidatesAndShowsOnTheLeaderboard) {
+  for (const char* name : {"", "  a  ", "twenty-one characters", "<b>Ada</b>", "A\nda"}) {
+    EXPECT_EQ(RefusalOf(be.server.Client().UpdateAccountAsync(name)), Refusal::InvalidArgument) << name;
+  }
+  Await(be.server.Client().UpdateAccountAsync(" Zoë'); DROP TABLE x "));
+  Await(be.leaderboards.WriteRecordAsync("user", 1000));
+  EXPECT_EQ(Await(be.leaderboards.GetRecordsAsync("user", {})).Records.at(0).Username, "Zoë'); DROP TABLE x");
+}
+
+TEST_F(AccountTest, DeletionLeavesNothingAndTheNextLaunchIsANewPlayer) {
+  Await(be.economy.GrantAsync({{"coins", 50}}));
+  Await(be.liveOps.Client().SendEventAsync({"before"}));
+  Await(be.server.Client().DeleteAccountAsync());
+  EXPECT_EQ(RefusalOf(be.economy.RefreshAsync()), Refusal::Unauthenticated);
+  Await(be.liveOps.Client().SendEventAsync({"after"}));
+  EXPECT_TRUE(be.admin.LiveOpsEvents().empty());
+
+  auto& server = NewLaunch();
+  Await(server.InitializeAsync());
+  EXPECT_TRUE(server.Session().Created);
+  EXPECT_NE(server.UserId(), be.server.UserId());
+  EXPECT_EQ(be.admin.Player().coins, 100);
+}
+
+}  // namespace
+}  // namespace Ostrel

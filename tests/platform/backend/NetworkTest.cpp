@@ -1,0 +1,97 @@
+#include "BackendFixture.h"
+#include "platform/backend/client/RetryScope.h"
+
+namespace Ostrel {
+namespace {
+
+class NetworkTest : public BackendFixture {
+ protected:
+  Task<> GrantOne() { return be.economy.GrantAsync({{"coins", 1}}); }
+  Task<> RetriedGrant() {
+    return WithNetworkRetries([this] { return GrantOne(); });
+  }
+  Task<> GrantTwiceInARow() {
+    co_await GrantOne();
+    co_await GrantOne();
+  }
+};
+
+TEST_F(NetworkTest, AnswersOnALaterFrameAndNotifiesBeforeCompleting) {
+  std::vector<int64_t> seen;
+  const auto watching = be.economy.Subscribe([&](auto& economy) { seen.push_back(economy.Balance("coins")); });
+  Step();
+  EXPECT_FALSE(runtime.Tasks().IsBusy());
+  const auto grant = GrantOne();
+  EXPECT_FALSE(grant.IsDone());
+  EXPECT_TRUE(runtime.Tasks().IsBusy());
+  grant.SharedState()->Then([&] { seen.push_back(-1); });
+  Await(grant);
+  EXPECT_THAT(seen, testing::ElementsAre(100, 101, -1));
+}
+
+TEST_F(NetworkTest, ARetriedWriteAppliesOnceAndItsTwinAppliesToo) {
+  be.network.LoseNext(Loss::Answer, 4);
+  Await(WhenAll({RetriedGrant(), RetriedGrant()}));
+  EXPECT_EQ(be.economy.Balance("coins"), 102);
+
+  be.network.LoseNext(Loss::Answer, 5);
+  EXPECT_THROW(Await(RetriedGrant()), NetworkError);
+  Await(RetriedGrant());
+  EXPECT_EQ(be.economy.Balance("coins"), 104);
+}
+
+TEST_F(NetworkTest, AScopeCoversEachWriteOfAnAttemptButNotThoseOfObservers) {
+  const auto counting = be.economy.Subscribe(
+      [this](auto&) { be.stats.UpdateStatsAsync({{"notified", 1, StatOperator::Delta}}).Detach(); });
+  be.network.LoseNext(Loss::None, 1, "economy.grant");
+  be.network.LoseNext(Loss::Answer, 1, "economy.grant");
+  Await(WithNetworkRetries([this] { return GrantTwiceInARow(); }));
+  Step();
+  EXPECT_EQ(be.economy.Balance("coins"), 102);
+  // At the subscription, and for each of the three answers that arrived.
+  EXPECT_EQ(be.stats.PublicStats().At("notified").Value, 4);
+}
+
+TEST_F(NetworkTest, ARepeatedWriteAnswersWithTheCurrentState) {
+  be.network.LoseNext(Loss::Answer);
+  Await(WhenAll({RetriedGrant(), be.economy.GrantAsync({{"coins", 50}})}));
+  EXPECT_EQ(be.economy.Balance("coins"), 151);
+}
+
+TEST_F(NetworkTest, OnAFlakyLineWritesAddUpAndTheCacheNeverGoesBack) {
+  int64_t highest = 0;
+  const auto watching = be.economy.Subscribe([&](EconomyService& economy) {
+    EXPECT_GE(economy.Balance("coins"), std::exchange(highest, economy.Balance("coins")));
+  });
+  be.network.SetFlaky(0.2f);
+  std::vector<Task<>> grants;
+  for (int i = 0; i < 40; ++i) grants.push_back(RetriedGrant());
+  Await(WhenAll(grants));
+  EXPECT_EQ(highest, 140);
+}
+
+TEST_F(NetworkTest, APurchaseWhoseAnswerIsLostIsChargedOnce) {
+  be.network.LoseNext(Loss::Answer);
+  EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
+  EXPECT_EQ(Await(be.economy.PurchaseStoreItemAsync("crate")).Items.At("crate"), 1);
+  EXPECT_EQ(be.economy.Balance("coins"), 90);
+
+  be.network.LoseNext(Loss::Answer);
+  EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
+  Await(be.inventory.ConsumeItemsAsync({{"crate", 2}}));
+  Await(be.economy.PurchaseStoreItemAsync("crate"));
+  EXPECT_EQ(be.admin.Player().items["crate"], 1) << "the goods were used, so this is a new purchase";
+}
+
+TEST_F(NetworkTest, AServiceThatStartedOfflineFillsItsCacheWhenTheLineIsBack) {
+  be.admin.SetLevel(7);
+  auto& stats = be.systems.Emplace<StatsService>(log, be.server);
+  be.network.LoseNext(Loss::Request, 17, "stats.get");
+  be.Refresh();
+  EXPECT_FALSE(stats.IsInitialized());
+  RunFor(7);
+  EXPECT_EQ(stats.PublicStats().At("current_level").Max, 7);
+}
+
+}  // namespace
+}  // namespace Ostrel

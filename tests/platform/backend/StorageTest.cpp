@@ -1,0 +1,157 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "BackendFixture.h"
+#include "platform/backend/server/Database.h"
+
+namespace Ostrel {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StorageTest : public testing::Test, public TestRuntime {
+ protected:
+  PlayerSummary SavedPlayer() { return BackendAdmin(dataDir.Path(), clock, catalogue.Folders()).Player(); }
+
+  /// Buys and opens crates for ever, and writes a byte to `pipe` for each acknowledged call.
+  [[noreturn]] void TradeUntilKilled(int pipe) try {
+    TestBackend be(*this, catalogue.Folders());
+    while (true) {
+      Await(be.economy.PurchaseStoreItemAsync("crate"));
+      if (write(pipe, "p", 1) != 1) _exit(1);
+      Await(be.inventory.ConsumeItemsAsync({{"crate", 1}}));
+      if (write(pipe, "o", 1) != 1) _exit(1);
+    }
+  } catch (...) {
+    _exit(1);
+  }
+
+  /// Gives the number of calls that the process saw acknowledged.
+  int64_t TradeAndKillAfter(int microseconds) {
+    std::array<int, 2> ends{};
+    if (pipe(ends.data()) != 0) throw Error("No pipe.");
+    const pid_t child = fork();
+    if (child < 0) throw Error("No process.");
+    if (child == 0) TradeUntilKilled(ends[1]);
+    close(ends[1]);
+    int64_t acknowledged = 0;
+    for (char byte = 0; read(ends[0], &byte, 1) == 1;) {
+      if (++acknowledged > 1) continue;
+      usleep(microseconds);
+      kill(child, SIGKILL);
+    }
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFSIGNALED(status));
+    return acknowledged;
+  }
+
+  TestCatalogue catalogue = SmallCatalogue();
+  std::string databasePath = dataDir.Path() + "/backend/marvello.db";
+};
+
+TEST_F(StorageTest, AKillLosesNoAcknowledgedWriteAndLeavesNoHalfOfOne) {
+  constexpr int64_t kStartCoins = 1'000'000;
+  BackendAdmin(dataDir.Path(), clock, catalogue.Folders()).SetCoins(kStartCoins);
+  RandomSource random(7);
+  int64_t applied = 0;
+  for (int round = 0; round < 8; ++round) {
+    const int64_t acknowledged = TradeAndKillAfter(random.Range(0, 20'000));
+    auto player = SavedPlayer();
+    const int64_t opened = player.items["gem"] - 2;
+    const int64_t bought = opened + player.items["crate"];
+    EXPECT_EQ(player.coins, kStartCoins - 10 * bought + 3 * opened);
+    const int64_t appliedInRound = bought + opened - std::exchange(applied, bought + opened);
+    EXPECT_THAT(appliedInRound, testing::AnyOf(acknowledged, acknowledged + 1));
+  }
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(StorageTest, TheDeviceTakesOverTheAccountThatTheAdministrationMade) {
+  BackendAdmin admin(dataDir.Path(), clock, catalogue.Folders());
+  admin.SetLevel(30);
+  admin.SetLevel(12);
+  admin.SetLives(2);
+  admin.SetItem("gem", 0);
+  admin.CompleteTutorials();
+  const TestBackend be(*this, catalogue.Folders());
+  EXPECT_EQ(be.stats.PublicStats().At("current_level").Max, 12);
+  EXPECT_EQ(be.energy.CurrentOf("lives"), 2);
+  EXPECT_EQ(be.inventory.CountOf("gem"), 0);
+  EXPECT_EQ(be.tutorials.GetTutorial("Second")->State, TutorialRecordState::Completed);
+}
+
+TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
+  for (const auto& [offset, suffix] : {std::pair(0, ".damaged"), std::pair(4096, ".damaged2")}) {
+    BackendAdmin(dataDir.Path(), clock, catalogue.Folders()).SetCoins(5);
+    std::fstream(databasePath).seekp(offset) << std::string(200, '?');
+    const auto damaged = Files::TryRead(databasePath);
+    EXPECT_EQ(SavedPlayer().coins, 100);
+    EXPECT_TRUE(Files::TryRead(databasePath + suffix) == damaged);
+    EXPECT_THAT(log.errors.back(), HasSubstr(databasePath + suffix));
+  }
+}
+
+TEST_F(StorageTest, RefusesASecondCopyOfTheGameAndANewerSchema) {
+  {
+    TestBackend first(*this);
+    EXPECT_THROW(EmbeddedBackend(dataDir.Path(), clock, first.network), InvalidOperationError);
+  }
+  Database(databasePath).Run("PRAGMA user_version = 99");
+  EXPECT_THAT([&] { SavedPlayer(); }, ThrowsMessage<DataError>(HasSubstr("newer version")));
+}
+
+TEST_F(StorageTest, AFullDiskFailsTheCallAndNothingElse) {
+  TestBackend be(*this, catalogue.Folders());
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{0, usual.rlim_max};
+  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const auto purchase = be.economy.PurchaseStoreItemAsync("zebra");
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, usualHandler);
+
+  EXPECT_THROW(Await(purchase), ServerError);
+  Await(be.economy.PurchaseStoreItemAsync("zebra"));
+  EXPECT_EQ(be.economy.Balance("coins"), 40);
+  EXPECT_EQ(be.admin.Player().items["gem"], 5);
+}
+
+TEST_F(StorageTest, ACatalogueFaultNamesItsFileAndEntry) {
+  const std::pair<std::string, std::string> faults[] = {
+      {"store.x.json", R"({"bad": {"Limit": "once", "AvailableRewards": {"Items": {"unknown": 1}}}})"},
+      {"store.x.json", R"({"bad": {"AvailableRewards": {"Currencies": {"coins": 1}}}})"},
+      {"items.x.json", R"({"bad": {"Catgory": "typo"}})"},
+      {"items.x.json", R"({"bad": {"ConsumeReward": {"Currencies": {"coins": [9, 1]}}}})"},
+      {"energies.x.json", R"({"bad": {"Max": 5}})"},
+      {"tutorials.x.json", R"({"bad": {"Max": "two"}})"},
+  };
+  for (const auto& [file, text] : faults) {
+    const TestCatalogue faulty({{file, text}});
+    EXPECT_THAT([&] { BackendAdmin(dataDir.Path(), clock, faulty.Folders()); },
+                ThrowsMessage<DataError>(AllOf(HasSubstr(file), HasSubstr("\"bad\""))))
+        << text;
+  }
+}
+
+TEST_F(StorageTest, TheShippedStoreSellsAPackOfEveryBooster) {
+  TestBackend be(*this, {"backend", "backend/classic"});
+  for (const char* category : {"Booster_InGame", "Booster_PreGame", "Booster"}) {
+    const auto boosters = Await(be.inventory.GetItemCodexAsync(category));
+    EXPECT_FALSE(boosters.empty());
+    for (const auto& booster : boosters) {
+      EXPECT_EQ(be.economy.FindStoreItem(booster.Id + "_3").value().AvailableRewards.Guaranteed.Items.At(booster.Id).Min, 3);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Ostrel
