@@ -57,11 +57,13 @@ TEST_F(HoldingsTest, LimitedItemsLeaveTheStoreWhileUsedUp) {
 
 TEST_F(HoldingsTest, ConsumptionIsAllOrNothingAndDropsEmptyRows) {
   be.admin.SetItem("crate", 1);
-  EXPECT_EQ(RefusalOf(be.inventory.ConsumeItemsAsync({{"crate", 1}, {"gem", 3}})), Refusal::FailedPrecondition);
+  EXPECT_EQ(RefusalOf(be.inventory.ConsumeItemsAsync({{"crate", 1}, {"gem", 3}})),
+            Refusal::FailedPrecondition);
   EXPECT_EQ(RefusalOf(be.inventory.ConsumeItemsAsync({{"gem", -1}})), Refusal::InvalidArgument);
   EXPECT_TRUE(Await(be.inventory.ConsumeItemsAsync({{"gem", 2}})).empty());
   EXPECT_EQ(be.inventory.CountOf("crate"), 1);
-  EXPECT_THAT(be.inventory.Items(), testing::Not(testing::Contains(testing::Field(&InventoryItemRecord::Id, "gem"))));
+  EXPECT_THAT(be.inventory.Items(),
+              testing::Not(testing::Contains(testing::Field(&InventoryItemRecord::Id, "gem"))));
   EXPECT_EQ(Await(be.inventory.GetItemCodexAsync("test")).size(), 2u);
 }
 

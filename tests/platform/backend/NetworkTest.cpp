@@ -18,7 +18,8 @@ class NetworkTest : public BackendFixture {
 
 TEST_F(NetworkTest, AnswersOnALaterFrameAndNotifiesBeforeCompleting) {
   std::vector<int64_t> seen;
-  const auto watching = be.economy.Subscribe([&](auto& economy) { seen.push_back(economy.Balance("coins")); });
+  const auto watching =
+      be.economy.Subscribe([&](auto& economy) { seen.push_back(economy.Balance("coins")); });
   Step();
   EXPECT_FALSE(runtime.Tasks().IsBusy());
   const auto grant = GrantOne();

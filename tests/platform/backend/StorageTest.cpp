@@ -148,7 +148,11 @@ TEST_F(StorageTest, TheShippedStoreSellsAPackOfEveryBooster) {
     const auto boosters = Await(be.inventory.GetItemCodexAsync(category));
     EXPECT_FALSE(boosters.empty());
     for (const auto& booster : boosters) {
-      EXPECT_EQ(be.economy.FindStoreItem(booster.Id + "_3").value().AvailableRewards.Guaranteed.Items.At(booster.Id).Min, 3);
+      EXPECT_EQ(be.economy.FindStoreItem(booster.Id + "_3")
+                    .value()
+                    .AvailableRewards.Guaranteed.Items.At(booster.Id)
+                    .Min,
+                3);
     }
   }
 }

@@ -113,7 +113,8 @@ TEST_F(SystemsContainerTest, TheMonitorGoesOfflineOnlyWhenAPingAndItsRetriesFail
   const auto server = std::make_shared<GameServerProbe>(1, 2);
   ConnectivityMonitor monitor({server, std::make_shared<ForcedProbe>(true)});
   std::vector<bool> changes;
-  const auto watching = monitor.OnConnectivityChanged.Subscribe([&](bool online) { changes.push_back(online); });
+  const auto watching =
+      monitor.OnConnectivityChanged.Subscribe([&](bool online) { changes.push_back(online); });
   int failures = 2;
   server->Start([&] {
     const Signal<> ping;
