@@ -1,9 +1,10 @@
 // What one run of the game is told when it starts.
 #pragma once
 
+#include <memory>
 #include <string>
 
-#include "platform/base/Namespaces.h"
+#include "platform/backend/transport/NetworkConditions.h"
 
 namespace Tamsel {
 
@@ -13,6 +14,8 @@ struct GameOptions {
   bool classic = false;
   /// An effect scene to open in place of the game.
   std::string scene;
+  /// The line to the backend. The playtest driver keeps hold of it, to cut it.
+  std::shared_ptr<NetworkConditions> network = std::make_shared<NetworkConditions>();
 };
 
 }  // namespace Tamsel

@@ -9,7 +9,9 @@ namespace Tamsel {
 namespace {
 CommandTable AllCommands() {
   CommandTable commands;
+  AddBackendCommands(commands);
   AddBasicCommands(commands);
+  AddMonkeyCommand(commands);
   return commands;
 }
 

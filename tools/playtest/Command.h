@@ -32,7 +32,9 @@ class Arguments {
 using Command = void (*)(Playtest& playtest, Arguments& arguments, Json& answer);
 using CommandTable = std::map<std::string, Command>;
 
+void AddBackendCommands(CommandTable& commands);
 void AddBasicCommands(CommandTable& commands);
+void AddMonkeyCommand(CommandTable& commands);
 
 /// The answer to "state".
 Json ReportState(Playtest& playtest);

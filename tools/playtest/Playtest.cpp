@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/backend/BackendAdmin.h"
 #include "platform/engine/AppEnvironment.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/engine/widgets/FillWindow.h"
@@ -38,10 +39,12 @@ Playtest::Playtest(Options options)
       _log(_options.echo),
       _random(_options.seed * 7919) {
   if (_ownsDataDir) _options.game.dataDir = MakeTemporaryFolder();
+  _options.game.network = std::make_shared<NetworkConditions>(_options.seed);
 }
 
 Playtest::~Playtest() {
   Kill();
+  _admin.reset();
   std::error_code ignored;
   if (_ownsDataDir) std::filesystem::remove_all(_options.game.dataDir, ignored);
 }
@@ -55,7 +58,7 @@ void Playtest::CreateGame() {
 }
 
 void Playtest::Launch() {
-  if (IsRunning() && _started) throw InvalidOperationError("The game is already running.");
+  if (IsLaunched()) throw InvalidOperationError("The game is already running.");
   CreateGame();
   _game->Start();
   _started = true;
@@ -71,6 +74,11 @@ Engine& Playtest::GetEngine() const {
   return _game->GetEngine();
 }
 
+BackendAdmin& Playtest::Admin() {
+  if (!_admin) _admin = std::make_unique<BackendAdmin>(_options.game.dataDir, _clock);
+  return *_admin;
+}
+
 void Playtest::Step() {
   Engine& engine = GetEngine();
   _clock.Advance(std::chrono::duration<double>(1.0 / 60));
@@ -78,9 +86,8 @@ void Playtest::Step() {
   engine.Update(kFrameSeconds);
   const DrawList* picture = _rendering ? &engine.Draw() : nullptr;
   const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
-  if (_frameCosts.size() < kMaxFrameCosts)
-    _frameCosts.push_back({spent.count(), picture ? picture->BatchCount() : 0});
-  if (picture) GetDisplay().Present(*picture, engine.GetStage().View());
+  const bool drawn = picture && GetDisplay().Present(*picture, engine.GetStage().View());
+  if (_frameCosts.size() < kMaxFrameCosts) _frameCosts.push_back({spent.count(), drawn ? picture->BatchCount() : 0});
   if (engine.Environment().IsQuitRequested()) Quit();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/base/Object.h"
 
 namespace Ostrel {
+class BackendAdmin;
 class Node;
 }
 
@@ -48,6 +49,8 @@ class Playtest {
   void Quit();
   void Kill() { _game.reset(); }
   bool IsRunning() const { return _game != nullptr; }
+  /// False also while the engine runs only to show a template.
+  bool IsLaunched() const { return IsRunning() && _started; }
   Engine& GetEngine() const;
 
   void Step();
@@ -79,6 +82,9 @@ class Playtest {
 
   const Options& GetOptions() const { return _options; }
   ManualClock& GetClock() { return _clock; }
+  NetworkConditions& Network() const { return *_options.game.network; }
+  /// The backend's own view of the saved game.
+  BackendAdmin& Admin();
   /// For the driver's own choices; it leaves the game's generators alone.
   RandomSource& Random() { return _random; }
   /// What was logged since the driver started.
@@ -102,13 +108,13 @@ class Playtest {
   ManualClock _clock;
   Log _log;
   RandomSource _random;
+  std::unique_ptr<BackendAdmin> _admin;
   std::unique_ptr<Display> _display;
   std::unique_ptr<Game> _game;
   Handle<Node> _shown;
   std::vector<FrameCost> _frameCosts;
   uint64_t _launches = 0;
   bool _rendering = false;
-  /// False while the engine runs only to show a template.
   bool _started = false;
 };
 

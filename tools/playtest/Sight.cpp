@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "platform/base/Strings.h"
+#include "platform/base/TypeName.h"
 #include "platform/engine/scene/DrawOrder.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Label.h"
 #include "platform/engine/widgets/TextField.h"
+#include "ui/UISystem.h"
 
 namespace Tamsel::Sight {
 
@@ -33,6 +35,24 @@ IPressHandler* PressHandlerOf(const Node& node) {
   return node.TryGet<TextField>();
 }
 }  // namespace
+
+std::string Screen() {
+  const UISystem* ui = FindOnStage<UISystem>();
+  const IScreen* screen = ui ? ui->ActiveScreen() : nullptr;
+  return screen ? screen->Name() : "";
+}
+
+std::vector<std::string> Popups() {
+  std::vector<std::string> names;
+  UISystem* ui = FindOnStage<UISystem>();
+  if (!ui) return names;
+  for (const Node* node : ui->PopupsLayer().Children()) {
+    IPopup* popup = node->IsActive() ? node->TryGet<IPopup>() : nullptr;
+    // Before the UI system is ready, the start-up opens its popups on a stack of its own.
+    if (popup && (!ui->IsInitialized() || ui->GetPopups().IsOpen(popup))) names.push_back(TypeName(typeid(*popup)));
+  }
+  return names;
+}
 
 std::vector<std::string> Texts(const Stage& stage) {
   std::vector<std::string> texts;

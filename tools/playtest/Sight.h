@@ -16,6 +16,12 @@ struct ReachableButton {
   Vec2 point;
 };
 
+/// The name of the innermost screen that is showing; empty when none is.
+std::string Screen();
+
+/// The type names of the popups that are showing, back to front.
+std::vector<std::string> Popups();
+
 /// Back to front, without markup.
 std::vector<std::string> Texts(const Stage& stage);
 
