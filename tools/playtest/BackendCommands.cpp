@@ -6,9 +6,11 @@ namespace Tamsel {
 
 namespace {
 void Set(Playtest& playtest, Arguments& arguments, Json&) {
-  if (playtest.IsLaunched()) throw InvalidOperationError("The account can only be set while the game is not running.");
+  if (playtest.IsLaunched())
+    throw InvalidOperationError("The account can only be set while the game is not running.");
   BackendAdmin& admin = playtest.Admin();
-  const std::string what = arguments.OneOf({"level", "coins", "lives", "item", "stat", "tutorials", "events"});
+  const std::string what =
+      arguments.OneOf({"level", "coins", "lives", "item", "stat", "tutorials", "events"});
   if (what == "level") return admin.SetLevel(arguments.Integer());
   if (what == "coins") return admin.SetCoins(arguments.Integer());
   if (what == "lives") return admin.SetLives(arguments.Integer());

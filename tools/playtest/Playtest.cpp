@@ -87,7 +87,8 @@ void Playtest::Step() {
   const DrawList* picture = _rendering ? &engine.Draw() : nullptr;
   const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
   const bool drawn = picture && GetDisplay().Present(*picture, engine.GetStage().View());
-  if (_frameCosts.size() < kMaxFrameCosts) _frameCosts.push_back({spent.count(), drawn ? picture->BatchCount() : 0});
+  if (_frameCosts.size() < kMaxFrameCosts)
+    _frameCosts.push_back({spent.count(), drawn ? picture->BatchCount() : 0});
   if (engine.Environment().IsQuitRequested()) Quit();
 }
 

@@ -13,7 +13,7 @@
 namespace Ostrel {
 class BackendAdmin;
 class Node;
-}
+}  // namespace Ostrel
 
 namespace Tamsel {
 

@@ -49,7 +49,8 @@ std::vector<std::string> Popups() {
   for (const Node* node : ui->PopupsLayer().Children()) {
     IPopup* popup = node->IsActive() ? node->TryGet<IPopup>() : nullptr;
     // Before the UI system is ready, the start-up opens its popups on a stack of its own.
-    if (popup && (!ui->IsInitialized() || ui->GetPopups().IsOpen(popup))) names.push_back(TypeName(typeid(*popup)));
+    if (popup && (!ui->IsInitialized() || ui->GetPopups().IsOpen(popup)))
+      names.push_back(TypeName(typeid(*popup)));
   }
   return names;
 }

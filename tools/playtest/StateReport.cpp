@@ -21,7 +21,8 @@ void ReportStage(const Engine& engine, Json& state) {
 }
 
 void ReportPlayer(const PlayerSummary& player, Json& state) {
-  state["player"] = {{"level", player.level}, {"coins", player.coins}, {"lives", player.lives}, {"items", player.items}};
+  state["player"] = {
+      {"level", player.level}, {"coins", player.coins}, {"lives", player.lives}, {"items", player.items}};
 }
 }  // namespace
 
