@@ -2,6 +2,7 @@
 
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
+#include "play/PlayComponents.h"
 #include "ui/UiComponents.h"
 
 namespace Tamsel {
@@ -9,6 +10,7 @@ namespace Tamsel {
 ComponentRegistry GameComponents([[maybe_unused]] const GameOptions& options) {
   ComponentRegistry registry;
   RegisterUiComponents(registry);
+  RegisterPlayComponents(registry);
   return registry;
 }
 

@@ -9,6 +9,7 @@ void Motion::Configure(const Attributes& attributes) {
   _spin = attributes.Number("spin");
   _sway = attributes.Number("sway");
   _pulse = attributes.Number("pulse");
+  _squash = attributes.Number("squash");
   _bob = attributes.Number("bob");
   _drift = attributes.Number("drift");
   _twinkle = attributes.Number("twinkle");
@@ -34,7 +35,8 @@ void Motion::OnUpdate() {
   const auto turned = static_cast<float>(std::fmod(_spin * _time, 360));
   if (_bob != 0 || _drift != 0) _channels.move.Drive(node, {{_drift * wave, _bob * wave}});
   if (_spin != 0 || _sway != 0) _channels.rotation.Drive(node, {{turned + _sway * wave}});
-  if (_pulse != 0) _channels.scale.Drive(node, {{1 + _pulse * wave, 1 + _pulse * wave}});
+  if (_pulse != 0 || _squash != 0)
+    _channels.scale.Drive(node, {{1 + (_pulse - _squash) * wave, 1 + (_pulse + _squash) * wave}});
   if (_twinkle != 0) _channels.alpha.Drive(node, {{1 - _twinkle * (1 - wave) / 2}});
 }
 

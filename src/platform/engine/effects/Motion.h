@@ -15,7 +15,7 @@ class Motion : public Component {
  private:
   void OnUpdate() override;
 
-  float _spin = 0, _sway = 0, _pulse = 0, _bob = 0, _drift = 0, _twinkle = 0;
+  float _spin = 0, _sway = 0, _pulse = 0, _squash = 0, _bob = 0, _drift = 0, _twinkle = 0;
   float _period = 1, _phase = 0;
   double _time = 0;
 

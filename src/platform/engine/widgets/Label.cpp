@@ -15,6 +15,11 @@ void Label::SetStyle(std::string_view name) {
   SetStyle(Engine::Current().GetTheme().GetStyle(name).WithSize(_style.size));
 }
 
+void Label::SetAlign(TextAlign align) {
+  _box.align = align;
+  Invalidate();
+}
+
 TextLayout& Label::Layout() {
   if (!_layout) {
     _box.size = glm::max(GetNode().Size(), Vec2(0));

@@ -19,6 +19,7 @@ class Label : public Graphic {
   void SetStyle(const TextStyle& style);
   /// Takes a style of the theme, but keeps the font size.
   void SetStyle(std::string_view name);
+  void SetAlign(TextAlign align);
 
   /// The laid-out glyphs, which code may move and tint until the text or the size changes.
   TextLayout& Layout();

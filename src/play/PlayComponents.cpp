@@ -1,0 +1,13 @@
+#include "play/PlayComponents.h"
+
+#include "platform/engine/templates/ComponentRegistry.h"
+#include "play/popups/GeneralLayoutPopup.h"
+
+namespace Tamsel {
+
+void RegisterPlayComponents(ComponentRegistry& registry) {
+  registry.Add<GeneralLayoutPopup>("GeneralLayoutPopup");
+  registry.Add<GeneralLayoutPopupInfoIcon>("GeneralLayoutPopupInfoIcon");
+}
+
+}  // namespace Tamsel
