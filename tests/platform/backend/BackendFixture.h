@@ -7,8 +7,8 @@
 
 namespace Ostrel {
 
-inline TestCatalogue SmallCatalogue() {
-  return TestCatalogue({
+inline TestCatalogue SmallCatalogue(std::map<std::string, std::string> files = {}) {
+  files.insert({
       {"currencies.json", R"({"coins": {"StartAmount": 100}})"},
       {"energies.json", R"({"lives": {"Max": 5, "RefillSec": 600}})"},
       {"items.test.json", R"({
@@ -27,6 +27,7 @@ inline TestCatalogue SmallCatalogue() {
       {"flags.test.json", R"({"Text": "abc", "Record": {"a": 1}, "Valueless": null})"},
       {"experiments.json", R"({"Prices": ["low", "high"]})"},
   });
+  return TestCatalogue(files);
 }
 
 class BackendFixture : public testing::Test, public TestRuntime {

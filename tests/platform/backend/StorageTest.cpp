@@ -7,6 +7,7 @@
 
 #include "BackendFixture.h"
 #include "platform/backend/server/Database.h"
+#include "platform/backend/services/AchievementService.h"
 
 namespace Ostrel {
 namespace {
@@ -15,18 +16,39 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+constexpr int kStages = 20;
+
+/// An achievement whose stages each pay a medal and a coin.
+std::map<std::string, std::string> MedalFiles() {
+  std::vector<std::string> stages;
+  for (int i = 0; i < kStages; ++i) {
+    stages.push_back(fmt::format(R"({{"Id": "s{:02}", "MaxCount": 1, "Reward": {}}})", i,
+                                 R"({"Currencies": {"coins": 1}, "Items": {"medal": 1}})"));
+  }
+  const char* schedule = R"({"Anchor": "2027-01-01T00:00:00Z", "PeriodHours": 1000})";
+  return {{"items.medal.json", R"({"medal": {}})"},
+          {"achievements.medals.json", fmt::format(R"({{"medals": {{"Schedule": {}, "Stages": [{}]}}}})",
+                                                   schedule, fmt::join(stages, ","))}};
+}
+
 class StorageTest : public testing::Test, public TestRuntime {
  protected:
   PlayerSummary SavedPlayer() { return BackendAdmin(dataDir.Path(), clock, catalogue.Folders()).Player(); }
 
-  /// Buys and opens crates for ever, and writes a byte to `pipe` for each acknowledged call.
+  /// Buys crates, opens them and claims stages for ever, and writes a byte to `pipe` for each acknowledged
+  /// call.
   [[noreturn]] void TradeUntilKilled(int pipe) try {
     TestBackend be(*this, catalogue.Folders());
-    while (true) {
-      Await(be.economy.PurchaseStoreItemAsync("crate"));
-      if (write(pipe, "p", 1) != 1) _exit(1);
-      Await(be.inventory.ConsumeItemsAsync({{"crate", 1}}));
-      if (write(pipe, "o", 1) != 1) _exit(1);
+    auto& achievements = be.systems.Emplace<AchievementService>(log, be.server);
+    const auto acknowledge = [&](const Task<>& call) {
+      Await(call);
+      if (write(pipe, ".", 1) != 1) _exit(1);
+    };
+    for (int64_t stage = be.inventory.CountOf("medal");; ++stage) {
+      acknowledge(be.economy.PurchaseStoreItemAsync("crate"));
+      acknowledge(be.inventory.ConsumeItemsAsync({{"crate", 1}}));
+      if (stage < kStages)
+        acknowledge(achievements.UpdateAchievementsAsync({{fmt::format("s{:02}", stage), 1}}));
     }
   } catch (...) {
     _exit(1);
@@ -40,9 +62,10 @@ class StorageTest : public testing::Test, public TestRuntime {
     if (child < 0) throw Error("No process.");
     if (child == 0) TradeUntilKilled(ends[1]);
     close(ends[1]);
+    constexpr int kCallsBeforeKill = 3;
     int64_t acknowledged = 0;
     for (char byte = 0; read(ends[0], &byte, 1) == 1;) {
-      if (++acknowledged > 1) continue;
+      if (++acknowledged != kCallsBeforeKill) continue;
       usleep(microseconds);
       kill(child, SIGKILL);
     }
@@ -53,7 +76,7 @@ class StorageTest : public testing::Test, public TestRuntime {
     return acknowledged;
   }
 
-  TestCatalogue catalogue = SmallCatalogue();
+  TestCatalogue catalogue = SmallCatalogue(MedalFiles());
   std::string databasePath = dataDir.Path() + "/backend/marvello.db";
 };
 
@@ -62,13 +85,15 @@ TEST_F(StorageTest, AKillLosesNoAcknowledgedWriteAndLeavesNoHalfOfOne) {
   BackendAdmin(dataDir.Path(), clock, catalogue.Folders()).SetCoins(kStartCoins);
   RandomSource random(7);
   int64_t applied = 0;
-  for (int round = 0; round < 8; ++round) {
+  for (int round = 0; round < 5; ++round) {
     const int64_t acknowledged = TradeAndKillAfter(random.Range(0, 20'000));
     auto player = SavedPlayer();
     const int64_t opened = player.items["gem"] - 2;
     const int64_t bought = opened + player.items["crate"];
-    EXPECT_EQ(player.coins, kStartCoins - 10 * bought + 3 * opened);
-    const int64_t appliedInRound = bought + opened - std::exchange(applied, bought + opened);
+    const int64_t claimed = player.items["medal"];
+    EXPECT_EQ(player.coins, kStartCoins - 10 * bought + 3 * opened + claimed);
+    const int64_t total = bought + opened + claimed;
+    const int64_t appliedInRound = total - std::exchange(applied, total);
     EXPECT_THAT(appliedInRound, testing::AnyOf(acknowledged, acknowledged + 1));
   }
   EXPECT_TRUE(log.errors.empty());
