@@ -61,8 +61,12 @@ class EventsFixture : public testing::Test, public TestRuntime {
   PlatformSdks sdks{dataDir.Path()};
   std::optional<EventsSystem> events;
   TestBackend be{*this, catalogue.Folders()};
-  MobileNotificationsSystem notifications{log, sdks.Notifications, std::make_shared<PrefsLocalStorage>(true),
-                                          MobileNotificationsSystem::OperatingMode::QueueClearAndReschedule, true, false};
+  MobileNotificationsSystem notifications{log,
+                                          sdks.Notifications,
+                                          std::make_shared<PrefsLocalStorage>(true),
+                                          MobileNotificationsSystem::OperatingMode::QueueClearAndReschedule,
+                                          true,
+                                          false};
 
  private:
   int _level;

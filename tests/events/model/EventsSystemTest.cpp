@@ -31,8 +31,8 @@ class EventsSystemTest : public EventsFixture {
 };
 
 TEST_F(EventsSystemTest, EachEventOpensAtItsLevelUnlessSwitchedOff) {
-  const std::pair<LiveEventId, int> unlocks[] = {{block_collection_event, 10}, {piggy_party_event, 20},
-                                                 {jelly_quest_event, 24},      {free_game_pass_event, 28},
+  const std::pair<LiveEventId, int> unlocks[] = {{block_collection_event, 10},  {piggy_party_event, 20},
+                                                 {jelly_quest_event, 24},       {free_game_pass_event, 28},
                                                  {premium_game_pass_event, 28}, {league_event, 101}};
   for (const auto& [id, level] : unlocks) {
     events->SetCurrentLevel(level - 1);
@@ -59,7 +59,8 @@ TEST_F(EventsSystemTest, AWinSpillsOverTheStagesAndTheRestIsDropped) {
 
 TEST_F(EventsSystemTest, AFullPassStageDoesNotHoldUpTheTrack) {
   const auto result = Finish({.LevelWon = true, .MultiplierModifier = 4});
-  EXPECT_THAT(Stages(result, free_game_pass_event), ElementsAre("pass_free_01:1", "pass_free_02:2", "pass_free_03:1"));
+  EXPECT_THAT(Stages(result, free_game_pass_event),
+              ElementsAre("pass_free_01:1", "pass_free_02:2", "pass_free_03:1"));
   EXPECT_THAT(Stages(Win(), premium_game_pass_event), ElementsAre("pass_premium_03:2"));
   EXPECT_EQ(Finish({.LevelWon = true, .MultiplierModifier = 999})->at(free_game_pass_event)->TotalCount, 999);
   EXPECT_FALSE(Get(free_game_pass_event).IsEventInProgress());
@@ -69,7 +70,8 @@ TEST_F(EventsSystemTest, AModifierDoublesAllButThePassWhileItRuns) {
   be.admin.SetItem("block_modifier_15m", 1);
   Await(be.inventory.RefreshAsync());
   const auto doubled =
-      Finish({.LevelWon = true, .CollectedItems = {{"Jelly", 12}}, .MultiplierModifier = 2, .MovesLeft = 3}).value();
+      Finish({.LevelWon = true, .CollectedItems = {{"Jelly", 12}}, .MultiplierModifier = 2, .MovesLeft = 3})
+          .value();
   EXPECT_EQ(doubled.at(block_collection_event)->TotalCount, 168);
   EXPECT_EQ(doubled.at(block_collection_event)->CountMultiplier, 2);
   EXPECT_EQ(doubled.at(piggy_party_event)->TotalCount, 4);
@@ -99,7 +101,8 @@ TEST_F(EventsSystemTest, TheCountdownsCarryAnEventIntoItsNextCycle) {
   Win(30);
   const AchievementRecord first = *Collection().CurrentEvent();
   double left = -1;
-  const auto ticks = Collection().OnActiveTimerTick.Subscribe([&](double seconds, auto&&...) { left = seconds; });
+  const auto ticks =
+      Collection().OnActiveTimerTick.Subscribe([&](double seconds, auto&&...) { left = seconds; });
   AwayUntil(FromUnixSeconds(first.ExpireTimeSec - 2));
   EXPECT_NEAR(left, 1.8, 0.1);
   RunFor(2.2f);
@@ -133,8 +136,8 @@ TEST_F(EventsSystemTest, RemindersAreOnlyThoseStillAheadOfAnActiveEvent) {
       reminders.emplace_back(*pending->Notification.Id, pending->DeliveryTime);
     return reminders;
   };
-  const std::pair threeDays(Constants::THREE_DAYS_LEFT, end - 72h), oneDay(Constants::ONE_DAY_LEFT, end - 24h),
-      restart(Constants::EVENT_STARTED, end + 1h);
+  const std::pair threeDays(Constants::THREE_DAYS_LEFT, end - 72h),
+      oneDay(Constants::ONE_DAY_LEFT, end - 24h), restart(Constants::EVENT_STARTED, end + 1h);
   EXPECT_THAT(remindersAt(end - 120h), ElementsAre(threeDays, oneDay, restart));
   EXPECT_THAT(remindersAt(end - 48h), ElementsAre(oneDay, restart));
   EXPECT_THAT(remindersAt(end - 20h), ElementsAre(restart));
@@ -142,8 +145,8 @@ TEST_F(EventsSystemTest, RemindersAreOnlyThoseStillAheadOfAnActiveEvent) {
 }
 
 TEST(StageOrderTest, FollowsTheFirstChainOnly) {
-  const SubAchievementRecord a{.Id = "A"}, b{.Id = "B", .PreconditionIds = {"A"}}, c{.Id = "C", .PreconditionIds = {"B"}},
-      fork{.Id = "F", .PreconditionIds = {"A"}};
+  const SubAchievementRecord a{.Id = "A"}, b{.Id = "B", .PreconditionIds = {"A"}},
+      c{.Id = "C", .PreconditionIds = {"B"}}, fork{.Id = "F", .PreconditionIds = {"A"}};
   EXPECT_THAT(SubAchievementExtensions::OrderByPreconditions({c, a, b, fork}), ElementsAre(a, b, c));
   EXPECT_THROW(SubAchievementExtensions::OrderByPreconditions({b, c}), ArgumentError);
 }

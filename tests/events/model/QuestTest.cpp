@@ -8,13 +8,17 @@ using enum LevelProgressionEventState;
 
 constexpr char kResetCall[] = "RPC_RESET_JELLY_QUEST_ACHIEVEMENT";
 
-int64_t Running(const std::vector<PlayerStatus>& runners) { return std::ranges::count_if(runners, &PlayerStatus::IsActive); }
+int64_t Running(const std::vector<PlayerStatus>& runners) {
+  return std::ranges::count_if(runners, &PlayerStatus::IsActive);
+}
 
 class QuestTest : public EventsFixture {
  protected:
   QuestTest() : EventsFixture(24) {}
 
-  LevelProgressionAchievementEvent& Quest() { return Get<LevelProgressionAchievementEvent>(jelly_quest_event); }
+  LevelProgressionAchievementEvent& Quest() {
+    return Get<LevelProgressionAchievementEvent>(jelly_quest_event);
+  }
   bool Enroll() { return Await(Quest().AttemptEnroll()); }
   void LoseAtTheSecondStage() {
     ASSERT_TRUE(Enroll());
@@ -52,8 +56,10 @@ TEST_F(QuestTest, ALossCoolsDownAcrossARestartAndTheRaceStartsOver) {
   EXPECT_FALSE(Enroll());
 
   double cooldownLeft = 0, eventLeft = 0;
-  const auto cooldown = Quest().OnFailCooldownTimerTick.Subscribe([&](double left, auto&&...) { cooldownLeft = left; });
-  const auto countdown = Quest().OnActiveTimerTick.Subscribe([&](double left, auto&&...) { eventLeft = left; });
+  const auto cooldown =
+      Quest().OnFailCooldownTimerTick.Subscribe([&](double left, auto&&...) { cooldownLeft = left; });
+  const auto countdown =
+      Quest().OnActiveTimerTick.Subscribe([&](double left, auto&&...) { eventLeft = left; });
   AwayUntil(FromUnixSeconds(Quest().LastFailTime() + 1798));
   EXPECT_EQ(Quest().EventState(), AwaitingCooldown);
   EXPECT_NEAR(cooldownLeft, 2, 0.5);
@@ -97,7 +103,8 @@ TEST(EnrollmentStatusTest, AboutAThirdOfTheRivalsFallAndNeverThePlayer) {
       EnrollmentStatus status;
       status.GeneratePlayersStatus(rivals + 1);
       status.CutDownPlayersListOnLevelWin("s", random);
-      EXPECT_THAT(rivals + 1 - Running(status.PlayersStatus), testing::AllOf(testing::Ge(fewest), testing::Le(most)));
+      EXPECT_THAT(rivals + 1 - Running(status.PlayersStatus),
+                  testing::AllOf(testing::Ge(fewest), testing::Le(most)));
       EXPECT_TRUE(status.PlayersStatus[0].IsActive());
     }
   }

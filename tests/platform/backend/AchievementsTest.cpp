@@ -139,8 +139,9 @@ TEST(EventCatalogueTest, AFaultyDefinitionIsRefusedByFileAndEntry) {
     Json content = Json::parse(ResourceLoader::ReadText("backend/" + name));
     content[Json::json_pointer(pointer)] = value;
     const TestCatalogue catalogue({{name, content.dump()}});
-    EXPECT_THAT([&] { BackendAdmin(runtime.dataDir.Path(), runtime.clock, catalogue.Folders()); },
-                testing::ThrowsMessage<DataError>(AllOf(HasSubstr(name), HasSubstr("_event\""), HasSubstr(fault))));
+    EXPECT_THAT(
+        [&] { BackendAdmin(runtime.dataDir.Path(), runtime.clock, catalogue.Folders()); },
+        testing::ThrowsMessage<DataError>(AllOf(HasSubstr(name), HasSubstr("_event\""), HasSubstr(fault))));
   }
 }
 

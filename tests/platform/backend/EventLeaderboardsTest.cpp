@@ -13,7 +13,9 @@ class EventLeaderboardsTest : public testing::Test, public TestRuntime {
  protected:
   EventLeaderboardState Get() { return Await(be.eventLeaderboards.GetAsync(kLeague)); }
   EventLeaderboardState Roll() { return Await(be.eventLeaderboards.RollAsync(kLeague)); }
-  EventLeaderboardState Score(int64_t score) { return Await(be.eventLeaderboards.UpdateAsync(kLeague, score)); }
+  EventLeaderboardState Score(int64_t score) {
+    return Await(be.eventLeaderboards.UpdateAsync(kLeague, score));
+  }
   EventLeaderboardState Claim() { return Await(be.eventLeaderboards.ClaimAsync(kLeague)); }
   EventRankingScore Own(const EventLeaderboardState& record) { return *record.FindScore(be.server.UserId()); }
 
@@ -39,7 +41,8 @@ TEST_F(EventLeaderboardsTest, RivalsScoreAsTimeGoesOnAndFreezeAtTheEnd) {
   const auto later = Get();
   EXPECT_GT(Total(later), Total(joined) + 100);
   EXPECT_TRUE(std::ranges::is_sorted(later.Scores, std::greater(), &EventRankingScore::Score));
-  for (const EventRankingScore& before : joined.Scores) EXPECT_GE(later.FindScore(before.Id)->Score, before.Score);
+  for (const EventRankingScore& before : joined.Scores)
+    EXPECT_GE(later.FindScore(before.Id)->Score, before.Score);
 
   clock.Set(FromUnixSeconds(joined.EndTimeSec));
   const auto ended = Get();
@@ -57,7 +60,7 @@ TEST_F(EventLeaderboardsTest, TheFinalRankPaysOnceAndTheNextPeriodOpens) {
   EXPECT_THROW(Claim(), ServerError);
 
   clock.Advance(30 * 24h);
-  be.network.LoseNext(Loss::Answer);
+  be.network.LoseNext(Loss::Answer, 1, "event_leaderboards.claim");
   EXPECT_THROW(Claim(), NetworkError);
   const auto claimed = Claim();
   EXPECT_EQ(Own(claimed).Rank, 1);
