@@ -36,15 +36,12 @@ class VideoSystem {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+#ifdef __LINUX__
+    // Left to itself, SDL falls back on an invisible display, in which the game would seem to hang.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("There is no display to open a window on");
-
-    // Without a display SDL falls back on an invisible one, in which the game would seem to hang.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
-      SDL_QuitSubSystem(SDL_INIT_VIDEO);
-      throw Error("There is no display to open a window on.");
-    }
   }
   VideoSystem(const VideoSystem&) = delete;
   ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

@@ -21,13 +21,15 @@ uint32_t Average(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 }  // namespace
 
 Bitmap Bitmap::Load(const std::string& path) {
+  const auto fail = [&] { throw DataError(fmt::format("The picture {} cannot be read: {}", path, SDL_GetError())); };
   const SdlSurface file(IMG_Load(path.c_str()));
-  const SdlSurface surface(file ? SDL_ConvertSurfaceFormat(file.get(), SDL_PIXELFORMAT_ARGB8888, 0)
-                                : nullptr);
-  if (!surface) throw DataError(fmt::format("The picture {} cannot be read: {}", path, SDL_GetError()));
-  Bitmap bitmap({surface->w, surface->h});
-  SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
-                       SDL_PIXELFORMAT_ARGB8888, bitmap.Row(0), surface->w * 4);
+  if (!file) fail();
+  Bitmap bitmap({file->w, file->h});
+  constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+  const int width = file->w, height = file->h, pitch = width * 4;
+  uint32_t* pixels = bitmap.Row(0);
+  if (SDL_ConvertPixels(width, height, file->format->format, file->pixels, file->pitch, kFormat, pixels, pitch) != 0) fail();
+  if (file->format->Amask) SDL_PremultiplyAlpha(width, height, kFormat, pixels, pitch, kFormat, pixels, pitch);
   return bitmap;
 }
 

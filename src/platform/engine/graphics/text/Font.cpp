@@ -1,7 +1,10 @@
 #include "platform/engine/graphics/text/Font.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <utility>
@@ -26,9 +29,31 @@ struct FontSystem {
   ~FontSystem() { TTF_Quit(); }
 };
 
-Face Open(std::string_view asset) {
-  Face face(TTF_OpenFont(ResourceLoader::PathOf(asset).c_str(), kMeasuringSize));
-  if (!face) throw DataError(fmt::format("The font {} cannot be read: {}", asset, TTF_GetError()));
+/// A face that reads from a stream spends most of its time seeking, and a copy would be mostly unused glyphs.
+class MappedFile {
+ public:
+  explicit MappedFile(std::string_view asset) {
+    const int file = open(ResourceLoader::PathOf(asset).c_str(), O_RDONLY);
+    if (file >= 0) {
+      _size = lseek(file, 0, SEEK_END);
+      _bytes = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, file, 0);
+      close(file);
+    }
+    if (_bytes == MAP_FAILED) throw DataError(fmt::format("The asset {} cannot be read.", asset));
+  }
+  MappedFile(const MappedFile&) = delete;
+  ~MappedFile() { munmap(_bytes, _size); }
+
+  SDL_RWops* NewStream() const { return SDL_RWFromConstMem(_bytes, static_cast<int>(_size)); }
+
+ private:
+  void* _bytes = MAP_FAILED;
+  size_t _size = 0;
+};
+
+Face Open(const MappedFile& file) {
+  Face face(TTF_OpenFontRW(file.NewStream(), 1, kMeasuringSize));
+  if (!face) throw DataError(fmt::format("A font cannot be read: {}", TTF_GetError()));
   TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
   return face;
 }
@@ -61,16 +86,16 @@ Coverage Rasterise(TTF_Font& face, char32_t character) {
 }  // namespace
 
 struct Font::Faces {
-  explicit Faces(std::string_view asset) : asset(asset), measuring(Open(asset)) {}
+  explicit Faces(std::string_view asset) : file(asset), measuring(Open(file)) {}
 
   TTF_Font& ForDrawing(int pixelsPerEm) {
-    if (!drawing) drawing = Open(asset);
+    if (!drawing) drawing = Open(file);
     if (std::exchange(drawingSize, pixelsPerEm) != pixelsPerEm) TTF_SetFontSize(drawing.get(), pixelsPerEm);
     return *drawing;
   }
 
   FontSystem system;
-  std::string asset;
+  MappedFile file;
   Face measuring;
   Face drawing;
   int drawingSize = 0;
