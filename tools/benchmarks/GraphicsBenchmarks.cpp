@@ -10,7 +10,8 @@
 namespace Ostrel {
 namespace {
 
-constexpr std::string_view kSentence = "Add <color=red>5</color> moves to continue, or give up this level and a life!";
+constexpr std::string_view kSentence =
+    "Add <color=red>5</color> moves to continue, or give up this level and a life!";
 constexpr Rect kView{{-540, -960}, {540, 960}};
 
 void ListThousandSprites(const SpriteLibrary& sprites, float degrees, DrawList& list) {
@@ -67,7 +68,8 @@ void SentenceWrappedAndShrunk(benchmark::State& state) {
   const TestEngine test;
   const TextStyle& style = test.engine.GetTheme().GetStyle("outlined");
   for (auto _ : state)
-    benchmark::DoNotOptimize(test.engine.GetTypesetter().Layout(kSentence, style, {.size = {600, 120}, .wrap = true}));
+    benchmark::DoNotOptimize(
+        test.engine.GetTypesetter().Layout(kSentence, style, {.size = {600, 120}, .wrap = true}));
 }
 BENCHMARK(SentenceWrappedAndShrunk)->Unit(benchmark::kMicrosecond);
 

@@ -21,15 +21,20 @@ uint32_t Average(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 }  // namespace
 
 Bitmap Bitmap::Load(const std::string& path) {
-  const auto fail = [&] { throw DataError(fmt::format("The picture {} cannot be read: {}", path, SDL_GetError())); };
+  const auto fail = [&] {
+    throw DataError(fmt::format("The picture {} cannot be read: {}", path, SDL_GetError()));
+  };
   const SdlSurface file(IMG_Load(path.c_str()));
   if (!file) fail();
   Bitmap bitmap({file->w, file->h});
   constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
   const int width = file->w, height = file->h, pitch = width * 4;
   uint32_t* pixels = bitmap.Row(0);
-  if (SDL_ConvertPixels(width, height, file->format->format, file->pixels, file->pitch, kFormat, pixels, pitch) != 0) fail();
-  if (file->format->Amask) SDL_PremultiplyAlpha(width, height, kFormat, pixels, pitch, kFormat, pixels, pitch);
+  if (SDL_ConvertPixels(width, height, file->format->format, file->pixels, file->pitch, kFormat, pixels,
+                        pitch) != 0)
+    fail();
+  if (file->format->Amask)
+    SDL_PremultiplyAlpha(width, height, kFormat, pixels, pitch, kFormat, pixels, pitch);
   return bitmap;
 }
 
