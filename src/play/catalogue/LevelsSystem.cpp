@@ -1,0 +1,114 @@
+#include "play/catalogue/LevelsSystem.h"
+
+#include "core/Constants.h"
+#include "core/ServerRetry.h"
+#include "platform/backend/services/StatsService.h"
+#include "platform/storage/PreferencesStore.h"
+
+namespace Tamsel {
+namespace {
+
+constexpr int kMinReplayMoves = 20;
+
+/// The members that the levels of both modes have.
+struct CommonLevelData : BaseLevelData {
+  explicit CommonLevelData(std::string_view json) {
+    Read(json, [](const LevelField&) {});
+  }
+};
+
+}  // namespace
+
+int LevelEntry::MoveLimit(int ownLimit) const {
+  return ReplayPasses ? std::max(kMinReplayMoves, ownLimit - *ReplayPasses) : ownLimit;
+}
+
+LevelsSystem::LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber)
+    : InitializableSystem("LevelsSystem"),
+      _logger(logger),
+      _statsSystem(stats),
+      _catalogue(logger, liveOps, buildNumber) {}
+
+Task<> LevelsSystem::Initialize() {
+  _catalogue.LoadLocalLevelsData();
+  co_await _catalogue.GetLevelsLiveOpsData();
+  co_await RetryOnNetworkError(&_logger, "refresh stats", [this] { return _statsSystem.RefreshAsync(); });
+  _statChanges = _statsSystem.Subscribe([this](StatsService&) { OnNext(); });
+  co_await EndStreakOfAbandonedLevel();
+  MarkInitialized();
+}
+
+Task<> LevelsSystem::EndStreakOfAbandonedLevel() {
+  if (Preferences().GetInt(Constants::STARTED_LEVEL) != 1 || _winStreak <= 0) return {};
+  _winStreak = 0;
+  return Constants::UpdateServerAsync("update WinStreak stats", [this] {
+    return _statsSystem.UpdateStatsAsync({{Constants::WIN_STREAK, 0}});
+  });
+}
+
+void LevelsSystem::OnNext() {
+  const auto& stats = _statsSystem.PublicStats();
+  const StatRecord level = stats.ValueOr(Constants::CURRENT_LEVEL_ID, {.Value = 1, .Max = 1});
+  _currentLevelId = static_cast<int>(level.Value);
+  _maxLevelReached = static_cast<int>(level.Max);
+  _currentRound = CompletedAllLevels() ? static_cast<int>(stats.ValueOr(Constants::CURRENT_ROUND).Value) : 0;
+  const bool keepsStreak = _maxLevelReached > Constants::MIN_LEVEL_WIN_STREAK_START;
+  _winStreak = keepsStreak ? static_cast<int>(stats.ValueOr(Constants::WIN_STREAK).Value) : 0;
+}
+
+std::vector<StatChange> LevelsSystem::GetOnLevelWonLevelStats() {
+  if (!CompletedAllLevels()) _currentLevelId = ++_maxLevelReached;
+  if (CompletedAllLevels()) ++_currentRound;
+  if (_maxLevelReached >= Constants::MIN_LEVEL_WIN_STREAK_START) ++_winStreak;
+  // The level reached, because any reading of a level or of the stats moves `CurrentLevelId`.
+  return {{Constants::CURRENT_LEVEL_ID, _maxLevelReached},
+          {Constants::CURRENT_ROUND, _currentRound},
+          {Constants::WIN_STREAK, _winStreak}};
+}
+
+Task<LevelsSystem::FetchResult> LevelsSystem::TryFetchNewLevelsAsync() {
+  const int before = Levels().Version;
+  co_await _catalogue.GetLevelsLiveOpsData();
+  const bool fetched = Levels().Version != before;
+  if (fetched) OnNext();
+  co_return FetchResult{.NewLevelsFetched = fetched, .UpdateNeeded = _catalogue.IsUpdateNeeded()};
+}
+
+int LevelsSystem::CatalogueNumberOf(int level) const {
+  if (level > LevelCount()) {
+    const std::vector<int>& order = _catalogue.ShuffledLevelsOrder();
+    if (order.empty()) throw DataError("There is no order of levels to replay.");
+    level = order[ReplayIndex() % order.size()];
+  }
+  if (level < 1 || level > LevelCount()) throw DataError(fmt::format("There is no level {}.", level));
+  return level;
+}
+
+LevelEntry LevelsSystem::GetLevelEntry(int level) {
+  _currentLevelId = CatalogueNumberOf(level);
+  LevelEntry entry{.Text = Levels().LevelList[_currentLevelId - 1]};
+  if (level > LevelCount())
+    entry.ReplayPasses = ReplayIndex() / static_cast<int>(_catalogue.ShuffledLevelsOrder().size());
+  return entry;
+}
+
+LevelData LevelsSystem::GetLevelData(int level) {
+  const LevelEntry entry = GetLevelEntry(level);
+  return entry.Adjust(LevelData::Parse(entry.Text));
+}
+
+LevelDifficulty LevelsSystem::DifficultyOf(int level) const {
+  return CommonLevelData(Levels().LevelList[CatalogueNumberOf(level) - 1]).Difficulty;
+}
+
+std::string LevelsSystem::CurrentLevelVersion() const {
+  try {
+    const CommonLevelData level(Levels().LevelList[CatalogueNumberOf(_maxLevelReached) - 1]);
+    if (!level.Version.empty()) return level.Version;
+  } catch (const DataError& error) {
+    _logger.Warn("The current level has no version to report: {0}", error.what());
+  }
+  return "_";
+}
+
+}  // namespace Tamsel

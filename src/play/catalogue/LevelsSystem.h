@@ -1,0 +1,93 @@
+// The service that owns the level catalogue and the player's place in it, which the backend's stats store.
+#pragma once
+
+#include "board/level/LevelData.h"
+#include "core/InitializableSystem.h"
+#include "events/model/league/ICurrentRoundSource.h"
+#include "platform/backend/records/StatRecord.h"
+#include "platform/base/Event.h"
+#include "play/catalogue/LevelCatalogue.h"
+
+namespace Ostrel {
+class StatsService;
+}
+
+namespace Tamsel {
+
+/// The catalogue's entry for a level or a replay round, which each board mode parses for itself.
+struct LevelEntry {
+  /// A replay loses a move for each pass through the replay order, but never has fewer than 20.
+  int MoveLimit(int ownLimit) const;
+
+  template <class Level>
+  Level Adjust(Level level) const {
+    level.SpawnerData.MovesLeft = level.SpawnerData.MoveLimit = MoveLimit(level.SpawnerData.MoveLimit);
+    if (level.Version.empty()) level.Version = "_";
+    return level;
+  }
+
+  std::string Text;
+  /// For a replay, how often the whole order has been played through.
+  std::optional<int> ReplayPasses;
+};
+
+class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
+ public:
+  struct FetchResult {
+    bool NewLevelsFetched = false;
+    bool UpdateNeeded = false;
+  };
+
+  LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber);
+
+  /// For a mode with levels of its own; called before the initialisation.
+  void UseFixedLevels(std::vector<std::string> levels) { _catalogue.UseFixedLevels(std::move(levels)); }
+
+  const LevelSet& Levels() const { return _catalogue.Levels(); }
+  int LevelCount() const { return static_cast<int>(Levels().LevelList.size()); }
+  std::string LevelsVariantName() const { return "base"; }
+  std::string LevelsChunksVersion() const { return std::to_string(Levels().Version); }
+
+  /// Past the last level these give the current round's replay. All set `CurrentLevelId`, and throw when
+  /// there is no such level.
+  LevelEntry GetLevelEntry(int level);
+  LevelData GetLevelData(int level);
+  LevelData GetCurrentLevelData() { return GetLevelData(_maxLevelReached); }
+  /// In either board mode. Unlike the above it leaves `CurrentLevelId` alone.
+  LevelDifficulty DifficultyOf(int level) const;
+  /// The "version" of the level to play next, in either board mode; "_" when there is none.
+  std::string CurrentLevelVersion() const;
+
+  /// Never fails.
+  Task<FetchResult> TryFetchNewLevelsAsync();
+
+  /// The next level to play; one past the last once all are won.
+  int MaxLevelReached() const { return _maxLevelReached; }
+  /// The catalogue's level that was last read.
+  int CurrentLevelId() const { return _currentLevelId; }
+  int CurrentRound() const override { return _currentRound; }
+  int WinStreak() const { return _winStreak; }
+  bool CompletedAllLevels() const { return _maxLevelReached > LevelCount(); }
+
+  /// Advances the player for a win, and gives the changes to send.
+  std::vector<StatChange> GetOnLevelWonLevelStats();
+
+ private:
+  Task<> Initialize() override;
+  Task<> EndStreakOfAbandonedLevel();
+  void OnNext();
+  int CatalogueNumberOf(int level) const;
+  /// Counted from 0.
+  int ReplayIndex() const { return std::max(_currentRound, 1) - 1; }
+
+  IAppLogger& _logger;
+  StatsService& _statsSystem;
+  LevelCatalogue _catalogue;
+  int _currentLevelId = 1;
+  int _maxLevelReached = 1;
+  int _currentRound = 0;
+  int _winStreak = 0;
+  Subscription _statChanges;
+};
+
+}  // namespace Tamsel

@@ -1,0 +1,41 @@
+// The gameplay service of the jelly mode.
+#pragma once
+
+#include "play/service/BaseGameplaySystem.h"
+#include "play/service/ILevelMode.h"
+
+namespace Tamsel {
+
+class JellyGameplaySystem : private ILevelMode, public BaseGameplaySystem {
+ public:
+  JellyGameplaySystem(IAppLogger& logger, UISystem& ui);
+
+  // Set by live-operations flags at the start.
+  bool AllowOutOfBoardPlacing = false;
+  bool ShowJellyFaces = false;
+  int JellyBlockVariant = 1;
+
+  /// Whether the pre-level boosters are unlocked.
+  bool GetPreGameBoosterStatus() const;
+  /// Only reports the use: the booster was paid for when it was chosen.
+  void OnPreGameBoosterUsed(const std::string& boosterName);
+  void OnGamePieceDropped();
+  /// True when the broom was bought; false when the player gave the level up.
+  Task<bool> TriggerOutOfBoardFlow();
+
+ private:
+  Task<> Initialize() override;
+  Task<> ReadBoardFlags();
+  Task<> SetUpLevel(PreLevelSelection selection);
+
+  const ModeRules& Rules() const override { return _rules; }
+  Task<> InitiateLevelSequence() override;
+  Task<> LoadLevelAndResetScene() override { return InitiateLevelSequence(); }
+  int MovesLeft() const override;
+  std::vector<GoalResult> Goals() const override;
+
+  ModeRules _rules;
+  std::shared_ptr<LevelData> _currentLevelData;
+};
+
+}  // namespace Tamsel

@@ -1,0 +1,35 @@
+# Packs SOURCES/001.json, 002.json and so on into chunks and their index in OUTPUT. A chunk has the form that
+# live operations publish: an object whose values are the levels' texts.
+set(levels_per_chunk 25)
+
+file(REMOVE_RECURSE ${OUTPUT})
+file(STRINGS ${SOURCES}/version.txt version LIMIT_COUNT 1)
+file(GLOB files ${SOURCES}/*.json)
+list(LENGTH files count)
+
+set(number 0)
+set(members "")
+set(chunks "")
+foreach(file ${files})
+  math(EXPR number "${number} + 1")
+  if(NOT file MATCHES "/0*${number}\\.json$")
+    message(FATAL_ERROR "Level ${number} is missing: the next file is ${file}")
+  endif()
+
+  file(READ ${file} text)
+  string(REGEX REPLACE "[\r\n\t][\r\n\t ]*" "" text "${text}")
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  string(APPEND members ",\n\"${number}\": \"${text}\"")
+
+  math(EXPR place "${number} % ${levels_per_chunk}")
+  if(place EQUAL 0 OR number EQUAL count)
+    string(SUBSTRING "${members}" 1 -1 members)
+    file(WRITE ${OUTPUT}/levels_to_${number}.json "{${members}\n}\n")
+    list(APPEND chunks "\"levels_to_${number}.json\"")
+    set(members "")
+  endif()
+endforeach()
+
+list(JOIN chunks ", " chunks)
+file(WRITE ${OUTPUT}/LevelChunksSO.json "{\"Version\": ${version}, \"Chunks\": [${chunks}]}\n")
