@@ -32,6 +32,13 @@ Task<> SendEvent(TestBackend& backend) {
   return backend.liveOps.Client().SendEventAsync({"JellyDrop", UtcNow(), "5", {{"level", "5"}}});
 }
 
+/// The heaviest write: its answer lists every stage of every live event.
+Task<> FillStages(TestBackend& backend) {
+  return backend.achievements.UpdateAchievementsAsync(
+      {{"collection_01", 1}, {"piggy_01", 1}, {"pass_free_01", 1}});
+}
+
+BENCHMARK_CAPTURE(BackendWrite, Achievements, FillStages)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BackendWrite, Purchase, Purchase)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BackendWrite, Stats, UpdateStats)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BackendWrite, Event, SendEvent)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
