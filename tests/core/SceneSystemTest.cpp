@@ -1,0 +1,40 @@
+#include <gmock/gmock.h>
+
+#include "core/Constants.h"
+#include "core/feedback/FeedbackSystem.h"
+#include "core/scenes/CustomSceneSystem.h"
+#include "platform/engine/templates/TemplateLibrary.h"
+#include "support/TestEngine.h"
+
+namespace Tamsel {
+namespace {
+
+using namespace testing;
+
+TEST(SceneSystemTest, TheCallerHearsFirstAndOnlySomeScenesChangeTheMusic) {
+  TestEngine test;
+  FeedbackSystem feedback;
+  feedback.Setup(test.log, FeedbackDataSO::Load());
+  test.Await(feedback.InitializeAsync());
+  CustomSceneSystem scenes(feedback);
+  std::string steps;
+  const auto loaded = scenes.OnSceneLoaded.Subscribe([&](const std::string& name) { steps += name; });
+  const auto played = AudioPlayback::Current().OnPlayed.Subscribe([&](const auto& voice) { steps += voice.clip + " "; });
+  const auto load = [&](const std::string& scene) {
+    steps.clear();
+    scenes.LoadScene(scene, {.OnStarted = [&] { steps += "start "; }, .OnCompleted = [&] { steps += "done "; }});
+    test.RunFor(0.1f);
+    return steps;
+  };
+  for (const std::string scene : {Constants::SCENE_MAIN, Constants::JELLY_SCENE_GAMEPLAY, Constants::SCENE_GAMEPLAY}) {
+    test.engine.Templates().Define("scenes/" + scene, "<Node/>");
+  }
+  EXPECT_EQ(load(Constants::SCENE_MAIN), "start done HomepageMusic MainMenuScene");
+  EXPECT_EQ(load(Constants::JELLY_SCENE_GAMEPLAY), "start done JellyGameplayScene");
+  EXPECT_EQ(load(Constants::SCENE_GAMEPLAY), "start done GameplayMusic GameplayScene");
+  EXPECT_EQ(load("Nowhere"), "start ");
+  EXPECT_THAT(test.log.errors, ElementsAre(HasSubstr("Nowhere")));
+}
+
+}  // namespace
+}  // namespace Tamsel
