@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/startup/GameCoordinator.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 #include "play/PlayComponents.h"
@@ -7,19 +8,21 @@
 
 namespace Tamsel {
 
-ComponentRegistry GameComponents([[maybe_unused]] const GameOptions& options) {
+ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platform) {
   ComponentRegistry registry;
   RegisterUiComponents(registry);
   RegisterPlayComponents(registry);
+  registry.Add<GameCoordinator>("GameCoordinator", options, platform);
   return registry;
 }
 
 Game::Game(const GameOptions& options, const Engine::Options& engine, const Clock& clock, IAppLogger& log,
            uint64_t seed)
-    : _lock(options.dataDir),
+    : _options(options),
       _runtime(clock, log, seed, options.dataDir),
+      _platform(_options, clock),
       _storage(options.dataDir),
-      _engine(engine, GameComponents(options)) {}
+      _engine(engine, GameComponents(options, &_platform)) {}
 
 void Game::Start() { _engine.Scenes().Load(0).Detach(); }
 

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "app/GameOptions.h"
+#include "app/GamePlatform.h"
 #include "platform/base/Runtime.h"
 #include "platform/engine/Engine.h"
 #include "platform/storage/DeviceStorage.h"
-#include "platform/storage/Files.h"
 
 namespace Tamsel {
 
-/// Every component of the game that a template may name.
-ComponentRegistry GameComponents(const GameOptions& options);
+/// Every component of the game that a template may name. Without a platform no services are started.
+ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platform = nullptr);
 
 class Game {
  public:
@@ -22,10 +22,13 @@ class Game {
   void Start();
 
   Engine& GetEngine() { return _engine; }
+  GamePlatform& Platform() { return _platform; }
 
  private:
-  FolderLock _lock;
+  GameOptions _options;
   Runtime _runtime;
+  /// Locks the data folder, so it comes before whatever else writes there.
+  GamePlatform _platform;
   DeviceStorage _storage;
   Engine _engine;
 };

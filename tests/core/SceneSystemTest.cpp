@@ -29,9 +29,9 @@ TEST(SceneSystemTest, TheCallerHearsFirstAndOnlySomeScenesChangeTheMusic) {
   for (const std::string scene : {Constants::SCENE_MAIN, Constants::JELLY_SCENE_GAMEPLAY, Constants::SCENE_GAMEPLAY}) {
     test.engine.Templates().Define("scenes/" + scene, "<Node/>");
   }
-  EXPECT_EQ(load(Constants::SCENE_MAIN), "start done HomepageMusic MainMenuScene");
+  EXPECT_EQ(load(Constants::SCENE_MAIN), "start done sounds/HomepageMusic.ogg MainMenuScene");
   EXPECT_EQ(load(Constants::JELLY_SCENE_GAMEPLAY), "start done JellyGameplayScene");
-  EXPECT_EQ(load(Constants::SCENE_GAMEPLAY), "start done GameplayMusic GameplayScene");
+  EXPECT_EQ(load(Constants::SCENE_GAMEPLAY), "start done sounds/GameplayMusic.ogg GameplayScene");
   EXPECT_EQ(load("Nowhere"), "start ");
   EXPECT_THAT(test.log.errors, ElementsAre(HasSubstr("Nowhere")));
 }

@@ -1,0 +1,67 @@
+#include "app/startup/GameCoordinator.h"
+
+#include "app/GamePlatform.h"
+#include "app/startup/ServiceFactory.h"
+#include "app/startup/StartupPrompts.h"
+#include "core/Constants.h"
+#include "core/config/ResourcesSystem.h"
+#include "core/notifications/MobileNotificationsSystem.h"
+#include "core/time/FpsTracker.h"
+#include "events/model/EventsSystem.h"
+#include "platform/backend/system/ConnectivityMonitor.h"
+#include "platform/base/Runtime.h"
+#include "platform/engine/AppEnvironment.h"
+
+namespace Tamsel {
+
+namespace {
+constexpr int kTargetFrameRate = 60;
+constexpr float kServerProbeSeconds = 60;
+constexpr int kServerProbeRetries = 4;
+/// Stands in for the player's pause when there is no popup to answer.
+constexpr float kUnaskedRetrySeconds = 5;
+}  // namespace
+
+void GameCoordinator::OnCreate() {
+  SetEnabled(_platform != nullptr);
+  if (_platform) SystemsCoordinatorBase::OnCreate();
+}
+
+Task<std::shared_ptr<SystemsContainer>> GameCoordinator::CreateSystemsAsync() {
+  AppEnvironment::Current().TargetFrameRate = kTargetFrameRate;
+
+  const auto serverProbe = std::make_shared<GameServerProbe>(kServerProbeSeconds, kServerProbeRetries);
+  const auto monitor = std::make_shared<ConnectivityMonitor>(std::vector<std::shared_ptr<ConnectivityProbe>>{
+      std::make_shared<ReachabilityProbe>([&backend = _platform->Backend] { return backend.IsReachable(); }),
+      serverProbe, std::make_shared<ForcedProbe>(true)});
+  _connectivityLog = monitor->OnConnectivityChanged.Subscribe(
+      [](bool online) { EngineLog().Info("Network is online: {0}", online ? "True" : "False"); });
+
+  const auto systems = std::make_shared<SystemsContainer>("MainSystem", EngineLog(), monitor);
+  // Creating the other services takes the configuration.
+  co_await systems->Emplace<ResourcesSystem>(systems->Logger()).InitializeAsync();
+  CreateServices({*systems, _options, *_platform, _signIn, _identity, serverProbe});
+  co_return systems;
+}
+
+void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {
+  EngineLog().Error("Failed to initialize systems, error: {0}", Describe(error));
+  ReportException(error);
+  if (Constants::IsNetworkException(error)) RetryWhenAsked().Detach();
+}
+
+Task<> GameCoordinator::RetryWhenAsked() {
+  if (const auto error = co_await ErrorOf(AskToTryAgain())) {
+    EngineLog().Error("Error displaying connection lost popup: {0}", Describe(error));
+    co_await IdleDelay(kUnaskedRetrySeconds);
+  }
+  InitializeSystems().Detach();
+}
+
+void GameCoordinator::OnUpdate() {
+  if (auto* events = Systems().Find<EventsSystem>()) events->OnUpdate();
+  if (auto* notifications = Systems().Find<MobileNotificationsSystem>()) notifications->OnUpdate();
+  if (auto* fps = Systems().Find<FpsTracker>()) fps->OnUpdate(DeltaTime());
+}
+
+}  // namespace Tamsel
