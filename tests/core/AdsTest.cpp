@@ -1,13 +1,14 @@
-#include "CoreServicesFixture.h"
 #include "core/ads/AdMediationSystem.h"
 #include "core/ads/AdsSystem.h"
+#include "support/CoreServicesFixture.h"
 
 namespace Tamsel {
 namespace {
 
 using namespace testing;
 
-constexpr char kConfig[] = R"({"Interstitial": {"AdUnitId_Android": "inter", "IsActive": true, "MinimumLevel": 6},
+constexpr char kConfig[] =
+    R"({"Interstitial": {"AdUnitId_Android": "inter", "IsActive": true, "MinimumLevel": 6},
   "Rewarded": {"AdUnitId_Android": "video", "IsActive": true, "ShowInterval": 3, "MinimumLevel": 4}})";
 
 struct AdsTest : CoreServicesFixture {
@@ -17,7 +18,8 @@ struct AdsTest : CoreServicesFixture {
     Await(ads.InitializeAsync());
   }
 
-  AdMediationSystem& mediation = systems.Emplace<AdMediationSystem>(log, sdks.AdMediation, "secret", backend.server);
+  AdMediationSystem& mediation =
+      systems.Emplace<AdMediationSystem>(log, sdks.AdMediation, "secret", backend.server);
   AdsSystem& ads = systems.Emplace<AdsSystem>(log, backend.liveOps, mediation, backend.energy);
 };
 
@@ -33,7 +35,8 @@ TEST_F(AdsTest, ASlowSdkIsNotWaitedForAndIsSetUpWhenItStarts) {
 TEST_F(AdsTest, FailedLoadsAreRetriedEverMoreSlowly) {
   sdks.AdMediation.Interstitial.Conditions.HasAds = false;
   std::vector<double> failures;
-  const auto listening = sdks.AdMediation.Interstitial.OnLoadFailed.Subscribe([&](auto&) { failures.push_back(GameTime()); });
+  const auto listening =
+      sdks.AdMediation.Interstitial.OnLoadFailed.Subscribe([&](auto&) { failures.push_back(GameTime()); });
   Start(kConfig);
   RunFor(200);
   std::vector<long> waits;
@@ -67,10 +70,14 @@ TEST_F(AdsTest, InterstitialRevenueReachesEveryService) {
   RunFor(0.1f);
   mediation.ShowInterstitial();
   RunFor(0.1f);
-  EXPECT_THAT(Journal(), IsSupersetOf({
-      R"(Telemetry adRevenue inter {"network":"House","revenue":0.25})",
-      R"(AppServices event ad_impression {"ad_format":"INTER","ad_source":"House","ad_platform":"AdMediation",)" R"("ad_unit_name":"inter","currency":"USD","value":"0.25","placement":""})",
-      R"(Attribution adRevenue ad_mediation_sdk {"revenue":0.25,"currency":"USD","network":"House",)" R"("unit":"inter","placement":""})"}));
+  EXPECT_THAT(
+      Journal(),
+      IsSupersetOf(
+          {R"(Telemetry adRevenue inter {"network":"House","revenue":0.25})",
+           R"(AppServices event ad_impression {"ad_format":"INTER","ad_source":"House","ad_platform":"AdMediation",)"
+           R"("ad_unit_name":"inter","currency":"USD","value":"0.25","placement":""})",
+           R"(Attribution adRevenue ad_mediation_sdk {"revenue":0.25,"currency":"USD","network":"House",)"
+           R"("unit":"inter","placement":""})"}));
   const auto event = backend.admin.LiveOpsEvents().at(0);
   EXPECT_EQ(event.Name + " " + event.Value + " " + event.Metadata.at("adSource"), "adImpression inter House");
   EXPECT_TRUE(mediation.IsInterstitialReady());
@@ -83,7 +90,8 @@ TEST_F(AdsTest, RunsWithoutAReadableConfiguration) {
   mediation.LoadRewardedAd();
   EXPECT_TRUE(ads.IsInitialized());
   EXPECT_FALSE(ads.ReachedMinLevelForInterstitial());
-  EXPECT_THAT(log.errors, ElementsAre(StartsWith("Failed to get ads config"), "No default rewarded ad unit ID set."));
+  EXPECT_THAT(log.errors,
+              ElementsAre(StartsWith("Failed to get ads config"), "No default rewarded ad unit ID set."));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ struct AppStoreTest : Test, TestEngine {
   /// The link that an update opens, given that flag.
   std::string LinkOpenedWith(const std::string& flag) {
     std::string opened;
-    const auto listening = engine.Environment().OnOpenUrl.Subscribe([&](const std::string& url) { opened += url; });
+    const auto listening =
+        engine.Environment().OnOpenUrl.Subscribe([&](const std::string& url) { opened += url; });
     backend.admin.SetFlag("AppStoreLinks", flag);
     AppUpdateSystem updates(log, backend.liveOps, store, {kDefaultLink, kDefaultLink});
     Await(updates.InitializeAsync());
@@ -34,7 +35,8 @@ struct AppStoreTest : Test, TestEngine {
 
 TEST_F(AppStoreTest, OnlyASafeLinkFromTheFlagReplacesTheDefault) {
   EXPECT_EQ(LinkOpenedWith(R"({"AndroidStoreURL": "market://details?id=x"})"), "market://details?id=x");
-  for (const char* flag : {R"({"AndroidStoreURL": "file:///etc/passwd"})", R"({"AndroidStoreURL": 5})", "{}", "[", ""}) {
+  for (const char* flag :
+       {R"({"AndroidStoreURL": "file:///etc/passwd"})", R"({"AndroidStoreURL": 5})", "{}", "[", ""}) {
     EXPECT_EQ(LinkOpenedWith(flag), kDefaultLink) << flag;
   }
 }
@@ -54,7 +56,8 @@ TEST_F(AppStoreTest, TheReviewPromptIsLaunchedOnlyWithATicket) {
   store.Conditions.ReviewRequestError = StoreError::ErrorRequestingFlow;
   Await(review.TriggerNativeInAppReview());
   EXPECT_THAT(JournalLines(dataDir.Path(), "AppStore launchReview"), SizeIs(1));
-  EXPECT_THAT(log.errors, ElementsAre("ShowInAppReview Error: ErrorRequestingFlow", "Failed to pre load native in app popup"));
+  EXPECT_THAT(log.errors, ElementsAre("ShowInAppReview Error: ErrorRequestingFlow",
+                                      "Failed to pre load native in app popup"));
 }
 
 }  // namespace

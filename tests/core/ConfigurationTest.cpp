@@ -8,12 +8,13 @@ namespace {
 
 TEST(ConfigurationTest, ChoosesTheEnvironmentAndKeepsDefaults) {
   for (const auto& [number, host] : {std::pair(0, "qa"), {1, "127.0.0.1"}, {2, "dev"}, {9, "dev"}}) {
-    const auto data = ConfigurationData::Parse(
-        fmt::format(R"({{"ActiveEnvironment": {}, "_qa": {{"Host": "qa"}}, "_dev": {{"Host": "dev"}}}})", number));
+    const auto data = ConfigurationData::Parse(fmt::format(
+        R"({{"ActiveEnvironment": {}, "_qa": {{"Host": "qa"}}, "_dev": {{"Host": "dev"}}}})", number));
     EXPECT_EQ(data.GetActiveEnvironment().Host, host);
     EXPECT_EQ(data.GetActiveEnvironment().Port, 7350);
   }
-  for (const char* text : {"{", "[]", R"({"BuildNumber": "x"})"}) EXPECT_ANY_THROW(ConfigurationData::Parse(text)) << text;
+  for (const char* text : {"{", "[]", R"({"BuildNumber": "x"})"})
+    EXPECT_ANY_THROW(ConfigurationData::Parse(text)) << text;
 }
 
 TEST(ConfigurationTest, AMissingAssetIsLoggedAndAnswersNone) {

@@ -19,14 +19,17 @@ TEST(SceneSystemTest, TheCallerHearsFirstAndOnlySomeScenesChangeTheMusic) {
   CustomSceneSystem scenes(feedback);
   std::string steps;
   const auto loaded = scenes.OnSceneLoaded.Subscribe([&](const std::string& name) { steps += name; });
-  const auto played = AudioPlayback::Current().OnPlayed.Subscribe([&](const auto& voice) { steps += voice.clip + " "; });
+  const auto played =
+      AudioPlayback::Current().OnPlayed.Subscribe([&](const auto& voice) { steps += voice.clip + " "; });
   const auto load = [&](const std::string& scene) {
     steps.clear();
-    scenes.LoadScene(scene, {.OnStarted = [&] { steps += "start "; }, .OnCompleted = [&] { steps += "done "; }});
+    scenes.LoadScene(scene,
+                     {.OnStarted = [&] { steps += "start "; }, .OnCompleted = [&] { steps += "done "; }});
     test.RunFor(0.1f);
     return steps;
   };
-  for (const std::string scene : {Constants::SCENE_MAIN, Constants::JELLY_SCENE_GAMEPLAY, Constants::SCENE_GAMEPLAY}) {
+  for (const std::string scene :
+       {Constants::SCENE_MAIN, Constants::JELLY_SCENE_GAMEPLAY, Constants::SCENE_GAMEPLAY}) {
     test.engine.Templates().Define("scenes/" + scene, "<Node/>");
   }
   EXPECT_EQ(load(Constants::SCENE_MAIN), "start done sounds/HomepageMusic.ogg MainMenuScene");

@@ -14,7 +14,8 @@ struct GamePlatform;
 class GameCoordinator : public SystemsCoordinatorBase {
  public:
   /// `platform` outlives the coordinator. Without one, it stays idle.
-  GameCoordinator(GameOptions options, GamePlatform* platform) : _options(std::move(options)), _platform(platform) {}
+  GameCoordinator(GameOptions options, GamePlatform* platform)
+      : _options(std::move(options)), _platform(platform) {}
 
  private:
   void OnCreate() override;

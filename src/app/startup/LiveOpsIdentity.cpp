@@ -21,9 +21,12 @@ PropertyTexts UnlessEmpty(const char* property, const std::string& value) {
 Task<ServerSession> LiveOpsIdentity::Authorize(LiveOpsClient& client) {
   const auto& configuration = GetSystem<ResourcesSystem>().ConfigurationData();
   const auto& device = AppEnvironment::Current();
-  return client.AuthenticateAsync(GetSystem<GameServerService>().UserId(),
-      {{"buildNumber", std::to_string(configuration.BuildNumber)}, {"version", configuration.ClientVersion},
-       {"platform", device.PlatformName}, {"language", device.SystemLanguage}},
+  return client.AuthenticateAsync(
+      GetSystem<GameServerService>().UserId(),
+      {{"buildNumber", std::to_string(configuration.BuildNumber)},
+       {"version", configuration.ClientVersion},
+       {"platform", device.PlatformName},
+       {"language", device.SystemLanguage}},
       UnlessEmpty(kAttributionProperty, GetSystem<AttributionSystem>().GetAdID()));
 }
 
@@ -37,7 +40,8 @@ void LiveOpsIdentity::SendPushToken(const std::string& pushToken) {
 }
 
 Task<> LiveOpsIdentity::SendAttributionId(const std::string& adId) const {
-  return GetSystem<LiveOpsService>().Client().UpdatePropertiesAsync(UnlessEmpty(kPushTokenProperty, _pushToken), {{kAttributionProperty, adId}});
+  return GetSystem<LiveOpsService>().Client().UpdatePropertiesAsync(
+      UnlessEmpty(kPushTokenProperty, _pushToken), {{kAttributionProperty, adId}});
 }
 
 }  // namespace Tamsel

@@ -15,7 +15,9 @@ constexpr std::chrono::hours kReminderHour{18};
 constexpr int kReminderDays = 7;
 
 EnergiesNotificationMessages::Function LifeNotice(const std::string& title, const std::string& body) {
-  return [message = NotificationMessage{title + " " + Constants::UNICODE_HEART, body}](const std::string&) { return message; };
+  return [message = NotificationMessage{title + " " + Constants::UNICODE_HEART, body}](const std::string&) {
+    return message;
+  };
 }
 
 void ScheduleDailyReminders(MobileNotificationsSystem& notifications) {
@@ -26,7 +28,9 @@ void ScheduleDailyReminders(MobileNotificationsSystem& notifications) {
   for (int day = 0; day < kReminderDays; ++day) {
     const DateTime time = today + days(day);
     if (now > time) continue;
-    notifications.ScheduleReminder({.Id = Constants::DAILY_REMINDER + day, .Title = "Marvello", .Body = "It's time to play Marvello!"}, time);
+    notifications.ScheduleReminder(
+        {.Id = Constants::DAILY_REMINDER + day, .Title = "Marvello", .Body = "It's time to play Marvello!"},
+        time);
   }
 }
 
@@ -35,9 +39,11 @@ void ScheduleDailyReminders(MobileNotificationsSystem& notifications) {
 void ScheduleNotifications() {
   auto& notifications = GetSystem<MobileNotificationsSystem>();
   notifications.CancelAllNotifications();
-  notifications.ObserveSystem(GetSystem<EnergyService>(),
+  notifications.ObserveSystem(
+      GetSystem<EnergyService>(),
       {.EnergyAccumulatedFunc = LifeNotice("One Life Refilled!", "Come and play now!"),
-       .EnergyMaxFunc = LifeNotice("Full Energy Alert!", "All 5 lives restored, ready to solve some puzzles?")});
+       .EnergyMaxFunc =
+           LifeNotice("Full Energy Alert!", "All 5 lives restored, ready to solve some puzzles?")});
   ScheduleDailyReminders(notifications);
   GetSystem<EventsSystem>().ScheduleEventNotifications();
 }

@@ -18,7 +18,8 @@ constexpr std::chrono::hours kLeastLifeLeft{1};
 
 void ServerSignIn::Attach(GameServerClient& client, const ConfigurationData& configuration) {
   _configuration = &configuration;
-  _sessionUpdates = client.OnSessionUpdated.Subscribe([this](const ServerSession& session) { StoreTokens(session); });
+  _sessionUpdates =
+      client.OnSessionUpdated.Subscribe([this](const ServerSession& session) { StoreTokens(session); });
 }
 
 Task<ServerSession> ServerSignIn::Authorize(GameServerClient& client) const {
@@ -30,8 +31,10 @@ Task<ServerSession> ServerSignIn::Authorize(GameServerClient& client) const {
 Task<ServerSession> ServerSignIn::AuthenticateDevice(GameServerClient* client) const {
   std::string deviceId = Stored(kDeviceId);
   if (deviceId.empty()) deviceId = DeviceId();
-  const ServerSession session = co_await client->AuthenticateDeviceAsync(deviceId, /*create=*/true,
-      {{"client_version", _configuration->ClientVersion}, {"client_build", std::to_string(_configuration->BuildNumber)}});
+  const ServerSession session = co_await client->AuthenticateDeviceAsync(
+      deviceId, /*create=*/true,
+      {{"client_version", _configuration->ClientVersion},
+       {"client_build", std::to_string(_configuration->BuildNumber)}});
   StoreTokens(session);
   ProtectedStore().Set(Key(kDeviceId), deviceId);
   co_return session;
@@ -46,6 +49,8 @@ std::string ServerSignIn::Key(std::string_view name) const {
   return fmt::format("server.{}_{}", name, NameOf(_configuration->ActiveEnvironment));
 }
 
-std::string ServerSignIn::Stored(std::string_view name) const { return ProtectedStore().Get(Key(name)).value_or(""); }
+std::string ServerSignIn::Stored(std::string_view name) const {
+  return ProtectedStore().Get(Key(name)).value_or("");
+}
 
 }  // namespace Tamsel

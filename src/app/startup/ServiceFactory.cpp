@@ -61,15 +61,18 @@ class ServiceFactory : ServiceIngredients {
  private:
   void AddDeviceServices() {
     Add<FeedbackSystem>().Setup(_logger, FeedbackDataSO::Load());
-    Add<AppServicesSystem>(_logger, _sdks.AppServices, std::bind_front(&LiveOpsIdentity::SendPushToken, &identity));
+    Add<AppServicesSystem>(_logger, _sdks.AppServices,
+                           std::bind_front(&LiveOpsIdentity::SendPushToken, &identity));
     Add<SessionRecordingSystem>(_sdks.SessionRecording, _environment.SessionRecordingSdkKey);
     Add<CustomSceneSystem>(GetSystem<FeedbackSystem>());
     Add<FpsTracker>();
   }
 
   void AddGameServer() {
-    const ServerEndpoint endpoint{_environment.Scheme, _environment.Host, _environment.Port, _environment.Key};
-    auto& server = Add<GameServerService>(_logger, platform.Backend, endpoint, std::bind_front(&ServerSignIn::Authorize, &signIn), serverProbe);
+    const ServerEndpoint endpoint{_environment.Scheme, _environment.Host, _environment.Port,
+                                  _environment.Key};
+    auto& server = Add<GameServerService>(_logger, platform.Backend, endpoint,
+                                          std::bind_front(&ServerSignIn::Authorize, &signIn), serverProbe);
     signIn.Attach(server.Client(), _configuration);
     Add<TutorialProgressService>(_logger, server);
     Add<LeaderboardService>(server);
@@ -81,7 +84,8 @@ class ServiceFactory : ServiceIngredients {
     Add<SocialSystem>(_sdks.Social);
     auto& telemetry = Add<GameTelemetrySystem>(NullLog(), _sdks.Telemetry);
     auto& attribution = Add<AttributionSystem>(user, NullLog(), _sdks.Attribution, AttributionSettings());
-    const ServerEndpoint endpoint{"https", _environment.LiveOpsHost, _environment.LiveOpsPort, _environment.LiveOpsApiKey};
+    const ServerEndpoint endpoint{"https", _environment.LiveOpsHost, _environment.LiveOpsPort,
+                                  _environment.LiveOpsApiKey};
     auto& liveOps = Add<LiveOpsService>(_logger, platform.Backend, endpoint, &LiveOpsIdentity::Authorize);
     Add<AdMediationSystem>(_logger, _sdks.AdMediation, _environment.AdMediationSdkKey, user);
     Add<CustomAnalyticsSystem>(liveOps, GetSystem<AppServicesSystem>(), telemetry, attribution, _logger);
@@ -96,30 +100,36 @@ class ServiceFactory : ServiceIngredients {
   }
 
   void AddNotificationsAndStore() {
-    Add<MobileNotificationsSystem>(_logger, _sdks.Notifications, std::make_shared<PrefsLocalStorage>(/*autoSave=*/false),
-        MobileNotificationsSystem::OperatingMode::QueueClearAndReschedule, /*enableNotifications=*/true, /*autoBadging=*/true);
+    Add<MobileNotificationsSystem>(_logger, _sdks.Notifications,
+                                   std::make_shared<PrefsLocalStorage>(/*autoSave=*/false),
+                                   MobileNotificationsSystem::OperatingMode::QueueClearAndReschedule,
+                                   /*enableNotifications=*/true, /*autoBadging=*/true);
     Add<InAppReviewSystem>(NullLog(), _sdks.AppStore);
-    Add<AppUpdateSystem>(NullLog(), GetSystem<LiveOpsService>(), _sdks.AppStore,
+    Add<AppUpdateSystem>(
+        NullLog(), GetSystem<LiveOpsService>(), _sdks.AppStore,
         AppUpdateSystem::AppStoreLinks{_configuration.IosStoreUrl, _configuration.AndroidStoreUrl});
   }
 
   void AddLiveEvents() {
     auto& server = GetSystem<GameServerService>();
     auto& achievements = Add<AchievementService>(_logger, server);
-    Add<EventsSystem>(_logger, achievements, server, GetSystem<InventoryService>(), GetSystem<EventLeaderboardService>(), GetSystem<MobileNotificationsSystem>());
+    Add<EventsSystem>(_logger, achievements, server, GetSystem<InventoryService>(),
+                      GetSystem<EventLeaderboardService>(), GetSystem<MobileNotificationsSystem>());
   }
 
   void AddGameplay() {
-    Add<AdsSystem>(_logger, GetSystem<LiveOpsService>(), GetSystem<AdMediationSystem>(), GetSystem<EnergyService>());
+    Add<AdsSystem>(_logger, GetSystem<LiveOpsService>(), GetSystem<AdMediationSystem>(),
+                   GetSystem<EnergyService>());
   }
 
   AttributionConfig AttributionSettings() const {
     const bool onAndroid = AppEnvironment::Current().PlatformName == "Android";
     const bool inProduction = _configuration.ActiveEnvironment == DevelopmentEnvironment::Production;
-    return {.AppToken = onAndroid ? _environment.AttributionAppTokenAndroid : _environment.AttributionAppTokeniOS,
-            .Environment = inProduction ? AttributionEnvironment::Production : AttributionEnvironment::Sandbox,
-            .LogLevel = inProduction ? AttributionLogLevel::Info : AttributionLogLevel::Verbose,
-            .LaunchDeferredDeepLink = true};
+    return {
+        .AppToken = onAndroid ? _environment.AttributionAppTokenAndroid : _environment.AttributionAppTokeniOS,
+        .Environment = inProduction ? AttributionEnvironment::Production : AttributionEnvironment::Sandbox,
+        .LogLevel = inProduction ? AttributionLogLevel::Info : AttributionLogLevel::Verbose,
+        .LaunchDeferredDeepLink = true};
   }
 
   template <class T, class... Args>

@@ -11,7 +11,8 @@ namespace Tamsel {
 Task<> AskToTryAgain() {
   // The UI system is the last to initialise, so it has no stack of its own yet.
   Popups popups(EngineLog());
-  const auto popup = GetSystem<UISystem>().InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
+  const auto popup =
+      GetSystem<UISystem>().InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
   popup->Initialize("Try Again");
   co_await popups.OpenAsync(popup);
   if (!popups.IsOpen(popup)) throw Error("The popup did not open.");
@@ -22,7 +23,10 @@ Task<> AskToTryAgain() {
 Task<bool> AskToUpdate() {
   auto& ui = GetSystem<UISystem>();
   const auto popup = ui.InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
-  popup->Initialize({.HeaderText = "Update Required", .InformationText = "Please update the game", .ActionButton1Text = "Update", .IconName = "BrokenHeart"});
+  popup->Initialize({.HeaderText = "Update Required",
+                     .InformationText = "Please update the game",
+                     .ActionButton1Text = "Update",
+                     .IconName = "BrokenHeart"});
   co_await ui.GetPopups().OpenAsync(popup);
   co_return co_await ui.GetPopups().InteractAsync(popup) == GeneralPopup::InteractionType::Action1;
 }

@@ -26,11 +26,13 @@ int BuildNumber() { return GetSystem<ResourcesSystem>().ConfigurationData().Buil
 
 /// For a step that the game can start without: its failure must not strand the player on the splash screen.
 Task<> Attempt(std::string what, Task<> step) {
-  if (const auto error = co_await ErrorOf(step)) EngineLog().Error("Failed to {0}, error: {1}", what, Describe(error));
+  if (const auto error = co_await ErrorOf(step))
+    EngineLog().Error("Failed to {0}, error: {1}", what, Describe(error));
 }
 
 void AskForTrackingConsent() {
-  static constexpr std::array kAnswers = {"not answered yet", "blocked at device level", "denied", "approved"};
+  static constexpr std::array kAnswers = {"not answered yet", "blocked at device level", "denied",
+                                          "approved"};
   const auto& attribution = GetSystem<AttributionSystem>();
   if (attribution.GetAppTrackingAuthorizationStatus() != TrackingStatus::NotDetermined) return;
   attribution.RequestTrackingAuthorizationWithCompletionHandler([](TrackingStatus answer) {
@@ -43,10 +45,12 @@ Task<bool> CheckIfGameNeedsUpdate() {
   try {
     const FlagList flags = co_await GetSystem<LiveOpsService>().GetFlagsAsync({Constants::MIN_BUILD_NUMBER});
     const auto minimum = ParseNumber<int32_t>(flags.ValueOf(Constants::MIN_BUILD_NUMBER).value_or(""));
-    co_return minimum && BuildNumber() < *minimum;
+    co_return minimum&& BuildNumber() < *minimum;
   } catch (const std::exception&) {
     const auto error = std::current_exception();
-    EngineLog().Error("Failed to get min build number from Quillet, assuming an update is not needed, error: {0}", Describe(error));
+    EngineLog().Error(
+        "Failed to get min build number from Quillet, assuming an update is not needed, error: {0}",
+        Describe(error));
     ReportException(error);
     co_return false;
   }
@@ -54,7 +58,8 @@ Task<bool> CheckIfGameNeedsUpdate() {
 
 Task<> ForceUpdate() {
   if (co_await AskToUpdate()) co_await GetSystem<AppUpdateSystem>().UpdateAsync();
-  co_await GetSystem<AppServicesSystem>().LogEventAsync("ForceUpdatedPrompted", {{"buildNumber", BuildNumber()}});
+  co_await GetSystem<AppServicesSystem>().LogEventAsync("ForceUpdatedPrompted",
+                                                        {{"buildNumber", BuildNumber()}});
 }
 
 void EnterMainMenu() { GetSystem<CustomSceneSystem>().LoadScene(Constants::SCENE_MAIN, {}); }
@@ -92,7 +97,8 @@ void StartupSequence::ReportLaunch() {
     analytics.Install();
   }
   analytics.AppLaunch();
-  _screenViews = GetSystem<UISystem>().OnScreenShown.Subscribe([&analytics](IScreen& screen) { analytics.ScreenViewed(screen.Name()); });
+  _screenViews = GetSystem<UISystem>().OnScreenShown.Subscribe(
+      [&analytics](IScreen& screen) { analytics.ScreenViewed(screen.Name()); });
 }
 
 }  // namespace Tamsel

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "core/Constants.h"
+#include "core/config/ConfigurationData.h"
+#include "core/notifications/MobileNotificationsSystem.h"
+#include "platform/backend/BackendAdmin.h"
+#include "platform/backend/services/EnergyService.h"
+#include "platform/backend/services/GameServerService.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "platform/base/ResourceLoader.h"
+#include "platform/engine/AppEnvironment.h"
+#include "platform/engine/scene/SceneLoader.h"
+#include "platform/engine/templates/TemplateLibrary.h"
+#include "platform/sdk/notifications/LocalNotificationCenter.h"
+#include "playtest/Playtest.h"
+#include "playtest/Sight.h"
+#include "support/JournalLines.h"
+
+namespace Tamsel {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace testing;
+
+constexpr char kSplashScene[] = "SplashScene";
+
+struct StartupTest : Test {
+  void Launch() {
+    game.Launch();
+    game.Settle();
+  }
+  const std::string& Scene() const { return game.GetEngine().Scenes().ActiveName(); }
+  bool HasStarted() const {
+    return Scene() == Constants::SCENE_MAIN || Scene() == Constants::JELLY_SCENE_GAMEPLAY;
+  }
+  std::vector<std::string> Texts() const { return Sight::Texts(game.GetEngine().GetStage()); }
+  std::vector<std::string> Journal(std::string_view prefix) const {
+    return JournalLines(game.GetOptions().game.dataDir, prefix);
+  }
+
+  /// The ids of the notifications with that title which the device holds while the game is in the background.
+  std::vector<int> HandedOver(std::string_view title) const {
+    game.GetEngine().SetPaused(true);
+    std::vector<int> ids;
+    for (const auto& request : GetSystem<MobileNotificationsSystem>().Platform()->Scheduled()) {
+      if (request.Notification.Title.starts_with(title)) ids.push_back(*request.Notification.Id);
+    }
+    game.GetEngine().SetPaused(false);
+    return ids;
+  }
+
+  Playtest game;
+};
+
+TEST_F(StartupTest, AFirstStartWipesTheDeviceAndTheSecondHasTheSameAccount) {
+  game.Launch();
+  Preferences().SetInt("left over", 1);
+  game.RunUntil(
+      [] { return FindSystem<GameServerService>() && GetSystem<GameServerService>().IsInitialized(); },
+      "the sign-in");
+  EXPECT_EQ(Scene(), kSplashScene);
+  EXPECT_THAT(Texts(), Contains(StartsWith("V.")));
+  EXPECT_THAT(SystemsContainer::Current()->InitializationProgress(), AllOf(Gt(0), Lt(1)));
+  game.Settle();
+  EXPECT_TRUE(HasStarted());
+  EXPECT_FALSE(Preferences().HasKey("left over"));
+  const std::string user = GetSystem<GameServerService>().UserId();
+  Preferences().SetInt("kept", 1);
+  game.Quit();
+
+  Launch();
+  EXPECT_TRUE(HasStarted());
+  EXPECT_EQ(GetSystem<GameServerService>().UserId(), user);
+  EXPECT_TRUE(Preferences().HasKey("kept"));
+  EXPECT_THAT(Journal("AppServices event log"),
+              ElementsAre(EndsWith("login"), EndsWith("logout"), EndsWith("login")));
+  EXPECT_THAT(Journal(""), IsSupersetOf({"AppServices crashUser " + user, "Telemetry user " + user,
+                                         "SessionRecording user " + user}));
+  EXPECT_THAT(Journal("AppServices userProperty"),
+              IsSupersetOf({HasSubstr("build_number"), HasSubstr("attribution_id")}));
+  EXPECT_THAT(game.Errors(), IsEmpty());
+
+  const ServerSession& session = GetSystem<GameServerService>().Session();
+  for (const std::string& secret : {session.AuthToken, session.RefreshToken, std::string("example-")}) {
+    EXPECT_THAT(Journal(""), Each(Not(HasSubstr(secret))));
+  }
+}
+
+TEST_F(StartupTest, AStoredSessionIsRestoredUnlessItEndsWithinTheHour) {
+  game.Admin().SetLevel(2);
+  Launch();
+  for (const auto& [lifeLeft, signsIn] : {std::pair(61min, false), std::pair(59min, true)}) {
+    const ServerSession session = GetSystem<GameServerService>().Session();
+    game.Kill();
+    while (!session.HasRefreshExpired(game.GetClock().Now() + lifeLeft)) game.GetClock().Advance(30s);
+    game.Network().LoseNext(Loss::Request, 1, "account.authenticate");
+    Launch();
+    EXPECT_EQ(HasStarted(), !signsIn);
+  }
+}
+
+TEST_F(StartupTest, OfflineTryAgainComesAsOftenAsNeeded) {
+  game.Network().SetOff();
+  Launch();
+  for (size_t failures = 1; failures <= 3; ++failures) {
+    game.Wait(1);
+    EXPECT_THAT(Sight::Popups(), ElementsAre("ConnectionLostPopup"));
+    EXPECT_THAT(game.Errors(), Contains(StartsWith("Failed to initialize systems")).Times(failures));
+    if (failures == 3) game.Network().SetOn();
+    game.Tap("Try Again");
+  }
+  EXPECT_TRUE(HasStarted());
+  EXPECT_THAT(Journal("AppServices event login"), SizeIs(1));
+}
+
+TEST_F(StartupTest, WithoutItsPopupTheRetryPausesBetweenAttempts) {
+  game.Network().SetOff();
+  game.Launch();
+  game.GetEngine().Templates().Define("popups/ConnectionLostPopup", "<Node/>");
+  game.Settle();
+  game.Wait(7);
+  EXPECT_THAT(game.Errors(), Contains(StartsWith("Error displaying connection lost popup")).Times(2));
+  game.Network().SetOn();
+  game.RunUntil([this] { return HasStarted(); }, "the start");
+}
+
+TEST_F(StartupTest, AFailedIdentityUpdateOrBuildCheckDoesNotStrandThePlayer) {
+  game.Admin().SetFlag(Constants::MIN_BUILD_NUMBER, "999999");
+  game.Network().LoseNext(Loss::Request, 1, "liveops.properties");
+  game.Launch();
+  game.RunUntil([] { return SystemsContainer::Current() && SystemsContainer::Current()->IsInitialized(); },
+                "the services");
+  game.Network().LoseNext(Loss::Request, 5, "liveops.flags");
+  game.Settle();
+  EXPECT_TRUE(HasStarted());
+  EXPECT_THAT(game.Errors(), ElementsAre(StartsWith("Failed to update the identity properties"),
+                                         StartsWith("Failed to get min build number")));
+}
+
+TEST_F(StartupTest, OnlyAMinimumAboveTheBuildAsksForAnUpdateAndNothingFollowsIt) {
+  const int build = ConfigurationData::Parse(ResourceLoader::ReadText("data/ResourcesData.json")).BuildNumber;
+  game.Admin().SetFlag(Constants::MIN_BUILD_NUMBER, std::to_string(build + 1));
+  Launch();
+  std::vector<std::string> opened;
+  const auto listening =
+      AppEnvironment::Current().OnOpenUrl.Subscribe([&](const std::string& url) { opened.push_back(url); });
+  game.Tap("Update");
+  game.Tap("Update");
+  EXPECT_THAT(opened, ElementsAre(StartsWith("https://")));
+  EXPECT_THAT(Texts(), Contains("Update Required"));
+  EXPECT_EQ(Scene(), kSplashScene);
+  EXPECT_THAT(HandedOver(""), IsEmpty());
+  EXPECT_THAT(Journal("AppServices event ForceUpdatedPrompted"),
+              ElementsAre(HasSubstr(std::to_string(build))));
+
+  for (const std::string& minimum : {std::to_string(build), std::string("99999999999")}) {
+    game.Kill();
+    game.Admin().SetFlag(Constants::MIN_BUILD_NUMBER, minimum);
+    Launch();
+    EXPECT_TRUE(HasStarted()) << minimum;
+  }
+}
+
+TEST_F(StartupTest, TheDailyRemindersFollowLocalTimeAndAreNeverDoubled) {
+  game.Admin().SetLevel(2);
+  game.GetClock().SetLocalOffset(-8h);
+  game.GetClock().Set(*ParseUtc("2027-01-05T01:59:00Z"));
+  Launch();
+  const auto week = UnorderedElementsAre(1000003, 1000004, 1000005, 1000006, 1000007, 1000008, 1000009);
+  EXPECT_THAT(HandedOver("Marvello"), week);
+  EXPECT_THAT(HandedOver("Marvello"), week);
+
+  game.Away(120);
+  const auto fromTomorrow = UnorderedElementsAre(1000004, 1000005, 1000006, 1000007, 1000008, 1000009);
+  EXPECT_THAT(HandedOver("Marvello"), fromTomorrow);
+  game.Quit();
+  Launch();
+  EXPECT_THAT(HandedOver("Marvello"), fromTomorrow);
+}
+
+TEST_F(StartupTest, TheLifeNoticesFollowTheLives) {
+  game.Admin().SetLevel(2);
+  Launch();
+  EXPECT_THAT(HandedOver("Full Energy Alert!"), IsEmpty());
+  for (int spent = 0; spent < 2; ++spent) {
+    game.Await(GetSystem<EnergyService>().SpendEnergyAsync(Constants::ENERGY_LIVES, 1));
+    EXPECT_THAT(HandedOver("One Life Refilled! \u2764"), SizeIs(1));
+    EXPECT_THAT(HandedOver("Full Energy Alert! \u2764"), SizeIs(1));
+  }
+}
+
+}  // namespace
+}  // namespace Tamsel
