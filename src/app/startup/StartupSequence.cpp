@@ -76,7 +76,7 @@ Task<> StartupSequence::Run() {
   }
   EnterMainMenu();
   ScheduleNotifications();
-  SendABTestEnterEventIfAny().Detach();
+  co_await Attempt("report the experiments", SendABTestEnterEventIfAny());
 }
 
 Task<> StartupSequence::IdentifyPlayer() const {
