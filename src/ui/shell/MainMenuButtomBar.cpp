@@ -36,7 +36,7 @@ void MainMenuButtomBar::OnCreate() {
   _highlightBox->SetActive(false);
   const auto buttons = GetNode().FindAllInChildren<BottomBarButton>();
   _bottomBarButtons.assign(buttons.begin(), buttons.end());
-  _buttonWidth = buttons.at(0)->GetNode().Size().x;
+  if (!buttons.empty()) _buttonWidth = buttons.front()->GetNode().Size().x;
 }
 
 void MainMenuButtomBar::Initialize() {
