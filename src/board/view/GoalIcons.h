@@ -8,6 +8,9 @@
 namespace Tamsel {
 
 /// The name of a square sprite.
-inline std::string GoalIconSprite(JellyTargetTypes type) { return "board/goals/" + ToLower(ToString(type)); }
+inline std::string GoalIconSprite(JellyTargetTypes type) {
+  if (type == JellyTargetTypes::Jelly) return "icons/jelly";
+  return "board/goals/" + ToLower(ToString(type));
+}
 
 }  // namespace Tamsel

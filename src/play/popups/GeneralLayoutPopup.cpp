@@ -19,12 +19,12 @@ using Icon = GeneralLayoutPopupInfoIcon;
 constexpr std::array<float, 3> kPopupHeights{1190, 1330, 1445};
 constexpr std::string_view kWellDone = "Well Done!";
 constexpr std::string_view kIconTemplate = "popups/GeneralLayoutPopupInfoIcon";
-/// On the bare frame, where ink could not be read.
-constexpr std::string_view kTextStyleWithoutSheet = "outlined";
+/// On the bare frame, where plain ink and red could not be read.
+constexpr std::string_view kTextStyleWithoutSheet = "inkOutlined";
 constexpr size_t kMaxIconsInOneLine = 3;
 constexpr float kSpacingBesideAddIcon = 15;
 /// What the icons keep clear of the information box's edges, over both sides.
-constexpr Vec2 kIconsInset{50, 70};
+constexpr Vec2 kIconsInset{80, 80};
 
 constexpr Icon::GeneralLayoutPopupIconData kLostLife{.Type = Icon::SpriteType::LifeLose,
                                                      .DataType = Icon::DataType::None};
