@@ -31,7 +31,11 @@ struct GeneralLayoutPopupTest : testing::Test, PopupBench {
 
 TEST_F(GeneralLayoutPopupTest, ShowsOnlyTheFilledPartsAndFollowsTheWallet) {
   TestBackend backend(*this);
-  Prepare({.HeaderBannerText = "Level 3", .BodyHeaderText = "Well Done!", .RedButtonText = "Quit", .GreenButtonText = "Continue", .CoinsCount = "7"});
+  Prepare({.HeaderBannerText = "Level 3",
+           .BodyHeaderText = "Well Done!",
+           .RedButtonText = "Quit",
+           .GreenButtonText = "Continue",
+           .CoinsCount = "7"});
   const auto answer = Ask(popup);
   EXPECT_THAT(Texts(), UnorderedElementsAre("Level 3", "Continue", "7"));
   EXPECT_TRUE(popup->GetNode().At("WellDone").IsActive());
@@ -46,7 +50,8 @@ TEST_F(GeneralLayoutPopupTest, ShowsOnlyTheFilledPartsAndFollowsTheWallet) {
 TEST_F(GeneralLayoutPopupTest, EveryTypeOfIconHasAPictureAndStaysInsideTheBox) {
   GeneralLayoutPopup::PopupData data{.BodyHeaderText = "Header", .InfoBoxFooterText = {.TopText = "Footer"}};
   for (int type = 0; type <= static_cast<int>(Icon::SpriteType::Lotus); ++type) {
-    data.IconsList.push_back({{.Type = static_cast<Icon::SpriteType>(type), .LayerType = JellyTargetTypes::Jelly}, "1"});
+    data.IconsList.push_back(
+        {{.Type = static_cast<Icon::SpriteType>(type), .LayerType = JellyTargetTypes::Jelly}, "1"});
   }
   Prepare(data);
   Ask(popup).Detach();

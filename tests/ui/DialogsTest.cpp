@@ -23,7 +23,8 @@ struct DialogsTest : testing::Test, PopupBench {};
 
 TEST_F(DialogsTest, AMessageShowsOnlyWhatItsDataFillsAndGoesWhenAnswered) {
   const auto popup = Create<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
-  popup->Initialize({.InformationText = "Please update.", .ActionButton1Text = "Update", .IconName = "brokenheart"});
+  popup->Initialize(
+      {.InformationText = "Please update.", .ActionButton1Text = "Update", .IconName = "brokenheart"});
   const auto answer = Ask(popup);
   EXPECT_THAT(Texts(), ElementsAre("Please update.", "Update"));
   EXPECT_THAT(Buttons(), ElementsAre("Action1"));
@@ -45,7 +46,11 @@ TEST_F(DialogsTest, AKeptMessageBlocksNothingAndTakesNewContent) {
   EXPECT_EQ(Await(first), Answer::BackDropClose);
   EXPECT_THAT(stage.HitTest({0, 0}), IsEmpty());
 
-  popup->Initialize({.ActionButton1Text = "Yes", .ActionButton2Text = "No", .IconName = "Unicorn", .IconCount = 3, .ShowBackdrop = false});
+  popup->Initialize({.ActionButton1Text = "Yes",
+                     .ActionButton2Text = "No",
+                     .IconName = "Unicorn",
+                     .IconCount = 3,
+                     .ShowBackdrop = false});
   int selections = 0;
   const auto counting = popup->OnSelection.Subscribe([&](Answer) { ++selections; });
   const auto second = Ask(popup);

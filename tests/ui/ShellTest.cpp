@@ -51,7 +51,8 @@ TEST(SplashScreenTest, ShowsTheVersionAndFollowsTheServices) {
   test.RunFor(0.2f);
   EXPECT_EQ(bar.Fill(), 1);
   const auto& build = resources.ConfigurationData();
-  EXPECT_THAT(Sight::Texts(test.stage), ElementsAre(fmt::format("V.{} - {}", build.ClientVersion, build.BuildNumber)));
+  EXPECT_THAT(Sight::Texts(test.stage),
+              ElementsAre(fmt::format("V.{} - {}", build.ClientVersion, build.BuildNumber)));
 }
 
 /// The real shell around two empty pages.
@@ -63,8 +64,11 @@ struct MainMenuTest : testing::Test, TestEngine {
           <Use template="screens/BottomBarButton" name="A" screen="ChallengesScreen" caption="Challenges"/>
           <Use template="screens/BottomBarButton" name="B" screen="TeamsScreen" caption="Teams"/>
         </Use></MainMenuScreen>)");
-    ui = Build(R"(<UISystem anchor="fill"><SwitchNavigator anchor="fill"><screen template="Menu"/></SwitchNavigator>
-        <Node name="Popups"/></UISystem>)").Get<UISystem>();
+    ui =
+        Build(
+            R"(<UISystem anchor="fill"><SwitchNavigator anchor="fill"><screen template="Menu"/></SwitchNavigator>
+        <Node name="Popups"/></UISystem>)")
+            .Get<UISystem>();
     systems.Add(*ui);
     Await(systems.InitializeAsync());
     Await(ui->ShowScreen<TeamsScreen>());
