@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/startup/GameCoordinator.h"
+#include "home/HomeComponents.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 #include "play/PlayComponents.h"
@@ -12,6 +13,7 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
   ComponentRegistry registry;
   RegisterUiComponents(registry);
   RegisterPlayComponents(registry);
+  RegisterHomeComponents(registry);
   registry.Add<GameCoordinator>("GameCoordinator", options, platform);
   return registry;
 }
