@@ -2,6 +2,7 @@
 
 #include "app/startup/GameCoordinator.h"
 #include "home/HomeComponents.h"
+#include "board/BoardComponents.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 #include "play/PlayComponents.h"
@@ -12,6 +13,7 @@ namespace Tamsel {
 ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platform) {
   ComponentRegistry registry;
   RegisterUiComponents(registry);
+  RegisterBoardComponents(registry);
   RegisterPlayComponents(registry);
   RegisterHomeComponents(registry);
   registry.Add<GameCoordinator>("GameCoordinator", options, platform);

@@ -25,6 +25,7 @@ class JellyBoardCell : public Component {
   void RemoveBoardItemContainer() { _container = nullptr; }
 
  private:
+  Part<Node> _tile{this, "Tile"};
   Part<Node> _cellHighlight{this, "Highlight"};
   Part<Node> _landingMark{this, "Landing"};
 

@@ -38,9 +38,8 @@ class JellyBoardManager : public Component {
   void CheckGamePiecePlacementAndHighlight(int column);
   Task<> PlaceGamePiece(int column);
   Task<> RefuseGamePiece();
-  Task<> UseTool(std::string boosterName, Vec2Int cell);
+  Task<> UseTool(Booster tool, Vec2Int cell);
   Task<> UseShuffle();
-  Task<> FinishBooster(std::string boosterName);
   Task<> FinishMove();
 
   Handle<IJellyLevelFlow> _gameManager;

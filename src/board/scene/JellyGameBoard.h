@@ -5,6 +5,8 @@
 #include "board/rules/state/BoardState.h"
 #include "board/scene/IJellyLevelFlow.h"
 #include "board/scene/JellyBoardCell.h"
+#include "board/view/jelly/JellyVisualsData.h"
+#include "platform/engine/widgets/Image.h"
 
 namespace Tamsel {
 
@@ -52,9 +54,12 @@ class JellyGameBoard : public Component {
 
   /// Makes a container, with the views of its items, as a child of `parent`.
   JellyBoardItemsContainer& CreateContainer(Node& parent, const BoardItemContainerState& state);
+  const JellyVisualsData& Visuals() const { return _visuals; }
   /// In front of all items, in the same space.
   Node& EffectsHolder() const { return *_effectsHolder; }
   Node* FindGoalIcon(JellyTargetTypes type) const { return _flow->FindGoalIcon(type); }
+  /// Raises both goal events, for an item that does not fly to the goal panel.
+  void CountGoalAtOnce(JellyTargetTypes type) const;
   /// A flight that goes on after its move, and that a win should wait for.
   void CacheCollectionEndAnimationTask(Task<> task) {
     _collectionAnimationEndTasks.push_back(std::move(task));
@@ -67,6 +72,7 @@ class JellyGameBoard : public Component {
 
  private:
   friend class JellyBoardManager;
+  friend class MovePlayer;
 
   void CreateCells();
   /// Replaces every container by a new one made from the data.
@@ -74,7 +80,7 @@ class JellyGameBoard : public Component {
   Vec2Int CoordinatesAt(Vec2 worldPosition) const;
 
   Part<Node> _content{this, "Content"};
-  Part<Node> _frame{this, "Frame"};
+  Part<Image> _frame{this, "Frame"};
   Part<Node> _cellsHolder{this, "Cells"};
   Part<Node> _placedBoardItemsHolder{this, "Items"};
   Part<Node> _effectsHolder{this, "Effects"};
@@ -82,6 +88,7 @@ class JellyGameBoard : public Component {
 
   Handle<IJellyLevelFlow> _flow;
   JellyBoardOptions _options;
+  JellyVisualsData _visuals;
   BoardState _state;
   Grid<Handle<JellyBoardCell>> _cells;
   std::vector<Task<>> _collectionAnimationEndTasks;

@@ -6,6 +6,7 @@ namespace Tamsel {
 
 namespace {
 void Settle(BoardState& board, MoveReport& report) {
+  report.SettlingStart = report.Steps.size();
   JellyBoardItemsCollector collector(board, report);
   if (collector.PerformPreGameBoosterCollection()) collector.RePositionBoardItems();
   collector.PerformBoardItemsCollection();

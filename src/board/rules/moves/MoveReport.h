@@ -102,6 +102,8 @@ struct MoveReport {
   bool HadEffect() const { return !Steps.empty(); }
 
   std::vector<BoardStep> Steps;
+  /// The steps before this one are the drop or the booster itself, and the rest the settling after it.
+  size_t SettlingStart = 0;
   GoalCounts Collected;
   /// Part of the piece is left above a column that is still full. It is lost, and so is the level unless its
   /// goals are met or the top rows are swept.

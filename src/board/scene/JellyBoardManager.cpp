@@ -1,0 +1,190 @@
+#include "board/scene/JellyBoardManager.h"
+
+#include <utility>
+
+#include "board/rules/moves/BoardRules.h"
+#include "board/rules/moves/JellyBoardItemsCollector.h"
+#include "core/Constants.h"
+#include "core/feedback/Feedback.h"
+#include "platform/base/Log.h"
+
+namespace Tamsel {
+
+namespace {
+/// Where the tools aim, from the middle of the tapped cell: the hammer in cells, the others in board units.
+constexpr Vec2 kHammerAim(0.45f, 0.25f);
+constexpr Vec2 kSweepAim(0.2f, 0);
+
+/// Input is off during a move, so whatever fails, the move must still reach its end.
+Task<> LogFailureOf(Task<> step) {
+  if (const auto error = co_await ErrorOf(step)) {
+    EngineLog().Error("[JellyBoardManager]: part of a move failed: {0}", Describe(error));
+  }
+}
+
+Task<> Call(std::function<void()> step) {
+  step();
+  co_return;
+}
+
+void Attempt(std::function<void()> step) { LogFailureOf(Call(std::move(step))).Detach(); }
+}  // namespace
+
+void JellyBoardManager::Initialize(IJellyLevelFlow& gameManager, JellyGameBoard& gameBoard, JellySpawnerManager& spawnerManager) {
+  _gameManager = gameManager;
+  _gameBoard = gameBoard;
+  _spawnerManager = spawnerManager;
+  _player.emplace(*this, gameBoard);
+}
+
+void JellyBoardManager::StartGamePieceDrag() { _gameManager->OnGamePieceStartDrag(); }
+
+void JellyBoardManager::OnGamePieceDrag(Vec2 dragPosition) {
+  if (!_spawnerManager->CurrentGamePiece()) return;
+  MovePieceTo(dragPosition);
+  const int column = _gameBoard->NearestColumn(dragPosition);
+  if (!AcceptsPieces(column) || column == _highlightedColumn) return;
+
+  if (_highlightedColumn) HighlightColumn(*_highlightedColumn, false);
+  _highlightedColumn = column;
+  HighlightColumn(column, true);
+  Feedback::Play(AudioName::ButtonPressSfx);
+  CheckGamePiecePlacementAndHighlight(column);
+}
+
+void JellyBoardManager::CancelGamePieceDrag() {
+  if (_highlightedColumn) HighlightColumn(*_highlightedColumn, false);
+  if (_spawnerManager->CurrentGamePiece()) _gameManager->OnGamePieceEndDrag();
+}
+
+Task<> JellyBoardManager::OnGamePieceDropped(Vec2 dragPosition) {
+  CancelGamePieceDrag();
+  const JellyGamePiece* piece = _spawnerManager->CurrentGamePiece();
+  const int column = _gameBoard->NearestColumn(dragPosition);
+  if (!piece || !AcceptsPieces(column)) co_return;
+
+  MovePieceTo(_gameBoard->Cell({column, 0}).GetNode().WorldPosition());
+  if (BoardRules::CanDrop(_gameBoard->State(), piece->State(), column, _gameBoard->Options().AllowOutOfBoardPlacing)) {
+    co_await PlaceGamePiece(column);
+  } else {
+    co_await RefuseGamePiece();
+  }
+}
+
+void JellyBoardManager::MovePieceTo(Vec2 worldPosition) {
+  const float limit = -_gameBoard->LocalPositionOf({0, 0}).x;
+  const float x = _spawnerManager->GetNode().ToLocal(worldPosition).x;
+  _spawnerManager->CurrentGamePiece()->GetNode().SetPosition({std::clamp(x, -limit, limit), 0});
+}
+
+bool JellyBoardManager::AcceptsPieces(int column) const {
+  return _gameBoard->Cell(_gameBoard->State().TopCell(column)).IsInteractable();
+}
+
+void JellyBoardManager::HighlightColumn(int column, bool isHighlighted) {
+  const int landingRow = _gameBoard->State().SurfaceCell(column).y;
+  for (int row = 0; row < _gameBoard->BoardSize().y; ++row) {
+    _gameBoard->Cell({column, row}).ToggleCellHighlight(isHighlighted, row == landingRow);
+  }
+}
+
+void JellyBoardManager::CheckGamePiecePlacementAndHighlight(int column) {
+  JellyGamePiece& piece = *_spawnerManager->CurrentGamePiece();
+  piece.StopAnimations();
+  const BoardState& board = _gameBoard->State();
+  if (const CellState& top = board[board.TopCell(column)]) {
+    piece.SetHighlight(JellyBoardItemsCollector::CheckOutOfBoardContainersMergeability(piece.State(), *top));
+  } else {
+    piece.ToggleHighlight(false);
+  }
+}
+
+Task<> JellyBoardManager::PlaceGamePiece(int column) {
+  JellyGamePiece& piece = *_spawnerManager->CurrentGamePiece();
+  piece.StopAnimations();
+  _player->Load(BoardRules::Drop(_gameBoard->_state, piece.State(), column), &piece.Container());
+  // The first step takes the container out of the piece, which the level then destroys.
+  const Task<> playing = _player->PlayToEnd();
+  Attempt([&] { _gameManager->OnGamePiecePlaced(piece.State()); });
+  co_await playing;
+
+  if (_player->Report().Overflowed && !_gameManager->AreAllGoalsCompleted()) {
+    co_await _gameManager->OnInvalidBoardItemPlacement();
+  } else {
+    _player->DiscardOverflow();
+    co_await FinishMove();
+  }
+}
+
+Task<> JellyBoardManager::RefuseGamePiece() {
+  JellyGamePiece& piece = *_spawnerManager->CurrentGamePiece();
+  const bool allowOutOfBoardPlacing = _gameBoard->Options().AllowOutOfBoardPlacing;
+  if (allowOutOfBoardPlacing) {
+    piece.FlashHighlight();
+    piece.Container().PlayCannotPlaceBoardItemAnimation();
+  }
+  if (BoardRules::CanDropAnywhere(_gameBoard->State(), piece.State(), allowOutOfBoardPlacing)) co_return;
+
+  _gameManager->DisableInput();
+  piece.ToggleHighlight(false);
+  co_await _gameManager->OnInvalidBoardItemPlacement();
+}
+
+Task<> JellyBoardManager::OnBoosterActivated(std::string boosterName, Handle<JellyBoardCell> cell) {
+  const bool isShuffle = boosterName == Constants::BOOSTER_SHUFFLE;
+  const auto tool = FindBooster(boosterName);
+  if (!isShuffle && !cell) throw ArgumentError("The booster needs a value for \"cell\".");
+  if (!isShuffle && !tool) throw ArgumentError("The booster " + boosterName + " is not implemented.");
+
+  _gameManager->DisableInput();
+  _player->Load({});
+  co_await LogFailureOf(isShuffle ? UseShuffle() : UseTool(*tool, cell->Coordinates()));
+  const bool boosterUsed = _player->Report().HadEffect();
+  Attempt([&] { _gameManager->OnInGameBoosterUsed(boosterName, boosterUsed); });
+  if (boosterUsed) co_await FinishMove();
+}
+
+Task<> JellyBoardManager::UseTool(Booster tool, Vec2Int cell) {
+  const Vec2 aim = tool == Booster::Hammer ? kHammerAim * _gameBoard->CellSize() : kSweepAim * _gameBoard->WorldUnit();
+  const Signal<> hit;
+  const Task<> flight = _gameManager->PlayBoosterAnimation(std::string(BoosterName(tool)), _gameBoard->Cell(cell).GetNode().WorldPosition() + aim, [hit] { hit.Set(); });
+  co_await WhenAny({hit.Wait(), flight});
+
+  _player->Load(BoardRules::UseBooster(_gameBoard->_state, tool, cell));
+  co_await _player->PlayBoosterArea();
+  co_await flight;
+  co_await _player->PlayUntilSettling();
+}
+
+Task<> JellyBoardManager::UseShuffle() {
+  _gameManager->OnShuffleButtonClicked();
+  co_await _gameManager->PlayWandAnimation();
+  _player->Load(BoardRules::Shuffle(_gameBoard->_state, RulesRandom()));
+  co_await _player->PlayUntilSettling();
+  _gameManager->StopWandAnimation();
+}
+
+Task<> JellyBoardManager::OnFireworksBoosterActivated(Handle<JellyBoardCell> fireworkCell) {
+  Attempt([&] { _gameManager->OnPreGameBoosterUsed(Constants::PRE_LEVEL_BOOSTER_FIREWORKS); });
+  _player->Load(BoardRules::UseBooster(_gameBoard->_state, Booster::Fireworks, fireworkCell->Coordinates()));
+  co_await FinishMove();
+}
+
+Task<> JellyBoardManager::OnBroomBoosterActivated() {
+  _player->DiscardOverflow();
+  _player->Load(BoardRules::UseBroom(_gameBoard->_state));
+  co_await FinishMove();
+}
+
+Task<> JellyBoardManager::FinishMove() {
+  co_await _player->PlayToEnd();
+  co_await _gameManager->PostMoveLogic();
+}
+
+Task<> JellyBoardManager::WaitForCollectionAnimations() {
+  return LogFailureOf(WhenAll(std::exchange(_gameBoard->_collectionAnimationEndTasks, {})));
+}
+
+void JellyBoardManager::ClearCollectionAnimationCache() { _gameBoard->_collectionAnimationEndTasks.clear(); }
+
+}  // namespace Tamsel

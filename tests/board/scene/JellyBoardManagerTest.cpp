@@ -1,0 +1,177 @@
+#include "board/scene/JellyBoardManager.h"
+
+#include <gtest/gtest.h>
+
+#include "board/rules/LevelSimulation.h"
+#include "board/rules/state/CellText.h"
+#include "board/scene/FakeLevelFlow.h"
+#include "board/view/jelly/AbstractJellyBlock.h"
+#include "core/Constants.h"
+#include "support/BoardSketch.h"
+#include "support/TestEngine.h"
+
+namespace Tamsel {
+namespace {
+
+using enum JellyTargetTypes;
+
+class JellyBoardManagerTest : public testing::Test, public TestEngine {
+ protected:
+  void Start(LevelData level, JellyBoardOptions options = {.AllowOutOfBoardPlacing = true}) {
+    flow = stage.Scene().Instantiate("board/JellyBoard").Add<FakeLevelFlow>();
+    flow->Start(std::move(level), options);
+  }
+  void Start(const char* sketch, const char* piece, JellyLevelTarget goals = {{{Jelly, 99}, {Polaroid, 2}}}) {
+    LevelData level = BoardSketch::Level(BoardSketch::CellTexts(sketch));
+    level.SpawnerData.SpawnerSequence = {BoardSketch::CellText(piece)};
+    level.LevelTarget = std::move(goals);
+    Start(std::move(level));
+  }
+  Task<> Use(std::string booster, Vec2Int cell) { return flow->manager->OnBoosterActivated(std::move(booster), flow->board->Cell(cell)); }
+  std::string Sketch() const { return BoardSketch::Of(flow->board->State()); }
+
+  void ExpectViewsShowTheData() {
+    const BoardState& data = flow->board->State();
+    for (const Vec2Int at : data.Coordinates()) {
+      const JellyBoardCell& cell = flow->board->Cell(at);
+      const JellyBoardItemsContainer* container = cell.BoardItemsContainer();
+      ASSERT_EQ(ToCellText(container ? CellState(container->ShownState()) : std::nullopt), ToCellText(data[at]));
+      if (!container) continue;
+      EXPECT_LT(glm::distance(container->GetNode().WorldPosition(), cell.GetNode().WorldPosition()), 0.01f);
+      if (data[at]->Regular) ExpectBlocksCoverTheirQuadrants(container->GetNode());
+    }
+  }
+  static void ExpectBlocksCoverTheirQuadrants(const Node& container) {
+    for (const auto* block : container.FindAllInChildren<AbstractJellyBlock>()) {
+      const Rect area = Rect::Around(block->GetNode().Position(), block->GetNode().Size());
+      for (const auto position : kJellyPositions) {
+        EXPECT_EQ(area.Contains(Vec2(CornerOf(position)) * 30.f), block->Data().OccupiedPositions.Contains(position));
+      }
+    }
+  }
+
+  Handle<FakeLevelFlow> flow;
+};
+
+class RandomPlayTest : public JellyBoardManagerTest, public testing::WithParamInterface<int> {};
+
+TEST_P(RandomPlayTest, ViewsAndGoalsFollowTheSimulation) {
+  const int seed = GetParam();
+  const LevelData level = BoardSketch::Level(BoardSketch::RandomCellTexts(seed, 6, 5, 4));
+  LevelSimulation simulation(level, seed, true);
+  RulesRandom() = RandomSource(seed);
+  Start(level, {.ShowJellyFaces = seed % 2 == 0, .JellyBlockVariant = seed % 3, .AllowOutOfBoardPlacing = true});
+
+  RandomSource random(seed);
+  for (int move = 0; move < 14; ++move) {
+    const Vec2Int cell(random.Range(0, 6), random.Range(0, 4));
+    const int choice = random.Range(0, 10);
+    if (flow->board->HoldsFireworks(cell) && choice > 0) {
+      simulation.UseBooster(Booster::Fireworks, cell);
+      Await(flow->manager->OnFireworksBoosterActivated(flow->board->Cell(cell)));
+    } else if (choice < 3) {
+      simulation.UseBooster(static_cast<Booster>(choice), cell);
+      Await(Use(std::string(BoosterName(static_cast<Booster>(choice))), cell));
+    } else if (choice == 3) {
+      simulation.Shuffle();
+      Await(Use(Constants::BOOSTER_SHUFFLE, cell));
+    } else {
+      const bool hadNoRoom = simulation.CurrentStatus() == LevelSimulation::Status::OutOfBoard;
+      if (hadNoRoom || simulation.Drop(cell.x).Overflowed) simulation.UseBroom();
+      Await(flow->Drop(cell.x));
+    }
+    Step();
+    ASSERT_EQ(Sketch(), BoardSketch::Of(simulation.Board()));
+    ASSERT_EQ(flow->level.LevelTarget.ToString(), simulation.Goals().ToString());
+    ASSERT_TRUE(flow->inputOn);
+    ExpectViewsShowTheData();
+  }
+  Await(flow->manager->WaitForCollectionAnimations());
+  EXPECT_EQ(flow->shown, flow->collected);
+  EXPECT_EQ(log.errors, std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 9));
+
+TEST_F(JellyBoardManagerTest, GoalsFallAtCollectionAndThePanelWhenAFlightLands) {
+  Start("_Polaroid-1 XRXR . / _Button-9 RRGG _Button-9", "R");
+  Await(flow->Drop(2));
+  EXPECT_EQ(BoardSketch::Of(flow->collected), "Robot=1 Jelly=2");
+  EXPECT_EQ(BoardSketch::Of(flow->shown), "Jelly=2");
+  Await(flow->manager->WaitForCollectionAnimations());
+  EXPECT_EQ(flow->shown, flow->collected);
+}
+
+TEST_F(JellyBoardManagerTest, PolaroidsShareOneCountOfPhotos) {
+  Start("_Polaroid-1 _Polaroid-1", "R");
+  for (const int column : {0, 1, 0}) {
+    Await(Use(Constants::BOOSTER_HAMMER, {column, 0}));
+    Await(flow->manager->WaitForCollectionAnimations());
+  }
+  EXPECT_EQ(flow->shown[Polaroid], 2);
+  EXPECT_EQ(flow->collected[Polaroid], 3);
+}
+
+TEST_F(JellyBoardManagerTest, OffersTheBroomOnlyWhenNoColumnTakesThePiece) {
+  Start("G . / _Donut-2 B", "R");
+  Await(flow->Drop(0));
+  EXPECT_EQ(flow->broomOffers, 0);
+  EXPECT_EQ(flow->level.SpawnerData.MovesLeft, 30);
+
+  // Dropped in the middle of its shake, the piece must not be pulled back afterwards.
+  Await(flow->Drop(1));
+  RunFor(1);
+  ExpectViewsShowTheData();
+
+  flow->spawner->SetBooster(Constants::PRE_LEVEL_BOOSTER_BOMB);
+  Await(flow->Drop(0));
+  EXPECT_EQ(flow->broomOffers, 1);
+  EXPECT_EQ(Sketch(), ". . / . .");
+  EXPECT_EQ(BoardSketch::Of(flow->shown), "Jelly=3 Donut=1");
+  EXPECT_EQ(flow->spawner->CurrentGamePiece()->State().Booster, Booster::Bomb);
+}
+
+TEST_F(JellyBoardManagerTest, AnOverflowThatMeetsTheGoalsBringsNoOffer) {
+  // The merge check grows the blocks sideways and sees the piece merge away; in fact they grow upright.
+  for (const int jellyGoal : {99, 2}) {
+    Start("BGRY / _Button-9", "RGPP", {{{Jelly, jellyGoal}}});
+    Await(flow->Drop(0));
+    EXPECT_EQ(flow->broomOffers, jellyGoal == 99);
+    EXPECT_TRUE(flow->inputOn);
+  }
+}
+
+TEST_F(JellyBoardManagerTest, TutorialsRestrictDropsButNotGravity) {
+  Start(". . / G . / R .", "B");
+  for (const Vec2Int at : flow->board->State().Coordinates()) flow->board->Cell(at).ToggleCellPlaceability(false);
+  Await(flow->Drop(1));
+  Await(Use(Constants::BOOSTER_HAMMER, {1, 0}));
+  EXPECT_EQ(flow->boostersConsumed, 0);
+  Await(Use(Constants::BOOSTER_HAMMER, {0, 0}));
+  EXPECT_EQ(Sketch(), ". . / . . / G .");
+  EXPECT_EQ(flow->boostersConsumed, 1);
+}
+
+TEST_F(JellyBoardManagerTest, FinishesAMoveWhoseViewsFail) {
+  Start("G . / R .", "R");
+  flow->board->Cell({0, 0}).BoardItemsContainer()->GetNode().Destroy();
+  Await(flow->Drop(1));
+  EXPECT_EQ(log.errors.size(), 1u);
+  EXPECT_TRUE(flow->inputOn);
+  EXPECT_EQ(flow->collected[Jelly], 2);
+  ExpectViewsShowTheData();
+}
+
+TEST_F(JellyBoardManagerTest, LeavingInTheMiddleOfAMoveIsQuiet) {
+  for (int frames = 5; frames < 150; frames += 24) {
+    Start("fireworks . XXGG / _Polaroid-1 R R_Cage-1", "bomb");
+    flow->Drop(1).Detach();
+    for (int i = 0; i < frames; ++i) Step();
+    stage.UnloadScene();
+    RunFor(0.5f);
+  }
+  EXPECT_EQ(log.errors, std::vector<std::string>());
+}
+
+}  // namespace
+}  // namespace Tamsel
