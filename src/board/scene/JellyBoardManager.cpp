@@ -30,7 +30,8 @@ Task<> Call(std::function<void()> step) {
 void Attempt(std::function<void()> step) { LogFailureOf(Call(std::move(step))).Detach(); }
 }  // namespace
 
-void JellyBoardManager::Initialize(IJellyLevelFlow& gameManager, JellyGameBoard& gameBoard, JellySpawnerManager& spawnerManager) {
+void JellyBoardManager::Initialize(IJellyLevelFlow& gameManager, JellyGameBoard& gameBoard,
+                                   JellySpawnerManager& spawnerManager) {
   _gameManager = gameManager;
   _gameBoard = gameBoard;
   _spawnerManager = spawnerManager;
@@ -64,7 +65,8 @@ Task<> JellyBoardManager::OnGamePieceDropped(Vec2 dragPosition) {
   if (!piece || !AcceptsPieces(column)) co_return;
 
   MovePieceTo(_gameBoard->Cell({column, 0}).GetNode().WorldPosition());
-  if (BoardRules::CanDrop(_gameBoard->State(), piece->State(), column, _gameBoard->Options().AllowOutOfBoardPlacing)) {
+  if (BoardRules::CanDrop(_gameBoard->State(), piece->State(), column,
+                          _gameBoard->Options().AllowOutOfBoardPlacing)) {
     co_await PlaceGamePiece(column);
   } else {
     co_await RefuseGamePiece();
@@ -145,9 +147,12 @@ Task<> JellyBoardManager::OnBoosterActivated(std::string boosterName, Handle<Jel
 }
 
 Task<> JellyBoardManager::UseTool(Booster tool, Vec2Int cell) {
-  const Vec2 aim = tool == Booster::Hammer ? kHammerAim * _gameBoard->CellSize() : kSweepAim * _gameBoard->WorldUnit();
+  const Vec2 aim =
+      tool == Booster::Hammer ? kHammerAim * _gameBoard->CellSize() : kSweepAim * _gameBoard->WorldUnit();
   const Signal<> hit;
-  const Task<> flight = _gameManager->PlayBoosterAnimation(std::string(BoosterName(tool)), _gameBoard->Cell(cell).GetNode().WorldPosition() + aim, [hit] { hit.Set(); });
+  const Task<> flight = _gameManager->PlayBoosterAnimation(
+      std::string(BoosterName(tool)), _gameBoard->Cell(cell).GetNode().WorldPosition() + aim,
+      [hit] { hit.Set(); });
   co_await WhenAny({hit.Wait(), flight});
 
   _player->Load(BoardRules::UseBooster(_gameBoard->_state, tool, cell));

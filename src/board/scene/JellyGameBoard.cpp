@@ -12,7 +12,8 @@ constexpr float kRimWidth = 32;
 constexpr float kSpawnerHeight = 1.35f * kCellPitch;
 }  // namespace
 
-void JellyGameBoard::Initialize(const LevelData& level, const JellyBoardOptions& options, IJellyLevelFlow& flow) {
+void JellyGameBoard::Initialize(const LevelData& level, const JellyBoardOptions& options,
+                                IJellyLevelFlow& flow) {
   _options = options;
   _visuals = JellyVisualsData::Load();
   _state = BoardState(level.BoardData.Board, level.LevelTarget);
@@ -58,7 +59,8 @@ void JellyGameBoard::RebuildContainers() {
   }
 }
 
-JellyBoardItemsContainer& JellyGameBoard::CreateContainer(Node& parent, const BoardItemContainerState& state) {
+JellyBoardItemsContainer& JellyGameBoard::CreateContainer(Node& parent,
+                                                          const BoardItemContainerState& state) {
   auto& container = parent.AddChild("Container").Add<JellyBoardItemsContainer>();
   container.Initialize(*this, state);
   return container;

@@ -25,13 +25,15 @@ void JellyGamePiece::SetHighlight(bool isPlaceable) {
   ToggleHighlight(true);
 }
 
-void JellyGamePiece::ToggleHighlight(bool isHighlighted) { _highlightImage->GetNode().SetActive(isHighlighted); }
+void JellyGamePiece::ToggleHighlight(bool isHighlighted) {
+  _highlightImage->GetNode().SetActive(isHighlighted);
+}
 
 void JellyGamePiece::FlashHighlight() {
   _flash.Kill();
   _flash = Tweens::Value(*this, 0, kPi, kFlashSeconds, [this](float angle) {
-    _highlightImage->SetColor(Lerp(kNotPlaceable, kFlashPeak, std::max(0.f, std::sin(angle))));
-  }).OnKill([this] { _highlightImage->SetColor(kNotPlaceable); });
+             _highlightImage->SetColor(Lerp(kNotPlaceable, kFlashPeak, std::max(0.f, std::sin(angle))));
+           }).OnKill([this] { _highlightImage->SetColor(kNotPlaceable); });
 }
 
 void JellyGamePiece::StopAnimations() {

@@ -37,7 +37,8 @@ Task<> MovePlayer::PlayToEnd() { return PlayUpTo(_report.Steps.size()); }
 
 Task<> MovePlayer::PlayUpTo(size_t end) {
   while (_nextStep < end) {
-    const Task<> playing = std::visit([this](const auto& step) { return Play(step); }, _report.Steps[_nextStep++]);
+    const Task<> playing =
+        std::visit([this](const auto& step) { return Play(step); }, _report.Steps[_nextStep++]);
     if (const auto error = co_await ErrorOf(playing)) {
       EngineLog().Error("[MovePlayer]: could not show the move: {0}", Describe(error));
       JumpToEnd();
@@ -89,7 +90,8 @@ Task<> MovePlayer::Play(ShuffleStep step) {
   std::vector<Task<>> gathering, landing;
   for (const auto& move : step.Moves) {
     containers.emplace_back(TakeContainer(move.From));
-    gathering.push_back(Tweens::Move(containers.back()->GetNode(), Vec2(0), kGatherSeconds).SetEase(Ease::Linear));
+    gathering.push_back(
+        Tweens::Move(containers.back()->GetNode(), Vec2(0), kGatherSeconds).SetEase(Ease::Linear));
   }
   co_await WhenAll(std::move(gathering));
   for (size_t i = 0; i < containers.size(); ++i) {
@@ -100,7 +102,8 @@ Task<> MovePlayer::Play(ShuffleStep step) {
 
 Task<> MovePlayer::Collect(ContainerCollection collection) {
   const bool isPiece = !_board->State().Contains(collection.Cell);
-  const Handle<JellyBoardItemsContainer> container = isPiece ? _piece.Get() : _board->Cell(collection.Cell).BoardItemsContainer();
+  const Handle<JellyBoardItemsContainer> container =
+      isPiece ? _piece.Get() : _board->Cell(collection.Cell).BoardItemsContainer();
   co_await container->CollectBoardItem(collection);
   if (!collection.Emptied) co_return;
 

@@ -35,7 +35,8 @@ EffectGraph& BoardEffects::Spawn(JellyGameBoard& board, std::string_view name, c
 void BoardEffects::ThrowOff(JellyGameBoard& board, Node& part) {
   RandomSource& random = EffectsRandom();
   part.SetParent(board.EffectsHolder());
-  const Vec2 speed(random.Range(kTumbleSpeedMin.x, kTumbleSpeedMax.x), random.Range(kTumbleSpeedMin.y, kTumbleSpeedMax.y));
+  const Vec2 speed(random.Range(kTumbleSpeedMin.x, kTumbleSpeedMax.x),
+                   random.Range(kTumbleSpeedMin.y, kTumbleSpeedMax.y));
   const auto fall = [&part, speed, start = part.Position()](float time) {
     part.SetPosition(start + speed * time - Vec2(0, kTumbleGravity * time * time / 2));
   };

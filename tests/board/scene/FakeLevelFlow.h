@@ -15,7 +15,8 @@ class FakeLevelFlow : public Component, public IJellyLevelFlow {
     manager = GetNode().Get<JellyBoardManager>();
     spawner = GetNode().FindInChildren<JellySpawnerManager>();
     board->Initialize(level, options, *this);
-    spawner->Initialize(std::make_unique<JellySmartSpawnerAlgorithm>(NullLog(), board->State(), level.SpawnerData, RulesRandom()));
+    spawner->Initialize(std::make_unique<JellySmartSpawnerAlgorithm>(NullLog(), board->State(),
+                                                                     level.SpawnerData, RulesRandom()));
     manager->Initialize(*this, *board, *spawner);
     spawner->PrepareGamePiece();
     Listen(board->OnTargetCollected, [this](JellyTargetTypes type) {

@@ -27,7 +27,9 @@ class JellyBoardManagerTest : public testing::Test, public TestEngine {
     level.LevelTarget = std::move(goals);
     Start(std::move(level));
   }
-  Task<> Use(std::string booster, Vec2Int cell) { return flow->manager->OnBoosterActivated(std::move(booster), flow->board->Cell(cell)); }
+  Task<> Use(std::string booster, Vec2Int cell) {
+    return flow->manager->OnBoosterActivated(std::move(booster), flow->board->Cell(cell));
+  }
   std::string Sketch() const { return BoardSketch::Of(flow->board->State()); }
 
   void ExpectViewsShowTheData() {
@@ -35,7 +37,8 @@ class JellyBoardManagerTest : public testing::Test, public TestEngine {
     for (const Vec2Int at : data.Coordinates()) {
       const JellyBoardCell& cell = flow->board->Cell(at);
       const JellyBoardItemsContainer* container = cell.BoardItemsContainer();
-      ASSERT_EQ(ToCellText(container ? CellState(container->ShownState()) : std::nullopt), ToCellText(data[at]));
+      ASSERT_EQ(ToCellText(container ? CellState(container->ShownState()) : std::nullopt),
+                ToCellText(data[at]));
       if (!container) continue;
       EXPECT_LT(glm::distance(container->GetNode().WorldPosition(), cell.GetNode().WorldPosition()), 0.01f);
       if (data[at]->Regular) ExpectBlocksCoverTheirQuadrants(container->GetNode());
@@ -45,7 +48,8 @@ class JellyBoardManagerTest : public testing::Test, public TestEngine {
     for (const auto* block : container.FindAllInChildren<AbstractJellyBlock>()) {
       const Rect area = Rect::Around(block->GetNode().Position(), block->GetNode().Size());
       for (const auto position : kJellyPositions) {
-        EXPECT_EQ(area.Contains(Vec2(CornerOf(position)) * 30.f), block->Data().OccupiedPositions.Contains(position));
+        EXPECT_EQ(area.Contains(Vec2(CornerOf(position)) * 30.f),
+                  block->Data().OccupiedPositions.Contains(position));
       }
     }
   }
@@ -60,7 +64,8 @@ TEST_P(RandomPlayTest, ViewsAndGoalsFollowTheSimulation) {
   const LevelData level = BoardSketch::Level(BoardSketch::RandomCellTexts(seed, 6, 5, 4));
   LevelSimulation simulation(level, seed, true);
   RulesRandom() = RandomSource(seed);
-  Start(level, {.ShowJellyFaces = seed % 2 == 0, .JellyBlockVariant = seed % 3, .AllowOutOfBoardPlacing = true});
+  Start(level,
+        {.ShowJellyFaces = seed % 2 == 0, .JellyBlockVariant = seed % 3, .AllowOutOfBoardPlacing = true});
 
   RandomSource random(seed);
   for (int move = 0; move < 14; ++move) {
@@ -134,7 +139,7 @@ TEST_F(JellyBoardManagerTest, OffersTheBroomOnlyWhenNoColumnTakesThePiece) {
 TEST_F(JellyBoardManagerTest, AnOverflowThatMeetsTheGoalsBringsNoOffer) {
   // The merge check grows the blocks sideways and sees the piece merge away; in fact they grow upright.
   for (const int jellyGoal : {99, 2}) {
-    Start("BGRY / _Button-9", "RGPP", {{{Jelly, jellyGoal}}});
+    Start("BGRR / _Button-9", "RRYG", {{{Jelly, jellyGoal}}});
     Await(flow->Drop(0));
     EXPECT_EQ(flow->broomOffers, jellyGoal == 99);
     EXPECT_TRUE(flow->inputOn);
@@ -143,7 +148,8 @@ TEST_F(JellyBoardManagerTest, AnOverflowThatMeetsTheGoalsBringsNoOffer) {
 
 TEST_F(JellyBoardManagerTest, TutorialsRestrictDropsButNotGravity) {
   Start(". . / G . / R .", "B");
-  for (const Vec2Int at : flow->board->State().Coordinates()) flow->board->Cell(at).ToggleCellPlaceability(false);
+  for (const Vec2Int at : flow->board->State().Coordinates())
+    flow->board->Cell(at).ToggleCellPlaceability(false);
   Await(flow->Drop(1));
   Await(Use(Constants::BOOSTER_HAMMER, {1, 0}));
   EXPECT_EQ(flow->boostersConsumed, 0);

@@ -10,7 +10,8 @@ constexpr std::pair<Booster, std::string_view> kTemplates[] = {
 };
 }  // namespace
 
-BaseBoosterBoardItemBlock& BaseBoosterBoardItemBlock::Create(JellyGameBoard& board, Node& parent, Booster booster) {
+BaseBoosterBoardItemBlock& BaseBoosterBoardItemBlock::Create(JellyGameBoard& board, Node& parent,
+                                                             Booster booster) {
   for (const auto& [kind, path] : kTemplates) {
     if (kind != booster) continue;
     auto& view = parent.Instantiate<BaseBoosterBoardItemBlock>(path);

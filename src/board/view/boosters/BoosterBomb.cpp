@@ -12,7 +12,9 @@ constexpr float kSwellSeconds = 0.35f;
 constexpr int kExplosionMs = 500;
 }  // namespace
 
-void BoosterBomb::OnSelected() { Feedback::Play(AudioName::BombPreGameBoosterSelected, VibrationName::ButtonPress); }
+void BoosterBomb::OnSelected() {
+  Feedback::Play(AudioName::BombPreGameBoosterSelected, VibrationName::ButtonPress);
+}
 
 Task<> BoosterBomb::CollectAnimation(BoosterFiring) {
   Feedback::Play(AudioName::BombPreGameBoosterUsed, VibrationName::ButtonPress);

@@ -32,7 +32,8 @@ Vec2 CubicHermiteSpline(Vec2 p0, Vec2 p1, Vec2 m0, Vec2 m1, float t) {
 Vec2 RocketTrajectory(Vec2 start, Vec2 peak, Vec2 target, float t) {
   const Vec2 across(start.x > target.x ? -kPeakSpeed : kPeakSpeed, 0);
   const Vec2 up(0, kEndSpeed);
-  return t < 0.5f ? CubicHermiteSpline(start, peak, up, across, 2 * t) : CubicHermiteSpline(peak, target, across, -up, 2 * t - 1);
+  return t < 0.5f ? CubicHermiteSpline(start, peak, up, across, 2 * t)
+                  : CubicHermiteSpline(peak, target, across, -up, 2 * t - 1);
 }
 }  // namespace
 
@@ -56,13 +57,16 @@ Tween BoosterFirework::Launch(Node& rocket, Vec2Int targetCell) {
 
   const Vec2 start = rocket.Position();
   const Vec2 target = Board().LocalPositionOf(targetCell);
-  const Vec2 peak{Lerp(start.x, target.x, DrawFrom(kPeakAlongTheWay)), std::max(start.y, target.y) + DrawFrom(kPeakHeight)};
+  const Vec2 peak{Lerp(start.x, target.x, DrawFrom(kPeakAlongTheWay)),
+                  std::max(start.y, target.y) + DrawFrom(kPeakHeight)};
   const auto fly = [=, &rocket](float t) {
     rocket.SetPosition(RocketTrajectory(start, peak, target, t));
     const Vec2 heading = RocketTrajectory(start, peak, target, t + kLookAhead) - rocket.Position();
     rocket.SetRotation(ToDegrees(std::atan2(-heading.x, heading.y)));
   };
-  return Tweens::Value(*this, 0, kFlownShare, DrawFrom(kFlightSeconds), fly).SetEase(Ease::Linear).OnComplete([this, &rocket] { Explode(rocket); });
+  return Tweens::Value(*this, 0, kFlownShare, DrawFrom(kFlightSeconds), fly)
+      .SetEase(Ease::Linear)
+      .OnComplete([this, &rocket] { Explode(rocket); });
 }
 
 void BoosterFirework::Explode(Node& rocket) {

@@ -62,9 +62,12 @@ void JellyBoardItemsContainer::BounceBoardItems(float cellsAbove) {
 void JellyBoardItemsContainer::PlayCannotPlaceBoardItemAnimation() {
   Feedback::Play(AudioName::TestSound);
   _shake.Kill();
-  _shake = Tweens::Value(*this, 0, kPi, kShakeSeconds, [this](float angle) {
-    GetNode().SetPosition({0, -kShakeDepth * std::sin(angle) * std::sin(angle)});
-  }).SetEase(Ease::InOutSine).OnKill([this] { GetNode().SetPosition(Vec2(0)); });
+  _shake = Tweens::Value(*this, 0, kPi, kShakeSeconds,
+                         [this](float angle) {
+                           GetNode().SetPosition({0, -kShakeDepth * std::sin(angle) * std::sin(angle)});
+                         })
+               .SetEase(Ease::InOutSine)
+               .OnKill([this] { GetNode().SetPosition(Vec2(0)); });
 }
 
 Task<> JellyBoardItemsContainer::CollectBoardItem(ContainerCollection collection) {

@@ -15,7 +15,8 @@ void RegularJellyBoardItem::Initialize(JellyGameBoard& board, const RegularJelly
   _board = board;
   for (const auto& block : data.JelliesBlockData) {
     const bool isTextured = board.Options().JellyBlockVariant == kTexturedVariant && !block.IsRobot();
-    auto& view = GetNode().Instantiate<AbstractJellyBlock>(isTextured ? "board/jelly/TexturedJellyBlock" : "board/jelly/JellyBlock");
+    auto& view = GetNode().Instantiate<AbstractJellyBlock>(isTextured ? "board/jelly/TexturedJellyBlock"
+                                                                      : "board/jelly/JellyBlock");
     view.Initialize(board, block, board.Visuals().Of(block.Type));
     _jellies.emplace_back(view);
   }
@@ -32,7 +33,8 @@ Task<> RegularJellyBoardItem::Collect(JellyCollection collection) {
   for (const auto& leaving : collection.Leaving) tasks.push_back(CollectBlock(leaving, collection.ShowMerge));
   if (collection.Regrows) tasks.push_back(ExpandRemainingJellies(collection.Grown));
   co_await WhenAll(std::move(tasks));
-  for (const auto robot : collection.Robots) _board->CacheCollectionEndAnimationTask(TakeBlock(robot).CollectRobot());
+  for (const auto robot : collection.Robots)
+    _board->CacheCollectionEndAnimationTask(TakeBlock(robot).CollectRobot());
 }
 
 Task<> RegularJellyBoardItem::CollectBlock(JellyCollection::LeavingBlock leaving, bool showMerge) {

@@ -44,12 +44,15 @@ Rect AreaOf(const JellyBlockData& block) {
   return area;
 }
 
-float FaceScaleOf(const JellyBlockData& block) { return block.OccupiedPositions.size() == kJellyPositions.size() ? 2 : 1; }
+float FaceScaleOf(const JellyBlockData& block) {
+  return block.OccupiedPositions.size() == kJellyPositions.size() ? 2 : 1;
+}
 
 Tween Springy(const Tween& tween) { return tween.SetEase(Ease::OutBack, kGrowOvershoot); }
 }  // namespace
 
-void AbstractJellyBlock::Initialize(JellyGameBoard& board, const JellyBlockData& data, const JellyVisualData& visual) {
+void AbstractJellyBlock::Initialize(JellyGameBoard& board, const JellyBlockData& data,
+                                    const JellyVisualData& visual) {
   _board = board;
   _data = data;
   _splashColor = visual.Color;
@@ -133,17 +136,20 @@ void AbstractJellyBlock::StopBounce() {
 }
 
 Tween AbstractJellyBlock::TweenStretch(float to, float seconds) {
-  return Tweens::Value(*this, _bone.stretch, to, seconds, [this](float stretch) { SetBone({.stretch = stretch}); });
+  return Tweens::Value(*this, _bone.stretch, to, seconds,
+                       [this](float stretch) { SetBone({.stretch = stretch}); });
 }
 
 Tween AbstractJellyBlock::TweenPull(Vec2 from, Vec2 to, float seconds) {
-  return Tweens::Value(*this, 0, 1, seconds, [this, from, to](float t) { SetBone({.pull = Lerp(from, to, t)}); });
+  return Tweens::Value(*this, 0, 1, seconds,
+                       [this, from, to](float t) { SetBone({.pull = Lerp(from, to, t)}); });
 }
 
 void AbstractJellyBlock::SetBone(Bone bone) {
   _bone = bone;
   const bool atRest = bone.stretch == 0 && bone.pull == Vec2(0);
-  _mesh->SetBend(atRest ? MeshImage::Bend() : [this](Vec2 point, Vec2 fraction) { return Bend(point, fraction); });
+  _mesh->SetBend(atRest ? MeshImage::Bend()
+                        : [this](Vec2 point, Vec2 fraction) { return Bend(point, fraction); });
   _faceCarrier->SetPosition(Bend(Vec2(0), Vec2(0.5f)));
   _faceCarrier->SetScale({1 - bone.stretch * kBulgeWeight, 1 + bone.stretch * kStretchWeight});
 }
@@ -152,7 +158,8 @@ void AbstractJellyBlock::SetBone(Bone bone) {
 Vec2 AbstractJellyBlock::Bend(Vec2 point, Vec2 fraction) const {
   const Vec2 inCell = AreaOf(_data).Center() + point;
   const float height = inCell.y / kBoardUnit + 0.5f;
-  const Vec2 stretched(-inCell.x * kBulgeWeight * std::sin(kPi * height), height * kBoardUnit * kStretchWeight);
+  const Vec2 stretched(-inCell.x * kBulgeWeight * std::sin(kPi * height),
+                       height * kBoardUnit * kStretchWeight);
   const Vec2 middleness(std::sin(kPi * fraction.y), std::sin(kPi * fraction.x));
   return point + stretched * _bone.stretch + _bone.pull * middleness * kBoardUnit;
 }

@@ -10,12 +10,13 @@ JellyVisualsData JellyVisualsData::Load() {
   JellyVisualsData data;
   for (size_t i = 0; i < data._visuals.size(); ++i) {
     const Json& entry = asset.at(std::string(kJellyBlockTypeNames[i]));
-    data._visuals[i] = {.Color = Color::FromRgb(std::stoul(entry.at("color").get<std::string>().substr(1), nullptr, 16)),
-                        .Body = entry.at("body"),
-                        .Mark = entry.value("mark", ""),
-                        .FaceSkeletonAsset = entry.at("face"),
-                        .BgTexture = entry.value("bgTexture", ""),
-                        .FaceTexture = entry.value("faceTexture", "")};
+    data._visuals[i] = {
+        .Color = Color::FromRgb(std::stoul(entry.at("color").get<std::string>().substr(1), nullptr, 16)),
+        .Body = entry.at("body"),
+        .Mark = entry.value("mark", ""),
+        .FaceSkeletonAsset = entry.at("face"),
+        .BgTexture = entry.value("bgTexture", ""),
+        .FaceTexture = entry.value("faceTexture", "")};
   }
   return data;
 }

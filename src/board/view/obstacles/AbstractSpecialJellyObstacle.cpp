@@ -13,8 +13,10 @@ constexpr float kSweptSeconds = 0.2f;
 constexpr int kBreakMs = 300;
 }  // namespace
 
-AbstractSpecialJellyObstacle& AbstractSpecialJellyObstacle::Create(JellyGameBoard& board, Node& parent, const SpecialJellyBoardItemData& data) {
-  auto& obstacle = parent.Instantiate<AbstractSpecialJellyObstacle>("board/obstacles/" + std::string(ToString(data.Type)));
+AbstractSpecialJellyObstacle& AbstractSpecialJellyObstacle::Create(JellyGameBoard& board, Node& parent,
+                                                                   const SpecialJellyBoardItemData& data) {
+  auto& obstacle =
+      parent.Instantiate<AbstractSpecialJellyObstacle>("board/obstacles/" + std::string(ToString(data.Type)));
   obstacle._board = board;
   obstacle._data = data;
   obstacle.ShowHitsLeft();

@@ -10,7 +10,8 @@ namespace Tamsel {
 class AbstractSpecialJellyObstacle : public Component {
  public:
   /// Makes the view for that kind of obstacle as a child of `parent`.
-  static AbstractSpecialJellyObstacle& Create(JellyGameBoard& board, Node& parent, const SpecialJellyBoardItemData& data);
+  static AbstractSpecialJellyObstacle& Create(JellyGameBoard& board, Node& parent,
+                                              const SpecialJellyBoardItemData& data);
 
   /// Its kind and the hits that it shows.
   const SpecialJellyBoardItemData& ShownData() const { return _data; }
@@ -30,7 +31,8 @@ class AbstractSpecialJellyObstacle : public Component {
   JellyGameBoard& Board() const { return *_board; }
   void Jolt();
 
-  // For obstacles that are held by ropes or planks, the children of "Fastenings": one for each hit but the last.
+  // For obstacles that are held by ropes or planks, the children of "Fastenings": one for each hit but the
+  // last.
   void ShowFastenings();
   /// Gives whether any came off.
   bool ShedFastenings();

@@ -27,6 +27,8 @@ const ObstacleMultiLayer::Layer& ObstacleMultiLayer::LayerAt(int index) const {
   return _layers[std::min<size_t>(index, _layers.size() - 1)];
 }
 
-void ObstacleMultiLayer::ShowLayer() { _model->Get<Image>().SetSprite(HitsLeft() > 0 ? LayerAt(HitsLeft() - 1).sprite : nullptr); }
+void ObstacleMultiLayer::ShowLayer() {
+  _model->Get<Image>().SetSprite(HitsLeft() > 0 ? LayerAt(HitsLeft() - 1).sprite : nullptr);
+}
 
 }  // namespace Tamsel

@@ -10,7 +10,9 @@ namespace {
 constexpr int kWinWaitsForPhotoMs = 2000;
 }  // namespace
 
-void ObstaclePolaroid::Initialize() { Listen(Board().OnPolaroidsShutDown, [this] { ShutDown(); }); }
+void ObstaclePolaroid::Initialize() {
+  Listen(Board().OnPolaroidsShutDown, [this] { ShutDown(); });
+}
 
 Task<> ObstaclePolaroid::Hit(ObstacleHit hit) {
   if (_obstacleState != State::Active) return {};
