@@ -1,8 +1,8 @@
 #include "app/Game.h"
 
 #include "app/startup/GameCoordinator.h"
-#include "home/HomeComponents.h"
 #include "board/BoardComponents.h"
+#include "home/HomeComponents.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 #include "play/PlayComponents.h"
