@@ -89,7 +89,8 @@ Task<> AbstractJellyBlock::CollectJelly(Vec2 matchDirection, bool showMergeAnima
 void AbstractJellyBlock::Splash() {
   BoardEffects::Spawn(*_board, "Splash", GetNode()).SetColor(_splashColor);
   Feedback::Play(AudioName::JellyMergeSfx, VibrationName::ButtonPress);
-  GetNode().Destroy();
+  // The splash shows from the next frame on; until then the block stands in for it.
+  GetNode().DestroyAfter(0);
 }
 
 Task<> AbstractJellyBlock::CollectRobot() {
