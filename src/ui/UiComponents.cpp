@@ -8,6 +8,7 @@
 #include "ui/dialogs/LoadingPopup.h"
 #include "ui/dialogs/StayTunedPopup.h"
 #include "ui/dialogs/SuperNovaStreakPopup.h"
+#include "ui/lists/RecyclableScrollView.h"
 #include "ui/screens/SafeArea.h"
 #include "ui/screens/ScrollNavigator.h"
 #include "ui/screens/SwitchNavigator.h"
@@ -22,6 +23,7 @@ namespace Tamsel {
 
 void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<ButtonSoundPlayer>("ButtonSoundPlayer");
+  registry.Add<RecyclableScrollView>("RecyclableScrollView");
   registry.Add<SafeArea>("SafeArea");
   registry.Add<ScrollNavigator>("ScrollNavigator");
   registry.Add<ScrollRectNested>("ScrollRectNested");
