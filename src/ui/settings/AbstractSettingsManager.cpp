@@ -22,8 +22,8 @@ Json LoadSavedSettings(Damage damage) {
     for (const auto& [name, value] : stored.items()) {
       if (value.is_string()) settings[name] = value;
     }
-  } catch (const std::exception& failure) {
-    if (damage == Damage::Report) ReportException(failure);
+  } catch (const std::exception&) {
+    if (damage == Damage::Report) ReportException(std::current_exception());
   }
   return settings;
 }
