@@ -1,6 +1,7 @@
 #include "play/PlayComponents.h"
 
 #include "platform/engine/templates/ComponentRegistry.h"
+#include "play/offers/PreLevelBoosterPopup.h"
 #include "play/popups/GeneralLayoutPopup.h"
 
 namespace Tamsel {
@@ -8,6 +9,7 @@ namespace Tamsel {
 void RegisterPlayComponents(ComponentRegistry& registry) {
   registry.Add<GeneralLayoutPopup>("GeneralLayoutPopup");
   registry.Add<GeneralLayoutPopupInfoIcon>("GeneralLayoutPopupInfoIcon");
+  registry.Add<PreLevelBoosterPopup>("PreLevelBoosterPopup");
 }
 
 }  // namespace Tamsel

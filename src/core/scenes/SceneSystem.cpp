@@ -9,7 +9,11 @@ Task<> Load(std::string sceneName, SceneSystem::LoadCallbacks callbacks) {
   if (callbacks.OnStarted) callbacks.OnStarted();
   const Task<> loading = SceneLoader::Current().Load(std::move(sceneName));
   if (callbacks.OnProgress) callbacks.OnProgress(0);
-  co_await loading;
+  if (const auto error = co_await ErrorOf(loading)) {
+    if (!callbacks.OnFailed) std::rethrow_exception(error);
+    callbacks.OnFailed(error);
+    co_return;
+  }
   if (callbacks.OnProgress) callbacks.OnProgress(1);
   if (callbacks.OnCompleted) callbacks.OnCompleted();
 }

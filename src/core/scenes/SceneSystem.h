@@ -13,6 +13,8 @@ class SceneSystem : public InitializableSystem {
     /// Given a fraction from 0 to 1.
     std::function<void(float)> OnProgress;
     std::function<void()> OnCompleted;
+    /// Takes the failure in place of the log.
+    std::function<void(std::exception_ptr)> OnFailed;
   };
 
   SceneSystem() : InitializableSystem("SceneSystem") {}

@@ -58,6 +58,7 @@ void GeneralLayoutPopupInfoIcon::Init(const GeneralLayoutPopupIconData& iconData
   const PopupSprite& row = _spritesDatas.at(_type);
   _iconImage->SetSprite(row.sprite);
   if (_type == SpriteType::BoardItemLayerType) _iconImage->SetSprite(GoalIconSprite(iconData.LayerType));
+  if (!iconData.Picture.empty()) _iconImage->SetSprite(iconData.Picture);
   GetNode().SetSize({row.PreferredWidth, GetNode().Size().y});
 
   if (row.UseBiggerFontSize) {

@@ -31,6 +31,8 @@ class GeneralLayoutPopupInfoIcon : public Component {
     bool ShowShineSprite = false;
     bool ShowAddSubIcon = false;
     bool ShowZeroCenterText = false;
+    /// The name of a sprite to show in place of the type's own.
+    std::string Picture;
   };
 
   /// The picture of what an event collects.

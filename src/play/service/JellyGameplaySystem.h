@@ -26,6 +26,7 @@ class JellyGameplaySystem : private ILevelMode, public BaseGameplaySystem {
  private:
   Task<> Initialize() override;
   Task<> ReadBoardFlags();
+  Task<> RunLevel(PreLevelSelection selection);
   Task<> SetUpLevel(PreLevelSelection selection);
 
   const ModeRules& Rules() const override { return _rules; }

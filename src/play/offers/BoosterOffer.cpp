@@ -1,0 +1,62 @@
+#include "play/offers/BoosterOffer.h"
+
+#include "core/Constants.h"
+#include "core/ServerRetry.h"
+#include "platform/backend/services/EconomyService.h"
+#include "platform/backend/services/InventoryService.h"
+#include "play/popups/FlowPopups.h"
+
+namespace Tamsel {
+
+namespace {
+
+LayoutIcon::SpriteType SpriteOf(std::string_view boosterName) {
+  using enum LayoutIcon::SpriteType;
+  static constexpr std::pair<std::string_view, LayoutIcon::SpriteType> kSprites[] = {
+      {Constants::BOOSTER_GLOVE, BoosterGlove},
+      {Constants::BOOSTER_DRILL, BoosterDrill},
+      {Constants::BOOSTER_SHUFFLE, BoosterShuffle},
+      {Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER, PreLevelBoosterColorPicker},
+      {Constants::PRE_LEVEL_BOOSTER_FIREWORKS, PreLevelBoosterFireworks},
+      {Constants::PRE_LEVEL_BOOSTER_BOMB, PreLevelBoosterBomb},
+      {Constants::FILL_ROW_POWERUP, BoosterGlove},
+      {Constants::FILL_COLUMN_POWERUP, BoosterDrill},
+      {Constants::SPAWN_STARS_POWERUP, BoosterShuffle},
+  };
+  for (const auto& [id, sprite] : kSprites) {
+    if (id == boosterName) return sprite;
+  }
+  return BoosterHammer;
+}
+
+}  // namespace
+
+Task<bool> BoosterOffer::ShowBuyBoosterPopup(std::string boosterName) {
+  const auto pack = _context.Economy.FindStoreItem(boosterName + "_3");
+  if (!pack) throw ArgumentError("This " + boosterName + "_3 store item doesn't exists in the Server!");
+
+  LayoutData data{.HeaderBannerText = pack->Name,
+                  .GreenButtonText = PriceCaption("Buy", *pack),
+                  .InfoBoxFooterText = {.TopText = pack->Description},
+                  .IconsList = {{{.Type = SpriteOf(boosterName), .ShowShineSprite = true}, "x3"}},
+                  .CoinsCount = std::to_string(_context.Coins()),
+                  .Size = GeneralLayoutPopup::PopupSize::Medium,
+                  .PopupSkin = _context.Skin()};
+  Popups& popups = _context.Ui.GetPopups();
+  const auto popup = CreateLayoutPopup(_context.Ui, std::move(data));
+  co_await popups.OpenAsync(popup);
+  bool bought = false;
+  while (!bought && co_await popups.InteractAsync(popup) == GeneralLayoutInteraction::Action) bought = co_await Buy(pack->Id);
+  co_await popups.CloseAsync(popup);
+  co_return bought;
+}
+
+Task<bool> BoosterOffer::Buy(std::string packId) {
+  co_await _stock.ConsumeBoosters();
+  if (!co_await _purchase.PurchaseStoreItem(packId)) co_return false;
+  // Should this fail too, the pack shows at the inventory's next change.
+  co_await RetryOnNetworkError(&_context.Logger, "refresh inventory", [this] { return _context.Inventory.RefreshAsync(); });
+  co_return true;
+}
+
+}  // namespace Tamsel

@@ -1,0 +1,24 @@
+// Sells a refill to a player who has no life left.
+#pragma once
+
+#include "play/offers/CoinPurchase.h"
+
+namespace Tamsel {
+
+class LivesOffer {
+ public:
+  LivesOffer(LevelContext& context, CoinPurchase& purchase) : _context(context), _purchase(purchase) {}
+
+  /// Asks the backend only when a life may have come back since it last answered.
+  Task<bool> HasLives();
+  /// True when the refill was bought. The popup closes by itself when the next life arrives.
+  Task<bool> ShowNoLivesPopup();
+
+ private:
+  Task<bool> Ask(StoreItemRecord refill);
+
+  LevelContext& _context;
+  CoinPurchase& _purchase;
+};
+
+}  // namespace Tamsel

@@ -1,0 +1,42 @@
+// The boosters that the player can use in a level, and the uses that the backend has yet to hear of.
+#pragma once
+
+#include "play/service/BaseGameplaySystem.h"
+#include "play/service/LevelContext.h"
+
+namespace Tamsel {
+
+/// Each use is counted when it happens and sent once, so neither a purchase nor a second sync can be taken
+/// for one.
+class BoosterStock {
+ public:
+  explicit BoosterStock(LevelContext& context) : _context(context) {}
+
+  void FollowInventory();
+
+  /// What is owned, less the uses that the inventory does not show yet.
+  const BoosterCounts& Counts() const { return _counts; }
+  /// The inventory's counts of one category.
+  BoosterCounts Owned(std::string_view category) const;
+  BoostersStatus Status() const;
+
+  /// Free during a booster's tutorial.
+  void Use(const std::string& boosterName);
+  void ReportUse(const std::string& boosterName) const;
+  /// Ends when every use so far has been sent.
+  Task<> ConsumeBoosters();
+
+ private:
+  Task<> Send(BoosterCounts uses);
+  void Recount();
+
+  LevelContext& _context;
+  BoosterCounts _counts;
+  BoosterCounts _unsent;
+  /// While there are any, the inventory may or may not show the uses that they carry.
+  int _syncsUnderWay = 0;
+  Task<> _syncs;
+  Subscription _inventoryChanges;
+};
+
+}  // namespace Tamsel

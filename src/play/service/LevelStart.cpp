@@ -1,0 +1,45 @@
+#include "play/service/LevelStart.h"
+
+#include "core/Constants.h"
+#include "platform/backend/system/SinkGroups.h"
+#include "platform/base/Runtime.h"
+#include "platform/engine/scene/Stage.h"
+#include "platform/storage/PreferencesStore.h"
+#include "play/catalogue/LevelsSystem.h"
+
+namespace Tamsel {
+
+void LevelStart::BeginAttempt(std::shared_ptr<const BaseLevelData> level, int levelId, bool lifeAtStake) {
+  const LevelsSystem& levels = _context.Levels;
+  _context.Phase = LevelPhase::Starting;
+  _context.Level = std::move(level);
+  _context.Info = {.UniqueLevelId = Runtime::Current().NewId(), .CurrentLevelId = levelId, .CurrentRound = levels.CurrentRound(),
+                   .CurrentLevelAttempt = Preferences().GetInt(Constants::LEVEL_ATTEMPTS) + 1,
+                   .TutorialId = _context.Tutorials().GetTutorialIdByLevel(levels.MaxLevelReached()),
+                   .CurrentLevelVariant = levels.LevelsVariantName(), .CurrentLevelChunksVersion = levels.LevelsChunksVersion()};
+  if (lifeAtStake) Preferences().SetInt(Constants::STARTED_LEVEL, 1);
+  Preferences().SetInt(Constants::LEVEL_ATTEMPTS, _context.Info.CurrentLevelAttempt);
+  _context.Logger.Info("starting level {0}", levelId);
+}
+
+Task<> LevelStart::LoadLevelScene() {
+  co_await LoadSceneAsync(_context.Mode.Rules().Scene);
+  _context.Manager = FindOnStage<IGameManager>();
+  if (!_context.Manager) throw InvalidOperationError("The level's scene has no game manager.");
+}
+
+Task<bool> LevelStart::Launch(Task<> setUp) {
+  if (const auto error = co_await ErrorOf(setUp)) {
+    _context.Logger.Error("Failed to set level {0} up, error: {1}", _context.Info.CurrentLevelId, Describe(error));
+    ReportException(error);
+    Preferences().SetInt(Constants::STARTED_LEVEL, 0);
+    _context.Tutorials().AbandonTutorial();
+    co_await _home.LeaveGame(false);
+    co_return false;
+  }
+  _context.Phase = LevelPhase::Playing;
+  _ledger.ReportStart();
+  co_return true;
+}
+
+}  // namespace Tamsel

@@ -1,0 +1,102 @@
+#include "play/service/PlayEntry.h"
+
+#include "core/store/AppUpdateSystem.h"
+#include "events/model/EventsSystem.h"
+#include "events/model/league/AbstractLeaderboardEvent.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "platform/base/Strings.h"
+#include "platform/engine/scene/Stage.h"
+#include "platform/storage/PreferencesStore.h"
+#include "play/catalogue/LevelsSystem.h"
+#include "play/popups/FlowPopups.h"
+#include "play/ports/IHomeScreen.h"
+
+namespace Tamsel {
+
+namespace {
+
+Message AllLevelsDone() { return {"Congratulations!", "New Levels\nComing Soon!", "Continue"}; }
+
+Message UpdateForLevels() { return {"New Levels!", "Update game for more levels!", "Update"}; }
+
+}  // namespace
+
+Task<> PlayEntry::OnPlayButtonClicked() {
+  if (!_press.IsDone() || _context.Phase != LevelPhase::AtHome) return {};
+  _press = _context.Attempt("start playing", Route());
+  return _press;
+}
+
+Task<> PlayEntry::Route() {
+  using enum LeaderboardEventState;
+  auto* league = _context.Events.GetGameplayEventById<AbstractLeaderboardEvent>(LiveEventId::league_event);
+  const LeaderboardEventState state = league ? league->EventState() : UnAccessible;
+  if (state == Joinable) {
+    co_await JoinLeague(league);
+  } else if (state == Claimable || state == Finished) {
+    co_await ShowMessage(&_context.Ui, AllLevelsDone());
+  } else if (state == InProgress || !_context.Levels.CompletedAllLevels()) {
+    co_await StartLevelNormally();
+  } else if (league) {
+    const auto& record = league->CurrentEvent();
+    co_await OnLevelsExhausted(record ? record->AdditionalProperties.ValueOr("min_level") : "");
+  } else {
+    throw InvalidOperationError("Vovidi Vareruz event is null, this shouldn't be the case..");
+  }
+}
+
+Task<> PlayEntry::StartLevelNormally() {
+  if (co_await _lives.HasLives()) {
+    co_await _context.Mode.InitiateLevelSequence();
+  } else {
+    co_await _lives.ShowNoLivesPopup();
+  }
+}
+
+Task<> PlayEntry::JoinLeague(AbstractLeaderboardEvent* league) { return WhenAll({league->AttemptRoll(), ShowJoinPopup()}); }
+
+Task<> PlayEntry::ShowJoinPopup() {
+  Popups& popups = _context.Ui.GetPopups();
+  const auto popup = _context.Ui.InstantiatePopup<AbstractPopup<bool>>(PopupsResources::JoinVovidiVareruzPopup);
+  co_await popups.OpenAsync(popup);
+  co_await popups.InteractAsync(popup);
+
+  auto* home = FindOnStage<IHomeScreen>(Search::IncludeInactive);
+  if (home) {
+    co_await _context.Attempt("hide the home screen's widgets", home->ToggleHomeScreenComponentsVisibility(false, false));
+    home->RefreshHomeScreenBackground();
+  }
+  co_await popups.CloseAsync(popup);
+  if (home) co_await home->ToggleHomeScreenComponentsVisibility(true, true);
+}
+
+Task<> PlayEntry::OnLevelsExhausted(std::string leagueMinLevel) {
+  // The league opens after the last level, so a later opening means that there are more levels somewhere.
+  const bool hasNewLevels = _context.Levels.MaxLevelReached() < ParseNumber<int>(leagueMinLevel).value_or(0);
+  if (_context.IsClassic()) return OfferUpdate(hasNewLevels);
+  if (hasNewLevels) return LookForNewLevels(std::move(leagueMinLevel));
+  return ShowMessage(&_context.Ui, AllLevelsDone());
+}
+
+Task<> PlayEntry::LookForNewLevels(std::string leagueMinLevel) {
+  const auto fetch = _context.Levels.TryFetchNewLevelsAsync();
+  co_await BehindLoadingPopup(&_context.Ui, fetch);
+  if (fetch.Result().NewLevelsFetched) {
+    _home.AnnounceLevel();
+    co_await Route();
+  } else if (fetch.Result().UpdateNeeded) {
+    co_await OfferUpdate(true);
+  } else {
+    const std::string fault = fmt::format(
+        "No new levels available, VovidiVareruz min level is: {0} but Levels fetched from quillet are: {1}, with version: {2}",
+        leagueMinLevel, _context.Levels.LevelCount(), Preferences().GetInt(LevelCatalogue::kLevelsVersionKey));
+    ReportException(std::make_exception_ptr(DataError(fault)));
+    _context.Logger.Error("{0}", fault);
+  }
+}
+
+Task<> PlayEntry::OfferUpdate(bool hasNewLevels) {
+  if (co_await ShowMessage(&_context.Ui, hasNewLevels ? UpdateForLevels() : AllLevelsDone())) co_await GetSystem<AppUpdateSystem>().UpdateAsync();
+}
+
+}  // namespace Tamsel

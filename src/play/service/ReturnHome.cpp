@@ -1,0 +1,65 @@
+#include "play/service/ReturnHome.h"
+
+#include "core/Constants.h"
+#include "core/ads/AdsSystem.h"
+#include "core/notifications/MobileNotificationsSystem.h"
+#include "events/model/EventsSystem.h"
+#include "platform/backend/services/AchievementService.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "platform/engine/scene/Stage.h"
+#include "platform/sdk/notifications/LocalNotificationCenter.h"
+#include "play/catalogue/LevelsSystem.h"
+#include "play/popups/FlowPopups.h"
+#include "play/ports/IHomeScreen.h"
+
+namespace Tamsel {
+
+namespace {
+constexpr int kShortestLoadingMs = 1500;
+constexpr int kNotificationPermissionLevel = 11;
+}  // namespace
+
+Task<> ReturnHome::LeaveGame(bool hasWon) {
+  const auto loading = co_await ShowOpaqueLoadingPopup(&_context.Ui);
+  co_await _context.Attempt("load the home scene", LoadSceneAsync(Constants::SCENE_MAIN));
+  co_await _context.Attempt("refresh the leaderboard", WaitForBackend());
+  AnnounceLevel();
+
+  JellyHomeScreenViewData win;
+  win.HasWon = true;
+  win.CoinsEarned = _context.CoinReward();
+  win.StagesProgressed = _events.TakeStagesProgressed();
+  if (!hasWon || !win.StagesProgressed) co_await _context.Attempt("refresh the achievements", GetSystem<AchievementService>().RefreshAsync());
+
+  co_await HideLoadingPopup(&_context.Ui, loading);
+  _context.Phase = LevelPhase::AtHome;
+  co_await ShowHomeScreen(hasWon ? MakeViewData(std::move(win)) : nullptr);
+  AskForAttention();
+}
+
+Task<> ReturnHome::WaitForBackend() const {
+  const Task<> shortest = DelayMs(kShortestLoadingMs);
+  co_await _ledger.Settled();
+  IScreen* leaderboard = _context.Ui.GetScreen("LeaderboardScreen");
+  co_await WhenAll({shortest, leaderboard ? _context.Ui.RefreshScreen(leaderboard) : Task<>()});
+}
+
+void ReturnHome::AnnounceLevel() const {
+  _context.Events.SetCurrentLevel(_context.Levels.MaxLevelReached());
+  if (!_context.IsClassic()) GetSystem<AdsSystem>().SetCurrentLevel(_context.Levels.MaxLevelReached());
+}
+
+Task<> ReturnHome::ShowHomeScreen(ViewData data) const {
+  auto* home = dynamic_cast<IScreen*>(FindOnStage<IHomeScreen>(Search::IncludeInactive));
+  return home ? _context.Attempt("show the home screen", _context.Ui.ShowScreen(home, std::move(data))) : Task<>();
+}
+
+void ReturnHome::AskForAttention() const {
+  if (_context.Levels.MaxLevelReached() == kNotificationPermissionLevel) {
+    if (auto* platform = GetSystem<MobileNotificationsSystem>().Platform()) platform->RequestPermission();
+  } else if (!_context.IsClassic()) {
+    GetSystem<AdsSystem>().TryShowInterstitialAd();
+  }
+}
+
+}  // namespace Tamsel
