@@ -11,6 +11,7 @@ CommandTable AllCommands() {
   CommandTable commands;
   AddBackendCommands(commands);
   AddBasicCommands(commands);
+  AddLevelFlowCommands(commands);
   AddMonkeyCommand(commands);
   return commands;
 }

@@ -34,6 +34,7 @@ using CommandTable = std::map<std::string, Command>;
 
 void AddBackendCommands(CommandTable& commands);
 void AddBasicCommands(CommandTable& commands);
+void AddLevelFlowCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
 
 /// The answer to "state".

@@ -33,6 +33,8 @@
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/AppEnvironment.h"
 #include "platform/engine/scene/Stage.h"
+#include "play/catalogue/LevelsSystem.h"
+#include "play/service/JellyGameplaySystem.h"
 #include "ui/UISystem.h"
 
 namespace Tamsel {
@@ -54,7 +56,7 @@ class ServiceFactory : ServiceIngredients {
     AddPlayerState();
     AddNotificationsAndStore();
     AddLiveEvents();
-    AddGameplay();
+    AddGameplay(*ui);
     systems.Add(*ui);
   }
 
@@ -117,9 +119,11 @@ class ServiceFactory : ServiceIngredients {
                       GetSystem<EventLeaderboardService>(), GetSystem<MobileNotificationsSystem>());
   }
 
-  void AddGameplay() {
+  void AddGameplay(UISystem& ui) {
+    Add<LevelsSystem>(_logger, GetSystem<StatsService>(), GetSystem<LiveOpsService>(), _configuration.BuildNumber);
     Add<AdsSystem>(_logger, GetSystem<LiveOpsService>(), GetSystem<AdMediationSystem>(),
                    GetSystem<EnergyService>());
+    Add<JellyGameplaySystem>(_logger, ui);
   }
 
   AttributionConfig AttributionSettings() const {

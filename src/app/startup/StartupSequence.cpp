@@ -9,13 +9,13 @@
 #include "core/config/ResourcesSystem.h"
 #include "core/integrations/AppServicesSystem.h"
 #include "core/integrations/AttributionSystem.h"
-#include "core/scenes/CustomSceneSystem.h"
 #include "core/store/AppUpdateSystem.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/DeviceStorage.h"
+#include "play/service/BaseGameplaySystem.h"
 #include "ui/UISystem.h"
 
 namespace Tamsel {
@@ -62,8 +62,6 @@ Task<> ForceUpdate() {
                                                         {{"buildNumber", BuildNumber()}});
 }
 
-void EnterMainMenu() { GetSystem<CustomSceneSystem>().LoadScene(Constants::SCENE_MAIN, {}); }
-
 }  // namespace
 
 Task<> StartupSequence::Run() {
@@ -74,7 +72,7 @@ Task<> StartupSequence::Run() {
     co_await ForceUpdate();
     co_return;
   }
-  EnterMainMenu();
+  Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
   ScheduleNotifications();
   co_await Attempt("report the experiments", SendABTestEnterEventIfAny());
 }

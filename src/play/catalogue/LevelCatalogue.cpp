@@ -26,17 +26,11 @@ LevelSet LevelSet::ReadShipped() {
   return set;
 }
 
-void LevelCatalogue::LoadLocalLevelsData() {
-  if (_isFixed) return;
-  _levels = LevelSet::ReadShipped();
+void LevelCatalogue::LoadLocalLevelsData(LevelSet shipped) {
+  _levels = std::move(shipped);
   auto cached = ReadCache();
   _isCached = cached && cached->Version >= _levels.Version;
   if (_isCached) _levels = std::move(*cached);
-}
-
-void LevelCatalogue::UseFixedLevels(std::vector<std::string> levels) {
-  _levels = {.LevelList = std::move(levels)};
-  _isFixed = true;
 }
 
 std::optional<LevelSet> LevelCatalogue::ReadCache() const {
@@ -65,7 +59,6 @@ Task<> LevelCatalogue::ReadFlags() {
   } else {
     _logger.Error("Failed to get shuffled levels order from Quillet, reverting to local defaults");
   }
-  if (_isFixed) co_return;
 
   const auto record = flags.ValueOf(kLevelsVersionKey);
   if (!record) {

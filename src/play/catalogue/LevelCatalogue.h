@@ -33,10 +33,8 @@ class LevelCatalogue {
   LevelCatalogue(IAppLogger& logger, LiveOpsService& liveOps, int buildNumber)
       : _logger(logger), _liveOps(liveOps), _buildNumber(buildNumber) {}
 
-  /// Takes the shipped set, or the cached one unless that is older.
-  void LoadLocalLevelsData();
-  /// Takes a list that live operations never replace.
-  void UseFixedLevels(std::vector<std::string> levels);
+  /// Takes `shipped`, or the cached set unless that is older.
+  void LoadLocalLevelsData(LevelSet shipped);
   /// Reads the replay order, and fetches a newer set. A failure is logged and leaves the list as it was.
   Task<> GetLevelsLiveOpsData();
 
@@ -56,7 +54,6 @@ class LevelCatalogue {
   LiveOpsService& _liveOps;
   int _buildNumber;
   int _minimumBuildNumber = 0;
-  bool _isFixed = false;
   bool _isCached = false;
   LevelSet _levels;
   std::vector<int> _shuffledLevelsOrder;

@@ -23,14 +23,14 @@ int LevelEntry::MoveLimit(int ownLimit) const {
   return ReplayPasses ? std::max(kMinReplayMoves, ownLimit - *ReplayPasses) : ownLimit;
 }
 
-LevelsSystem::LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber)
+LevelsSystem::LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber, std::function<LevelSet()> readShipped)
     : InitializableSystem("LevelsSystem"),
       _logger(logger),
-      _statsSystem(stats),
+      _statsSystem(stats), _readShipped(std::move(readShipped)),
       _catalogue(logger, liveOps, buildNumber) {}
 
 Task<> LevelsSystem::Initialize() {
-  _catalogue.LoadLocalLevelsData();
+  _catalogue.LoadLocalLevelsData(_readShipped());
   co_await _catalogue.GetLevelsLiveOpsData();
   co_await RetryOnNetworkError(&_logger, "refresh stats", [this] { return _statsSystem.RefreshAsync(); });
   _statChanges = _statsSystem.Subscribe([this](StatsService&) { OnNext(); });

@@ -38,10 +38,8 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
     bool UpdateNeeded = false;
   };
 
-  LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber);
-
-  /// For a mode with levels of its own; called before the initialisation.
-  void UseFixedLevels(std::vector<std::string> levels) { _catalogue.UseFixedLevels(std::move(levels)); }
+  /// A mode with levels of its own says how to read them.
+  LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber, std::function<LevelSet()> readShipped = LevelSet::ReadShipped);
 
   const LevelSet& Levels() const { return _catalogue.Levels(); }
   int LevelCount() const { return static_cast<int>(Levels().LevelList.size()); }
@@ -82,6 +80,7 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
 
   IAppLogger& _logger;
   StatsService& _statsSystem;
+  std::function<LevelSet()> _readShipped;
   LevelCatalogue _catalogue;
   int _currentLevelId = 1;
   int _maxLevelReached = 1;

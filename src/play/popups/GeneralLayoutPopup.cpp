@@ -26,9 +26,9 @@ constexpr float kSpacingBesideAddIcon = 15;
 /// What the icons keep clear of the information box's edges, over both sides.
 constexpr Vec2 kIconsInset{80, 80};
 
-constexpr Icon::GeneralLayoutPopupIconData kLostLife{.Type = Icon::SpriteType::LifeLose,
+const Icon::GeneralLayoutPopupIconData kLostLife{.Type = Icon::SpriteType::LifeLose,
                                                      .DataType = Icon::DataType::None};
-constexpr Icon::GeneralLayoutPopupIconData kInfiniteLives{.Type = Icon::SpriteType::InfiniteLives,
+const Icon::GeneralLayoutPopupIconData kInfiniteLives{.Type = Icon::SpriteType::InfiniteLives,
                                                           .DataType = Icon::DataType::Time};
 
 void ShowIfAny(Label& label, const std::string& text) {

@@ -25,7 +25,7 @@ struct ModeRules {
   /// The inventory's category of the boosters that are used during a level.
   std::string BoosterCategory;
   std::vector<BoosterUnlock> Unlocks;
-  /// The older mode has no quest, no ads and no remote levels, and reports less to analytics.
+  /// The older mode has no quest and no ads, never looks for new levels, and reports less to analytics.
   bool IsClassic = false;
 };
 
