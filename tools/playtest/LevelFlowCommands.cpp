@@ -17,7 +17,8 @@ constexpr int kMaxTapsToLevel = 20;
 
 /// Publishes a newer set of levels, as live operations would, in which every level is the file's.
 void LevelFile(Playtest& playtest, Arguments& arguments, Json&) {
-  if (playtest.IsRunning()) throw InvalidOperationError("The levels can only be set while the game is not running.");
+  if (playtest.IsRunning())
+    throw InvalidOperationError("The levels can only be set while the game is not running.");
   const std::string path = arguments.Rest();
   const auto text = Files::TryRead(path);
   if (!text) throw ArgumentError("There is no file " + path + ".");
@@ -25,24 +26,28 @@ void LevelFile(Playtest& playtest, Arguments& arguments, Json&) {
 
   const GameOptions& game = playtest.GetOptions().game;
   const LevelSet shipped = LevelSet::ReadShipped();
-  const size_t count = game.classic ? Classic::LevelData::ReadShippedTexts().size() : shipped.LevelList.size();
+  const size_t count =
+      game.classic ? Classic::LevelData::ReadShippedTexts().size() : shipped.LevelList.size();
   Json chunk;
   for (size_t number = 1; number <= count; ++number) chunk[std::to_string(number)] = level;
 
   const int cached = DeviceStorage(game.dataDir).Plain().GetInt(LevelCatalogue::kLevelsVersionKey);
-  const Json version{{"Version", std::max(cached, shipped.Version) + 1}, {"Chunks", Json::array({"LevelFile"})}};
+  const Json version{{"Version", std::max(cached, shipped.Version) + 1},
+                     {"Chunks", Json::array({"LevelFile"})}};
   playtest.Admin().SetFlag("LevelFile", chunk.dump());
   playtest.Admin().SetFlag(LevelCatalogue::kLevelsVersionKey, version.dump());
 }
 
 bool IsOnBoard(const Playtest& playtest) {
   const std::string& scene = playtest.GetEngine().Scenes().ActiveName();
-  return (scene == Constants::JELLY_SCENE_GAMEPLAY || scene == Constants::SCENE_GAMEPLAY) && Sight::Popups().empty();
+  return (scene == Constants::JELLY_SCENE_GAMEPLAY || scene == Constants::SCENE_GAMEPLAY) &&
+         Sight::Popups().empty();
 }
 
 /// Play where there is one; else whatever closes a popup; else the one thing that a tutorial leaves to tap.
 std::string NextButton(const Stage& stage) {
-  if (std::ranges::count(Sight::Popups(), "GeneralLayoutPopup")) throw InvalidOperationError("An offer or a result is in the way.");
+  if (std::ranges::count(Sight::Popups(), "GeneralLayoutPopup"))
+    throw InvalidOperationError("An offer or a result is in the way.");
   for (const char* label : {"Play", "PlayButton", "Close"}) {
     if (Sight::FindButton(stage, label)) return label;
   }
@@ -61,6 +66,8 @@ void Play(Playtest& playtest, Arguments&, Json&) {
 
 }  // namespace
 
-void AddLevelFlowCommands(CommandTable& commands) { commands.insert({{"level-file", LevelFile}, {"play", Play}}); }
+void AddLevelFlowCommands(CommandTable& commands) {
+  commands.insert({{"level-file", LevelFile}, {"play", Play}});
+}
 
 }  // namespace Tamsel

@@ -120,7 +120,8 @@ class ServiceFactory : ServiceIngredients {
   }
 
   void AddGameplay(UISystem& ui) {
-    Add<LevelsSystem>(_logger, GetSystem<StatsService>(), GetSystem<LiveOpsService>(), _configuration.BuildNumber);
+    Add<LevelsSystem>(_logger, GetSystem<StatsService>(), GetSystem<LiveOpsService>(),
+                      _configuration.BuildNumber);
     Add<AdsSystem>(_logger, GetSystem<LiveOpsService>(), GetSystem<AdMediationSystem>(),
                    GetSystem<EnergyService>());
     Add<JellyGameplaySystem>(_logger, ui);

@@ -23,10 +23,12 @@ int LevelEntry::MoveLimit(int ownLimit) const {
   return ReplayPasses ? std::max(kMinReplayMoves, ownLimit - *ReplayPasses) : ownLimit;
 }
 
-LevelsSystem::LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber, std::function<LevelSet()> readShipped)
+LevelsSystem::LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber,
+                           std::function<LevelSet()> readShipped)
     : InitializableSystem("LevelsSystem"),
       _logger(logger),
-      _statsSystem(stats), _readShipped(std::move(readShipped)),
+      _statsSystem(stats),
+      _readShipped(std::move(readShipped)),
       _catalogue(logger, liveOps, buildNumber) {}
 
 Task<> LevelsSystem::Initialize() {

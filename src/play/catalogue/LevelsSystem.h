@@ -39,7 +39,8 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
   };
 
   /// A mode with levels of its own says how to read them.
-  LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber, std::function<LevelSet()> readShipped = LevelSet::ReadShipped);
+  LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber,
+               std::function<LevelSet()> readShipped = LevelSet::ReadShipped);
 
   const LevelSet& Levels() const { return _catalogue.Levels(); }
   int LevelCount() const { return static_cast<int>(Levels().LevelList.size()); }

@@ -46,7 +46,8 @@ Task<bool> BoosterOffer::ShowBuyBoosterPopup(std::string boosterName) {
   const auto popup = CreateLayoutPopup(_context.Ui, std::move(data));
   co_await popups.OpenAsync(popup);
   bool bought = false;
-  while (!bought && co_await popups.InteractAsync(popup) == GeneralLayoutInteraction::Action) bought = co_await Buy(pack->Id);
+  while (!bought && co_await popups.InteractAsync(popup) == GeneralLayoutInteraction::Action)
+    bought = co_await Buy(pack->Id);
   co_await popups.CloseAsync(popup);
   co_return bought;
 }
@@ -55,7 +56,8 @@ Task<bool> BoosterOffer::Buy(std::string packId) {
   co_await _stock.ConsumeBoosters();
   if (!co_await _purchase.PurchaseStoreItem(packId)) co_return false;
   // Should this fail too, the pack shows at the inventory's next change.
-  co_await RetryOnNetworkError(&_context.Logger, "refresh inventory", [this] { return _context.Inventory.RefreshAsync(); });
+  co_await RetryOnNetworkError(&_context.Logger, "refresh inventory",
+                               [this] { return _context.Inventory.RefreshAsync(); });
   co_return true;
 }
 

@@ -8,7 +8,8 @@ namespace Tamsel {
 
 class BoosterOffer {
  public:
-  BoosterOffer(LevelContext& context, CoinPurchase& purchase, BoosterStock& stock) : _context(context), _purchase(purchase), _stock(stock) {}
+  BoosterOffer(LevelContext& context, CoinPurchase& purchase, BoosterStock& stock)
+      : _context(context), _purchase(purchase), _stock(stock) {}
 
   /// True when the pack was bought. Throws `ArgumentError` when the store has none.
   Task<bool> ShowBuyBoosterPopup(std::string boosterName);

@@ -9,7 +9,9 @@
 
 namespace Tamsel {
 
-int64_t CoinPriceOf(const StoreItemRecord& item) { return item.Cost.Currencies.ValueOr(Constants::CURRENCIES_COINS, -1); }
+int64_t CoinPriceOf(const StoreItemRecord& item) {
+  return item.Cost.Currencies.ValueOr(Constants::CURRENCIES_COINS, -1);
+}
 
 std::string PriceCaption(std::string_view verb, const StoreItemRecord& item) {
   return fmt::format(R"({0} <sprite="PopupAtlas" index=5> {1})", verb, CoinPriceOf(item));
@@ -28,7 +30,8 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId) {
     co_await ShowFailure(itemId, std::make_exception_ptr(DataError("It has no price in coins.")));
   } else if (_context.Coins() < CoinPriceOf(*item)) {
     co_await _context.Attempt("open the shop", ShowShop());
-  } else if (const auto error = co_await ErrorOf(BehindLoadingPopup(&_context.Ui, _context.Economy.PurchaseStoreItemAsync(itemId)))) {
+  } else if (const auto error = co_await ErrorOf(
+                 BehindLoadingPopup(&_context.Ui, _context.Economy.PurchaseStoreItemAsync(itemId)))) {
     co_await ShowFailure(itemId, error);
   } else {
     ReportSpending(*item);
@@ -38,11 +41,13 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId) {
 }
 
 Task<> CoinPurchase::ShowShop() {
-  co_await _context.Ui.GetPopups().AskAsync(_context.Ui.InstantiatePopup<AbstractPopup<std::string>>(PopupsResources::ShopPopup));
+  co_await _context.Ui.GetPopups().AskAsync(
+      _context.Ui.InstantiatePopup<AbstractPopup<std::string>>(PopupsResources::ShopPopup));
 }
 
 Task<> CoinPurchase::ShowFailure(std::string itemId, std::exception_ptr error) {
-  _context.Logger.Error("Something went wrong trying to purchase this store item: {0}, error: {1}", itemId, Describe(error));
+  _context.Logger.Error("Something went wrong trying to purchase this store item: {0}, error: {1}", itemId,
+                        Describe(error));
   if (!Constants::IsNetworkException(error)) return ShowPurchaseError();
   const auto popup = _context.Ui.InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
   popup->Initialize("Okay");
@@ -50,14 +55,18 @@ Task<> CoinPurchase::ShowFailure(std::string itemId, std::exception_ptr error) {
 }
 
 Task<> CoinPurchase::ShowPurchaseError() {
-  return ShowMessage(&_context.Ui, {"Error", "Something went wrong trying to purchase this item, please try again later!", "Okay"});
+  return ShowMessage(
+      &_context.Ui,
+      {"Error", "Something went wrong trying to purchase this item, please try again later!", "Okay"});
 }
 
 void CoinPurchase::ReportSpending(const StoreItemRecord& item) const {
   const bool inClassicLevel = _context.IsClassic() && _context.IsInLevelScene();
   try {
-    _context.Analytics.CoinSpent(inClassicLevel ? _context.Info.CurrentLevelId : _context.Levels.MaxLevelReached(), _context.Levels.CurrentRound(),
-                                 item.Id, static_cast<int>(CoinPriceOf(item)), _context.LevelVersion());
+    _context.Analytics.CoinSpent(
+        inClassicLevel ? _context.Info.CurrentLevelId : _context.Levels.MaxLevelReached(),
+        _context.Levels.CurrentRound(), item.Id, static_cast<int>(CoinPriceOf(item)),
+        _context.LevelVersion());
   } catch (const std::exception& error) {
     _context.Logger.Error("Failed to report the purchase of {0}, error: {1}", item.Id, error.what());
   }

@@ -24,10 +24,13 @@ GeneralLayoutPopup::IconEntry PlainIcon(Sprites type, bool shines = false) {
 
 /// "2/5" while the player is in the quest's race, which a loss would end.
 std::optional<std::string> QuestAtStake(const EventsSystem& events) {
-  const auto* quest = events.GetGameplayEventById<LevelProgressionAchievementEvent>(LiveEventId::jelly_quest_event);
-  if (!quest || !quest->IsEventInProgress() || quest->EventState() != LevelProgressionEventState::InProgress) return std::nullopt;
+  const auto* quest =
+      events.GetGameplayEventById<LevelProgressionAchievementEvent>(LiveEventId::jelly_quest_event);
+  if (!quest || !quest->IsEventInProgress() || quest->EventState() != LevelProgressionEventState::InProgress)
+    return std::nullopt;
   const auto& stages = quest->CurrentEvent()->SubAchievements;
-  return fmt::format("{0}/{1}", std::ranges::count_if(stages, &SubAchievementRecord::IsClaimed), stages.size());
+  return fmt::format("{0}/{1}", std::ranges::count_if(stages, &SubAchievementRecord::IsClaimed),
+                     stages.size());
 }
 
 }  // namespace
@@ -41,11 +44,15 @@ Task<std::optional<RewardItems>> ContinueOffers::TriggerOutOfMovesFlow() {
     _context.Logger.Error("The store item {0} grants no moves.", item->Id);
     co_return std::nullopt;
   }
-  if (!co_await Insist({*item, OutOfMovesPopup(rewards), Constants::REWARD_MOVES, rewards.At(Constants::REWARD_MOVES).Min})) co_return std::nullopt;
+  if (!co_await Insist({*item, OutOfMovesPopup(rewards), Constants::REWARD_MOVES,
+                        rewards.At(Constants::REWARD_MOVES).Min}))
+    co_return std::nullopt;
 
   CurrentLevelInfo& info = _context.Info;
-  _context.Analytics.AddMoves(info.CurrentLevelId, info.CurrentRound, info.CurrentLevelVariant, info.CurrentLevelAttempt,
-                              std::to_string(info.AddMovesCounter), static_cast<int>(CoinPriceOf(*item)), info.UniqueLevelId, _context.LevelVersion());
+  _context.Analytics.AddMoves(info.CurrentLevelId, info.CurrentRound, info.CurrentLevelVariant,
+                              info.CurrentLevelAttempt, std::to_string(info.AddMovesCounter),
+                              static_cast<int>(CoinPriceOf(*item)), info.UniqueLevelId,
+                              _context.LevelVersion());
   ++info.AddMovesCounter;
   co_return rewards;
 }
@@ -54,10 +61,11 @@ Task<bool> ContinueOffers::TriggerOutOfBoardFlow() {
   co_await _stock.ConsumeBoosters();
   const auto item = Find(kOutOfBoardItemId);
   if (!item) co_return false;
-  const LayoutData popup{.InfoBoxFooterText = {.TopText = "Remove <color=red>2</color> lines to keep playing."},
-                         .IconsList = {PlainIcon(Sprites::Broom, /*shines=*/true)},
-                         .Size = GeneralLayoutPopup::PopupSize::Medium,
-                         .ShowInnerContainerImage = false};
+  const LayoutData popup{
+      .InfoBoxFooterText = {.TopText = "Remove <color=red>2</color> lines to keep playing."},
+      .IconsList = {PlainIcon(Sprites::Broom, /*shines=*/true)},
+      .Size = GeneralLayoutPopup::PopupSize::Medium,
+      .ShowInnerContainerImage = false};
   co_return co_await Insist({*item, popup, Constants::POST_LEVEL_BOOSTER_BROOM, 1});
 }
 
@@ -68,8 +76,10 @@ std::optional<StoreItemRecord> ContinueOffers::Find(const std::string& itemId) c
 }
 
 std::string ContinueOffers::MovesOfferId() const {
-  const auto tiers = std::ranges::count(_context.Economy.StoreItems(), Constants::REWARD_MOVES, &StoreItemRecord::Category);
-  return fmt::format("{0}_{1}", Constants::REWARD_MOVES, std::min(static_cast<int>(tiers), _context.Info.AddMovesCounter));
+  const auto tiers =
+      std::ranges::count(_context.Economy.StoreItems(), Constants::REWARD_MOVES, &StoreItemRecord::Category);
+  return fmt::format("{0}_{1}", Constants::REWARD_MOVES,
+                     std::min(static_cast<int>(tiers), _context.Info.AddMovesCounter));
 }
 
 LayoutData ContinueOffers::OutOfMovesPopup(const RewardItems& rewards) const {
@@ -81,8 +91,10 @@ LayoutData ContinueOffers::OutOfMovesPopup(const RewardItems& rewards) const {
   }
   data.IconsList = {PlainIcon(Sprites::Add5Moves)};
   if (rewards.Contains(Constants::SPAWN_STARS_POWERUP))
-    data.IconsList.insert(data.IconsList.end(), {PlainIcon(Sprites::AddIcon), PlainIcon(Sprites::BoosterShuffle)});
-  data.InfoBoxFooterText.TopText = fmt::format("Add <color=red>{0}</color> moves to continue.", rewards.At(Constants::REWARD_MOVES).Min);
+    data.IconsList.insert(data.IconsList.end(),
+                          {PlainIcon(Sprites::AddIcon), PlainIcon(Sprites::BoosterShuffle)});
+  data.InfoBoxFooterText.TopText =
+      fmt::format("Add <color=red>{0}</color> moves to continue.", rewards.At(Constants::REWARD_MOVES).Min);
   return data;
 }
 
@@ -93,7 +105,8 @@ Task<bool> ContinueOffers::Insist(Offer offer) {
   while (!co_await Sell(offer)) {
     if (co_await _quit.ShowQuitGamePopup()) co_return false;
   }
-  co_await BehindLoadingPopup(&_context.Ui, _context.ConsumeItems("consume inventory item", {{offer.ConsumedId, offer.ConsumedCount}}));
+  co_await BehindLoadingPopup(&_context.Ui, _context.ConsumeItems("consume inventory item",
+                                                                  {{offer.ConsumedId, offer.ConsumedCount}}));
   Feedback::Play(AudioName::OutOfMovesContinueSfx, VibrationName::ButtonPress);
   co_return true;
 }

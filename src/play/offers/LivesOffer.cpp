@@ -15,14 +15,16 @@ namespace {
 constexpr char kRefillItemId[] = "energy_refill";
 
 Task<> RefreshLives(LevelContext& context) {
-  return RetryOnNetworkError(&context.Logger, "refresh energies", [&energies = context.Energies] { return energies.RefreshAsync(); });
+  return RetryOnNetworkError(&context.Logger, "refresh energies",
+                             [&energies = context.Energies] { return energies.RefreshAsync(); });
 }
 
 }  // namespace
 
 Task<bool> LivesOffer::HasLives() {
   const EnergyRecord lives = _context.Energies.GetEnergy(Constants::ENERGY_LIVES).value_or(EnergyRecord());
-  if (lives.Current < 1 && lives.NextRefillTimeSec <= ToUnixSeconds(UtcNow())) co_await BehindLoadingPopup(&_context.Ui, RefreshLives(_context));
+  if (lives.Current < 1 && lives.NextRefillTimeSec <= ToUnixSeconds(UtcNow()))
+    co_await BehindLoadingPopup(&_context.Ui, RefreshLives(_context));
   co_return _context.Lives() >= 1;
 }
 
@@ -37,14 +39,18 @@ Task<bool> LivesOffer::ShowNoLivesPopup() {
 }
 
 Task<bool> LivesOffer::Ask(StoreItemRecord refill) {
-  const LayoutIcon::GeneralLayoutPopupIconData emptyHeart{.Type = LayoutIcon::SpriteType::Life, .DataType = LayoutIcon::DataType::None,
-                                                          .ShowShineSprite = true, .ShowAddSubIcon = true, .ShowZeroCenterText = true};
+  const LayoutIcon::GeneralLayoutPopupIconData emptyHeart{.Type = LayoutIcon::SpriteType::Life,
+                                                          .DataType = LayoutIcon::DataType::None,
+                                                          .ShowShineSprite = true,
+                                                          .ShowAddSubIcon = true,
+                                                          .ShowZeroCenterText = true};
   LayoutData data{
       .LivesEnergy = _context.Energies.GetEnergy(Constants::ENERGY_LIVES),
       .HeaderBannerText = LevelHeader(_context.Levels.MaxLevelReached(), _context.Levels.CurrentRound()),
       .BodyHeaderText = "Out of lives!",
       .GreenButtonText = PriceCaption("Refill", refill),
-      .InfoBoxFooterText = {.TopText = "Time to next life:", .BottomText = R"(<sprite="PopupAtlas" index=2> UPDATE_REFILL_TIME)"},
+      .InfoBoxFooterText = {.TopText = "Time to next life:",
+                            .BottomText = R"(<sprite="PopupAtlas" index=2> UPDATE_REFILL_TIME)"},
       .IconsList = {{emptyHeart, ""}},
       .CoinsCount = std::to_string(_context.Coins()),
       .Size = GeneralLayoutPopup::PopupSize::Large,

@@ -19,7 +19,8 @@ void PreLevelBoosterPopup::Configure(const Attributes& attributes) {
   _inactiveButtonSprite = attributes.GetSprite("locked");
 }
 
-void PreLevelBoosterPopup::Initialize(const std::string& header, std::map<std::string, int64_t> preGameBoostersCount, bool unlocked) {
+void PreLevelBoosterPopup::Initialize(const std::string& header,
+                                      std::map<std::string, int64_t> preGameBoostersCount, bool unlocked) {
   _headerText->SetText(header);
   _counts = std::move(preGameBoostersCount);
   _unlocked = unlocked;
@@ -36,7 +37,8 @@ void PreLevelBoosterPopup::Initialize(const std::string& header, std::map<std::s
 
 std::vector<Button*> PreLevelBoosterPopup::PreLevelBoosterButtons() const {
   std::vector<Button*> buttons;
-  for (const PreLevelBooster& booster : kPreLevelBoosters) buttons.push_back(&ButtonOf(booster).Get<Button>());
+  for (const PreLevelBooster& booster : kPreLevelBoosters)
+    buttons.push_back(&ButtonOf(booster).Get<Button>());
   return buttons;
 }
 

@@ -12,7 +12,13 @@
 namespace Tamsel {
 
 /// The last three are named after the boosters' ids.
-enum class PreLevelInteraction { ActionButton, Close, pre_level_booster_bomb, pre_level_booster_fireworks, pre_level_booster_color_picker };
+enum class PreLevelInteraction {
+  ActionButton,
+  Close,
+  pre_level_booster_bomb,
+  pre_level_booster_fireworks,
+  pre_level_booster_color_picker
+};
 
 struct PreLevelBooster {
   PreLevelInteraction Interaction;
@@ -24,7 +30,8 @@ struct PreLevelBooster {
 inline constexpr std::array<PreLevelBooster, 3> kPreLevelBoosters{{
     {PreLevelInteraction::pre_level_booster_bomb, Constants::PRE_LEVEL_BOOSTER_BOMB, "Bomb"},
     {PreLevelInteraction::pre_level_booster_fireworks, Constants::PRE_LEVEL_BOOSTER_FIREWORKS, "Fireworks"},
-    {PreLevelInteraction::pre_level_booster_color_picker, Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER, "ColorPicker"},
+    {PreLevelInteraction::pre_level_booster_color_picker, Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER,
+     "ColorPicker"},
 }};
 
 /// It answers with a booster for every tap on one that is unlocked, and stays open.
@@ -34,7 +41,8 @@ class PreLevelBoosterPopup : public AnimatedPopup<PreLevelInteraction> {
 
   PreLevelBoosterPopup() : AnimatedPopup("[PreLevelBooster Popup] was not initialized") {}
 
-  void Initialize(const std::string& header, std::map<std::string, int64_t> preGameBoostersCount, bool unlocked);
+  void Initialize(const std::string& header, std::map<std::string, int64_t> preGameBoostersCount,
+                  bool unlocked);
 
   /// For each of the three boosters, whether it is on.
   const std::map<std::string, bool>& Selection() const { return _selection; }

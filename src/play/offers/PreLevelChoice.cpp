@@ -35,8 +35,10 @@ Task<std::optional<PreLevelSelection>> PreLevelChoice::ShowPreLevelBoostersPopup
 
 Task<Handle<PreLevelBoosterPopup>> PreLevelChoice::Open() {
   const LevelsSystem& levels = _context.Levels;
-  const auto popup = _context.Ui.InstantiatePopup<PreLevelBoosterPopup>(PopupsResources::PreLevelBoosterPopup);
-  popup->Initialize(LevelHeader(levels.MaxLevelReached(), levels.CurrentRound()), _stock.Owned(Constants::PRE_GAME_BOOSTER_ITEM_CATEGORY),
+  const auto popup =
+      _context.Ui.InstantiatePopup<PreLevelBoosterPopup>(PopupsResources::PreLevelBoosterPopup);
+  popup->Initialize(LevelHeader(levels.MaxLevelReached(), levels.CurrentRound()),
+                    _stock.Owned(Constants::PRE_GAME_BOOSTER_ITEM_CATEGORY),
                     _context.IsUnlockedBy(Constants::PRE_LEVEL_BOOSTER_TUTORIAL));
   co_await _context.Ui.GetPopups().OpenAsync(popup);
 

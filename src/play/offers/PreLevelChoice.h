@@ -9,7 +9,8 @@ class PreLevelBoosterPopup;
 
 class PreLevelChoice {
  public:
-  PreLevelChoice(LevelContext& context, BoosterStock& stock, BoosterOffer& offer) : _context(context), _stock(stock), _offer(offer) {}
+  PreLevelChoice(LevelContext& context, BoosterStock& stock, BoosterOffer& offer)
+      : _context(context), _stock(stock), _offer(offer) {}
 
   /// None when the player backed out, which only the home screen allows.
   Task<std::optional<PreLevelSelection>> ShowPreLevelBoostersPopup();

@@ -31,10 +31,13 @@ LayoutData ALifeAnd(std::vector<GeneralLayoutPopup::IconEntry> losses) {
 Task<bool> QuitQuestion::ShowQuitGamePopup() {
   std::vector<GeneralLayoutPopup::IconEntry> losses;
   for (const auto& [eventId, count] : _events.Gains(false)) {
-    if (count > 0) losses.push_back({{.Type = LayoutIcon::GetEventSpriteType(eventId)}, std::to_string(count)});
+    if (count > 0)
+      losses.push_back({{.Type = LayoutIcon::GetEventSpriteType(eventId)}, std::to_string(count)});
   }
-  if (const int streak = std::min(_context.Levels.WinStreak(), kMaxStreakShown); streak > 0 && _context.IsClassic())
-    losses.push_back({{.Type = LayoutIcon::SpriteType::BoardItemLayerType, .Picture = "icons/supernova"}, std::to_string(streak)});
+  if (const int streak = std::min(_context.Levels.WinStreak(), kMaxStreakShown);
+      streak > 0 && _context.IsClassic())
+    losses.push_back({{.Type = LayoutIcon::SpriteType::BoardItemLayerType, .Picture = "icons/supernova"},
+                      std::to_string(streak)});
 
   LayoutData data = losses.empty() ? OnlyALife() : ALifeAnd(std::move(losses));
   data.HeaderBannerText = "Quit level";

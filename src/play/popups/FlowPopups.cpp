@@ -19,7 +19,9 @@ Task<Handle<IPopup>> OpenLoadingPopup(UISystem* ui, bool seeThrough, int content
 
 }  // namespace
 
-Task<Handle<IPopup>> ShowLoadingPopup(UISystem* ui) { return OpenLoadingPopup(ui, true, kLoadingContentDelayMs); }
+Task<Handle<IPopup>> ShowLoadingPopup(UISystem* ui) {
+  return OpenLoadingPopup(ui, true, kLoadingContentDelayMs);
+}
 
 Task<Handle<IPopup>> ShowOpaqueLoadingPopup(UISystem* ui) { return OpenLoadingPopup(ui, false, 0); }
 
@@ -52,7 +54,10 @@ Task<bool> AskLayoutPopup(UISystem* ui, LayoutData data, std::optional<AudioName
 
 Task<bool> ShowMessage(UISystem* ui, Message message) {
   const auto popup = ui->InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
-  popup->Initialize({.HeaderText = message.Header, .InformationText = message.Information, .ActionButton1Text = message.Button, .HasExitButton = true});
+  popup->Initialize({.HeaderText = message.Header,
+                     .InformationText = message.Information,
+                     .ActionButton1Text = message.Button,
+                     .HasExitButton = true});
   co_return co_await ui->GetPopups().AskAsync(popup) == GeneralPopup::InteractionType::Action1;
 }
 

@@ -27,9 +27,9 @@ constexpr float kSpacingBesideAddIcon = 15;
 constexpr Vec2 kIconsInset{80, 80};
 
 const Icon::GeneralLayoutPopupIconData kLostLife{.Type = Icon::SpriteType::LifeLose,
-                                                     .DataType = Icon::DataType::None};
+                                                 .DataType = Icon::DataType::None};
 const Icon::GeneralLayoutPopupIconData kInfiniteLives{.Type = Icon::SpriteType::InfiniteLives,
-                                                          .DataType = Icon::DataType::Time};
+                                                      .DataType = Icon::DataType::Time};
 
 void ShowIfAny(Label& label, const std::string& text) {
   label.GetNode().SetActive(!text.empty());

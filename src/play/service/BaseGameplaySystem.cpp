@@ -43,14 +43,19 @@ const BoosterCounts& BaseGameplaySystem::InGameBoostersCount() const { return _f
 
 BoostersStatus BaseGameplaySystem::GetBoostersStatus() const { return _flows->Boosters.Status(); }
 
-void BaseGameplaySystem::OnInGameBoosterUsed(const std::string& boosterName) { _flows->Boosters.Use(boosterName); }
+void BaseGameplaySystem::OnInGameBoosterUsed(const std::string& boosterName) {
+  _flows->Boosters.Use(boosterName);
+}
 
 Task<> BaseGameplaySystem::ConsumeBoosters() { return _flows->Boosters.ConsumeBoosters(); }
 
-Task<bool> BaseGameplaySystem::ShowBuyBoosterPopup(std::string boosterName) { return _flows->Packs.ShowBuyBoosterPopup(std::move(boosterName)); }
+Task<bool> BaseGameplaySystem::ShowBuyBoosterPopup(std::string boosterName) {
+  return _flows->Packs.ShowBuyBoosterPopup(std::move(boosterName));
+}
 
 Task<std::optional<RewardItems>> BaseGameplaySystem::TriggerOutOfMovesFlow() {
-  return _flows->End.RunOffer<std::optional<RewardItems>>([this] { return _flows->Continue.TriggerOutOfMovesFlow(); });
+  return _flows->End.RunOffer<std::optional<RewardItems>>(
+      [this] { return _flows->Continue.TriggerOutOfMovesFlow(); });
 }
 
 void BaseGameplaySystem::OnLevelComplete(bool hasWon, CollectedItems collectedBoardItems) {

@@ -26,14 +26,16 @@ void BoosterStock::Recount() {
 
 BoostersStatus BoosterStock::Status() const {
   BoostersStatus status;
-  for (const auto& [boosterId, tutorialId] : _context.Mode.Rules().Unlocks) status[boosterId] = _context.IsUnlockedBy(tutorialId);
+  for (const auto& [boosterId, tutorialId] : _context.Mode.Rules().Unlocks)
+    status[boosterId] = _context.IsUnlockedBy(tutorialId);
   return status;
 }
 
 void BoosterStock::ReportUse(const std::string& boosterName) const {
   const CurrentLevelInfo& info = _context.Info;
-  _context.Analytics.BoosterUsed(info.CurrentLevelId, info.CurrentRound, boosterName, info.CurrentLevelVariant, info.CurrentLevelAttempt,
-                                 _context.Tutorials().IsCurrentTutorialBoosterTutorial(), info.UniqueLevelId, _context.LevelVersion());
+  _context.Analytics.BoosterUsed(
+      info.CurrentLevelId, info.CurrentRound, boosterName, info.CurrentLevelVariant, info.CurrentLevelAttempt,
+      _context.Tutorials().IsCurrentTutorialBoosterTutorial(), info.UniqueLevelId, _context.LevelVersion());
 }
 
 void BoosterStock::Use(const std::string& boosterName) {

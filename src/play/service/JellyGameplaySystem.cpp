@@ -48,7 +48,8 @@ Task<> JellyGameplaySystem::Initialize() {
 }
 
 Task<> JellyGameplaySystem::ReadBoardFlags() {
-  const FlagList flags = co_await GetSystem<LiveOpsService>().GetFlagsAsync({kOutOfBoardFlag, kFacesFlag, kVariantFlag});
+  const FlagList flags =
+      co_await GetSystem<LiveOpsService>().GetFlagsAsync({kOutOfBoardFlag, kFacesFlag, kVariantFlag});
   const auto read = [&](const char* flag, std::string_view nameInLog, const char* fallback) {
     const auto value = flags.ValueOf(flag);
     if (!value) LogDefault(Flows().Context.Logger, nameInLog, fallback);
@@ -93,11 +94,17 @@ Task<> JellyGameplaySystem::SetUpLevel(PreLevelSelection selection) {
   co_await manager.Initialize(_currentLevelData);
 }
 
-bool JellyGameplaySystem::GetPreGameBoosterStatus() const { return Flows().Context.IsUnlockedBy(Constants::PRE_LEVEL_BOOSTER_TUTORIAL); }
+bool JellyGameplaySystem::GetPreGameBoosterStatus() const {
+  return Flows().Context.IsUnlockedBy(Constants::PRE_LEVEL_BOOSTER_TUTORIAL);
+}
 
-void JellyGameplaySystem::OnPreGameBoosterUsed(const std::string& boosterName) { Flows().Boosters.ReportUse(boosterName); }
+void JellyGameplaySystem::OnPreGameBoosterUsed(const std::string& boosterName) {
+  Flows().Boosters.ReportUse(boosterName);
+}
 
-void JellyGameplaySystem::OnGamePieceDropped() { Flows().Context.Analytics.JellyDropped(_currentLevelData->Level, LevelInfo().CurrentRound); }
+void JellyGameplaySystem::OnGamePieceDropped() {
+  Flows().Context.Analytics.JellyDropped(_currentLevelData->Level, LevelInfo().CurrentRound);
+}
 
 Task<bool> JellyGameplaySystem::TriggerOutOfBoardFlow() {
   return Flows().End.RunOffer<bool>([this] { return Flows().Continue.TriggerOutOfBoardFlow(); });
@@ -107,7 +114,8 @@ int JellyGameplaySystem::MovesLeft() const { return _currentLevelData->SpawnerDa
 
 std::vector<GoalResult> JellyGameplaySystem::Goals() const {
   std::vector<GoalResult> goals;
-  for (const JellyTarget& goal : _currentLevelData->LevelTarget.Targets) goals.push_back({GoalIconSprite(goal.Type), goal.IsCompleted()});
+  for (const JellyTarget& goal : _currentLevelData->LevelTarget.Targets)
+    goals.push_back({GoalIconSprite(goal.Type), goal.IsCompleted()});
   return goals;
 }
 

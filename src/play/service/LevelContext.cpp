@@ -16,36 +16,52 @@
 namespace Tamsel {
 
 LevelContext::LevelContext(IAppLogger& logger, UISystem& ui, ILevelMode& mode)
-    : Logger(logger), Ui(ui), Mode(mode), Levels(GetSystem<LevelsSystem>()), Events(GetSystem<EventsSystem>()),
-      Economy(GetSystem<EconomyService>()), Energies(GetSystem<EnergyService>()), Inventory(GetSystem<InventoryService>()),
-      Stats(GetSystem<StatsService>()), Analytics(GetSystem<CustomAnalyticsSystem>()), _tutorials(FindOnStage<ITutorialsHandler>()) {}
+    : Logger(logger),
+      Ui(ui),
+      Mode(mode),
+      Levels(GetSystem<LevelsSystem>()),
+      Events(GetSystem<EventsSystem>()),
+      Economy(GetSystem<EconomyService>()),
+      Energies(GetSystem<EnergyService>()),
+      Inventory(GetSystem<InventoryService>()),
+      Stats(GetSystem<StatsService>()),
+      Analytics(GetSystem<CustomAnalyticsSystem>()),
+      _tutorials(FindOnStage<ITutorialsHandler>()) {}
 
 bool LevelContext::IsUnlockedBy(const std::string& tutorialId) {
   return Levels.MaxLevelReached() >= Tutorials().GetTutorialLevelByID(tutorialId);
 }
 
-bool LevelContext::IsInLevelScene() const { return SceneLoader::Current().ActiveName() == Mode.Rules().Scene; }
+bool LevelContext::IsInLevelScene() const {
+  return SceneLoader::Current().ActiveName() == Mode.Rules().Scene;
+}
 
 int LevelContext::Lives() const { return Energies.CurrentOf(Constants::ENERGY_LIVES); }
 
 int64_t LevelContext::Coins() const { return Economy.Balance(Constants::CURRENCIES_COINS); }
 
-LevelDifficulty LevelContext::Skin() const { return Level && IsInLevelScene() ? Level->Difficulty : LevelDifficulty::Normal; }
+LevelDifficulty LevelContext::Skin() const {
+  return Level && IsInLevelScene() ? Level->Difficulty : LevelDifficulty::Normal;
+}
 
 Task<> LevelContext::UpdateStats(std::vector<StatChange> changes) const {
-  return Constants::UpdateServerAsync("update stats", [this, changes = std::move(changes)] { return Stats.UpdateStatsAsync(changes); });
+  return Constants::UpdateServerAsync(
+      "update stats", [this, changes = std::move(changes)] { return Stats.UpdateStatsAsync(changes); });
 }
 
 Task<> LevelContext::ConsumeItems(std::string label, std::map<std::string, int64_t> items) const {
-  return Constants::UpdateServerAsync(std::move(label), [this, items = std::move(items)] { return Inventory.ConsumeItemsAsync(items); });
+  return Constants::UpdateServerAsync(
+      std::move(label), [this, items = std::move(items)] { return Inventory.ConsumeItemsAsync(items); });
 }
 
 Task<> LevelContext::SpendLife() const {
-  return Constants::UpdateServerAsync("spend energy", [this] { return Energies.SpendEnergyAsync(Constants::ENERGY_LIVES, 1); });
+  return Constants::UpdateServerAsync(
+      "spend energy", [this] { return Energies.SpendEnergyAsync(Constants::ENERGY_LIVES, 1); });
 }
 
 Task<> LevelContext::Attempt(std::string what, Task<> step) const {
-  if (const auto error = co_await ErrorOf(step)) Logger.Error("Failed to {0}, error: {1}", what, Describe(error));
+  if (const auto error = co_await ErrorOf(step))
+    Logger.Error("Failed to {0}, error: {1}", what, Describe(error));
 }
 
 std::string LevelHeader(int level, int round) {
@@ -54,8 +70,9 @@ std::string LevelHeader(int level, int round) {
 
 Task<> LoadSceneAsync(const std::string& sceneName) {
   const Signal<> loaded;
-  GetSystem<SceneSystem>().LoadScene(sceneName, {.OnCompleted = [loaded] { loaded.Set(); },
-                                                 .OnFailed = [loaded](std::exception_ptr error) { loaded.Fail(std::move(error)); }});
+  GetSystem<SceneSystem>().LoadScene(
+      sceneName, {.OnCompleted = [loaded] { loaded.Set(); },
+                  .OnFailed = [loaded](std::exception_ptr error) { loaded.Fail(std::move(error)); }});
   return loaded.Wait();
 }
 

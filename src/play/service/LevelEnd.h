@@ -1,4 +1,5 @@
-// Decides how a level ends, and that it ends once: the board plays on while the player is asked about quitting.
+// Decides how a level ends, and that it ends once: the board plays on while the player is asked about
+// quitting.
 #pragma once
 
 #include "play/offers/QuitQuestion.h"
@@ -8,7 +9,8 @@ namespace Tamsel {
 
 class LevelEnd {
  public:
-  LevelEnd(LevelContext& context, BoosterStock& boosters, LevelLedger& ledger, QuitQuestion& quit, ResultFlow& result)
+  LevelEnd(LevelContext& context, BoosterStock& boosters, LevelLedger& ledger, QuitQuestion& quit,
+           ResultFlow& result)
       : _context(context), _boosters(boosters), _ledger(ledger), _quit(quit), _result(result) {}
 
   Task<> OnLevelComplete(bool hasWon, CollectedItems collectedBoardItems);

@@ -25,7 +25,8 @@ const char* CoinReasonOf(LiveEventId eventId) {
 EventLevelResult LevelEvents::ResultOf(bool levelWon, CollectedItems collected) const {
   const auto& rewards = _context.Level->LevelRewards;
   const auto multiplier = rewards.find(Constants::BLOCKS_MULTIPLIER_LEVEL_REWARD);
-  return {.LevelWon = levelWon, .CollectedItems = std::move(collected),
+  return {.LevelWon = levelWon,
+          .CollectedItems = std::move(collected),
           .MultiplierModifier = multiplier == rewards.end() ? 1 : multiplier->second.BaseAmount,
           .MovesLeft = _context.Mode.MovesLeft()};
 }
@@ -33,13 +34,16 @@ EventLevelResult LevelEvents::ResultOf(bool levelWon, CollectedItems collected) 
 UpdateEventRequests LevelEvents::RequestsFor(const EventLevelResult& result) const {
   UpdateEventRequests requests = _context.Events.BuildRequests(result);
   if (_context.IsClassic()) {
-    std::erase_if(requests, [](const auto& request) { return dynamic_cast<const UpdateLevelProgressionAchievementRequest*>(request.get()); });
+    std::erase_if(requests, [](const auto& request) {
+      return dynamic_cast<const UpdateLevelProgressionAchievementRequest*>(request.get());
+    });
   }
   return requests;
 }
 
 Task<> LevelEvents::UpdateAchievements(CollectedItems collectedBoardItems) {
-  _stagesProgressed = co_await _context.Events.UpdateEvents(RequestsFor(ResultOf(true, std::move(collectedBoardItems))));
+  _stagesProgressed =
+      co_await _context.Events.UpdateEvents(RequestsFor(ResultOf(true, std::move(collectedBoardItems))));
   if (!_stagesProgressed) co_return;
   for (const auto& [eventId, progression] : *_stagesProgressed) {
     const auto* achievement = dynamic_cast<const AchievementEventProgression*>(progression.get());
@@ -55,15 +59,21 @@ Task<> LevelEvents::UpdateAchievementsOnLevelLost() {
   if (requests.empty()) co_return;
   for (const auto& request : requests) {
     const auto* quest = _context.Events.GetGameplayEventById<AbstractAchievementEvent>(request->EventId);
-    if (quest && quest->CurrentStage()) _context.Analytics.LotusQuestStageCompleted(StageReport(quest->CurrentStage()->Id), /*stageCondition=*/0);
+    if (quest && quest->CurrentStage())
+      _context.Analytics.LotusQuestStageCompleted(StageReport(quest->CurrentStage()->Id),
+                                                  /*stageCondition=*/0);
   }
   _stagesProgressed = co_await _context.Events.UpdateEvents(requests);
 }
 
 EventStageReport LevelEvents::StageReport(const std::string& stageId) const {
   const CurrentLevelInfo& info = _context.Info;
-  return {.Level = info.CurrentLevelId, .Round = info.CurrentRound, .Stage = stageId, .EventId = "_",
-          .SessionId = info.UniqueLevelId, .LevelVersion = _context.LevelVersion()};
+  return {.Level = info.CurrentLevelId,
+          .Round = info.CurrentRound,
+          .Stage = stageId,
+          .EventId = "_",
+          .SessionId = info.UniqueLevelId,
+          .LevelVersion = _context.LevelVersion()};
 }
 
 void LevelEvents::ReportStage(LiveEventId eventId, const SubAchievementRecord& stage) const {
@@ -78,12 +88,14 @@ void LevelEvents::ReportStage(LiveEventId eventId, const SubAchievementRecord& s
     analytics.LotusQuestStageCompleted(report, /*stageCondition=*/1);
   } else if (eventId == LiveEventId::free_game_pass_event && !_context.IsClassic()) {
     report.Reward = JsonText(stage.AvailableRewards);
-    analytics.JellyPassStageCompleted(report, _stagesProgressed->contains(LiveEventId::premium_game_pass_event) ? 1 : 0);
+    analytics.JellyPassStageCompleted(
+        report, _stagesProgressed->contains(LiveEventId::premium_game_pass_event) ? 1 : 0);
   }
 
   if (!stage.AvailableRewards) return;
   if (const auto* coins = stage.AvailableRewards->Guaranteed.Currencies.Find(Constants::CURRENCIES_COINS)) {
-    analytics.CoinReceived(report.Level, report.Round, CoinReasonOf(eventId), static_cast<int>(coins->Min), report.LevelVersion);
+    analytics.CoinReceived(report.Level, report.Round, CoinReasonOf(eventId), static_cast<int>(coins->Min),
+                           report.LevelVersion);
   }
 }
 
@@ -92,7 +104,9 @@ std::vector<LevelEvents::Gain> LevelEvents::Gains(bool levelWon) const {
   for (const LiveEventId id : _context.Events.GameplayEventIds()) {
     IGameplayEvent* event = _context.Events.GetGameplayEventById(id);
     // The premium track counts the same keys as the free one.
-    if (!event || id == LiveEventId::premium_game_pass_event || event->EventType() == LiveEventType::LevelProgressionEvent) continue;
+    if (!event || id == LiveEventId::premium_game_pass_event ||
+        event->EventType() == LiveEventType::LevelProgressionEvent)
+      continue;
     if (event->IsEventInProgress() || (_stagesProgressed && _stagesProgressed->contains(id)))
       gains.push_back({id, GetEventCollectableItemsCount(*event, levelWon)});
   }
@@ -100,7 +114,8 @@ std::vector<LevelEvents::Gain> LevelEvents::Gains(bool levelWon) const {
 }
 
 int64_t LevelEvents::GetEventCollectableItemsCount(IGameplayEvent& event, bool levelWon) const {
-  EventLevelResult result = ResultOf(levelWon, _context.Manager ? _context.Manager->CollectedBoardItems() : CollectedItems());
+  EventLevelResult result =
+      ResultOf(levelWon, _context.Manager ? _context.Manager->CollectedBoardItems() : CollectedItems());
   if (!levelWon) result.MovesLeft = 0;
   return event.GetEventUpdateAmount(*BuildUpdateRequest(event, result), 1);
 }

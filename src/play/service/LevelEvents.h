@@ -24,7 +24,9 @@ class LevelEvents {
   /// For each event that counts collectables and that the player is in.
   std::vector<Gain> Gains(bool levelWon) const;
   /// What the last update wrote, once.
-  std::optional<EventProgressions> TakeStagesProgressed() { return std::exchange(_stagesProgressed, std::nullopt); }
+  std::optional<EventProgressions> TakeStagesProgressed() {
+    return std::exchange(_stagesProgressed, std::nullopt);
+  }
 
  private:
   EventLevelResult ResultOf(bool levelWon, CollectedItems collected) const;

@@ -35,7 +35,8 @@ void LevelLedger::ReportStart() const {
 }
 
 void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
-  CloseAttempt({UpdateLevelWonDataAsync(collectedBoardItems), GrantLevelRewards(), _events.UpdateAchievements(collectedBoardItems)});
+  CloseAttempt({UpdateLevelWonDataAsync(collectedBoardItems), GrantLevelRewards(),
+                _events.UpdateAchievements(collectedBoardItems)});
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, 0);
 
   if (!_context.IsClassic()) {
@@ -43,12 +44,14 @@ void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
     const auto blocks = static_cast<int>(jelly == collectedBoardItems.end() ? 0 : jelly->second);
     _context.Analytics.LevelComplete(Report(), _context.CoinReward(), blocks, AverageFps());
   }
-  if (_context.Levels.MaxLevelReached() == kReviewLevel) GetSystem<InAppReviewSystem>().TriggerNativeInAppReview().Detach();
+  if (_context.Levels.MaxLevelReached() == kReviewLevel)
+    GetSystem<InAppReviewSystem>().TriggerNativeInAppReview().Detach();
 }
 
 void LevelLedger::BookLoss(const std::string& failReason) {
   const bool countsStreak = _context.Levels.MaxLevelReached() >= Constants::MIN_LEVEL_WIN_STREAK_START;
-  CloseAttempt({countsStreak ? _context.UpdateStats({{Constants::WIN_STREAK, 0}}) : Task<>(), _events.UpdateAchievementsOnLevelLost(), _context.SpendLife()});
+  CloseAttempt({countsStreak ? _context.UpdateStats({{Constants::WIN_STREAK, 0}}) : Task<>(),
+                _events.UpdateAchievementsOnLevelLost(), _context.SpendLife()});
   if (!_context.IsClassic()) _context.Analytics.LevelFail(Report(), failReason, AverageFps());
 }
 
@@ -60,12 +63,14 @@ void LevelLedger::CloseAttempt(std::vector<Task<>> writes) {
 
 Task<> LevelLedger::UpdateLevelWonDataAsync(const CollectedItems& collectedBoardItems) const {
   std::vector<StatChange> changes = _context.Levels.GetOnLevelWonLevelStats();
-  for (const auto& [kind, count] : collectedBoardItems) changes.push_back({kind + "_collected", count, StatOperator::Delta});
+  for (const auto& [kind, count] : collectedBoardItems)
+    changes.push_back({kind + "_collected", count, StatOperator::Delta});
 
   // Waited for as well, or the return home could list the leaderboard without it.
-  const Task<> score = Constants::UpdateServerAsync("update leaderboard record", [level = _context.Levels.MaxLevelReached()] {
-    return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, level);
-  });
+  const Task<> score =
+      Constants::UpdateServerAsync("update leaderboard record", [level = _context.Levels.MaxLevelReached()] {
+        return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, level);
+      });
   return WhenAll({score, _context.UpdateStats(std::move(changes))});
 }
 
@@ -78,24 +83,36 @@ Task<> LevelLedger::GrantLevelRewards() const {
   }
   const int reward = _context.CoinReward();
   if (reward < 0) {
-    _context.Logger.Warn("A coin reward is expected, but it is not present in the level{0} rewards.", info.CurrentLevelId);
+    _context.Logger.Warn("A coin reward is expected, but it is not present in the level{0} rewards.",
+                         info.CurrentLevelId);
     return {};
   }
 
-  _context.Analytics.CoinReceived(info.CurrentLevelId, info.CurrentRound, "level_complete", reward, _context.LevelVersion());
+  _context.Analytics.CoinReceived(info.CurrentLevelId, info.CurrentRound, "level_complete", reward,
+                                  _context.LevelVersion());
   const auto [baseAmount, multiplier] = coins->second;
   const int movesLeft = _context.Mode.MovesLeft();
-  _context.Logger.Info("Granting coins for level completion: BaseAmount: {0}, Multiplier: {1} * {2} = {3}", baseAmount, multiplier, movesLeft, multiplier * movesLeft);
+  _context.Logger.Info("Granting coins for level completion: BaseAmount: {0}, Multiplier: {1} * {2} = {3}",
+                       baseAmount, multiplier, movesLeft, multiplier * movesLeft);
   if (reward == 0) return {};
-  return Constants::UpdateServerAsync("grant rewards", [this, reward] { return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, reward}}); });
+  return Constants::UpdateServerAsync("grant rewards", [this, reward] {
+    return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, reward}});
+  });
 }
 
 LevelAttemptReport LevelLedger::Report() const {
   const CurrentLevelInfo& info = _context.Info;
-  LevelAttemptReport report{.Level = info.CurrentLevelId, .Round = info.CurrentRound, .AttemptNum = info.CurrentLevelAttempt,
-                            .Difficulty = "normal", .IsTutorial = info.IsTutorial(), .Variant = info.CurrentLevelVariant,
-                            .Moves = _context.Mode.MovesLeft(), .LevelSessionId = info.UniqueLevelId, .LivesAvailable = _context.Lives(),
-                            .LevelVersion = _context.LevelVersion(), .LevelsMetaVersion = info.CurrentLevelChunksVersion};
+  LevelAttemptReport report{.Level = info.CurrentLevelId,
+                            .Round = info.CurrentRound,
+                            .AttemptNum = info.CurrentLevelAttempt,
+                            .Difficulty = "normal",
+                            .IsTutorial = info.IsTutorial(),
+                            .Variant = info.CurrentLevelVariant,
+                            .Moves = _context.Mode.MovesLeft(),
+                            .LevelSessionId = info.UniqueLevelId,
+                            .LivesAvailable = _context.Lives(),
+                            .LevelVersion = _context.LevelVersion(),
+                            .LevelsMetaVersion = info.CurrentLevelChunksVersion};
   for (const auto& counts : {_boosters.Counts(), _boosters.Owned(Constants::PRE_GAME_BOOSTER_ITEM_CATEGORY)})
     report.Inventory.insert(report.Inventory.end(), counts.begin(), counts.end());
   report.Inventory.emplace_back(Constants::CURRENCIES_COINS, _context.Coins());

@@ -13,10 +13,13 @@ void LevelStart::BeginAttempt(std::shared_ptr<const BaseLevelData> level, int le
   const LevelsSystem& levels = _context.Levels;
   _context.Phase = LevelPhase::Starting;
   _context.Level = std::move(level);
-  _context.Info = {.UniqueLevelId = Runtime::Current().NewId(), .CurrentLevelId = levelId, .CurrentRound = levels.CurrentRound(),
+  _context.Info = {.UniqueLevelId = Runtime::Current().NewId(),
+                   .CurrentLevelId = levelId,
+                   .CurrentRound = levels.CurrentRound(),
                    .CurrentLevelAttempt = Preferences().GetInt(Constants::LEVEL_ATTEMPTS) + 1,
                    .TutorialId = _context.Tutorials().GetTutorialIdByLevel(levels.MaxLevelReached()),
-                   .CurrentLevelVariant = levels.LevelsVariantName(), .CurrentLevelChunksVersion = levels.LevelsChunksVersion()};
+                   .CurrentLevelVariant = levels.LevelsVariantName(),
+                   .CurrentLevelChunksVersion = levels.LevelsChunksVersion()};
   if (lifeAtStake) Preferences().SetInt(Constants::STARTED_LEVEL, 1);
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, _context.Info.CurrentLevelAttempt);
   _context.Logger.Info("starting level {0}", levelId);
@@ -30,7 +33,8 @@ Task<> LevelStart::LoadLevelScene() {
 
 Task<bool> LevelStart::Launch(Task<> setUp) {
   if (const auto error = co_await ErrorOf(setUp)) {
-    _context.Logger.Error("Failed to set level {0} up, error: {1}", _context.Info.CurrentLevelId, Describe(error));
+    _context.Logger.Error("Failed to set level {0} up, error: {1}", _context.Info.CurrentLevelId,
+                          Describe(error));
     ReportException(error);
     Preferences().SetInt(Constants::STARTED_LEVEL, 0);
     _context.Tutorials().AbandonTutorial();

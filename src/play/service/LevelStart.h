@@ -7,9 +7,11 @@ namespace Tamsel {
 
 class LevelStart {
  public:
-  LevelStart(LevelContext& context, LevelLedger& ledger, ReturnHome& home) : _context(context), _ledger(ledger), _home(home) {}
+  LevelStart(LevelContext& context, LevelLedger& ledger, ReturnHome& home)
+      : _context(context), _ledger(ledger), _home(home) {}
 
-  /// `levelId` is the level's place in the catalogue. With `lifeAtStake` it costs a life if the app ends in it.
+  /// `levelId` is the level's place in the catalogue. With `lifeAtStake` it costs a life if the app ends in
+  /// it.
   void BeginAttempt(std::shared_ptr<const BaseLevelData> level, int levelId, bool lifeAtStake);
   /// Loads the mode's scene and finds its manager; fails when there is none.
   Task<> LoadLevelScene();

@@ -53,17 +53,21 @@ Task<> PlayEntry::StartLevelNormally() {
   }
 }
 
-Task<> PlayEntry::JoinLeague(AbstractLeaderboardEvent* league) { return WhenAll({league->AttemptRoll(), ShowJoinPopup()}); }
+Task<> PlayEntry::JoinLeague(AbstractLeaderboardEvent* league) {
+  return WhenAll({league->AttemptRoll(), ShowJoinPopup()});
+}
 
 Task<> PlayEntry::ShowJoinPopup() {
   Popups& popups = _context.Ui.GetPopups();
-  const auto popup = _context.Ui.InstantiatePopup<AbstractPopup<bool>>(PopupsResources::JoinVovidiVareruzPopup);
+  const auto popup =
+      _context.Ui.InstantiatePopup<AbstractPopup<bool>>(PopupsResources::JoinVovidiVareruzPopup);
   co_await popups.OpenAsync(popup);
   co_await popups.InteractAsync(popup);
 
   auto* home = FindOnStage<IHomeScreen>(Search::IncludeInactive);
   if (home) {
-    co_await _context.Attempt("hide the home screen's widgets", home->ToggleHomeScreenComponentsVisibility(false, false));
+    co_await _context.Attempt("hide the home screen's widgets",
+                              home->ToggleHomeScreenComponentsVisibility(false, false));
     home->RefreshHomeScreenBackground();
   }
   co_await popups.CloseAsync(popup);
@@ -88,15 +92,18 @@ Task<> PlayEntry::LookForNewLevels(std::string leagueMinLevel) {
     co_await OfferUpdate(true);
   } else {
     const std::string fault = fmt::format(
-        "No new levels available, VovidiVareruz min level is: {0} but Levels fetched from quillet are: {1}, with version: {2}",
-        leagueMinLevel, _context.Levels.LevelCount(), Preferences().GetInt(LevelCatalogue::kLevelsVersionKey));
+        "No new levels available, VovidiVareruz min level is: {0} but Levels fetched from quillet are: {1}, "
+        "with version: {2}",
+        leagueMinLevel, _context.Levels.LevelCount(),
+        Preferences().GetInt(LevelCatalogue::kLevelsVersionKey));
     ReportException(std::make_exception_ptr(DataError(fault)));
     _context.Logger.Error("{0}", fault);
   }
 }
 
 Task<> PlayEntry::OfferUpdate(bool hasNewLevels) {
-  if (co_await ShowMessage(&_context.Ui, hasNewLevels ? UpdateForLevels() : AllLevelsDone())) co_await GetSystem<AppUpdateSystem>().UpdateAsync();
+  if (co_await ShowMessage(&_context.Ui, hasNewLevels ? UpdateForLevels() : AllLevelsDone()))
+    co_await GetSystem<AppUpdateSystem>().UpdateAsync();
 }
 
 }  // namespace Tamsel

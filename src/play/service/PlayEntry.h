@@ -10,7 +10,8 @@ class AbstractLeaderboardEvent;
 
 class PlayEntry {
  public:
-  PlayEntry(LevelContext& context, LivesOffer& lives, ReturnHome& home) : _context(context), _lives(lives), _home(home) {}
+  PlayEntry(LevelContext& context, LivesOffer& lives, ReturnHome& home)
+      : _context(context), _lives(lives), _home(home) {}
 
   Task<> OnPlayButtonClicked();
 

@@ -12,7 +12,9 @@ GeneralLayoutPopup::IconEntry PrizeIcon(LayoutIcon::SpriteType type, int64_t cou
 }
 
 GeneralLayoutPopup::IconEntry GoalIcon(const GoalResult& goal) {
-  return {{.Type = LayoutIcon::SpriteType::BoardItemLayerType, .DataType = LayoutIcon::DataType::Checkmark, .Picture = goal.IconSprite},
+  return {{.Type = LayoutIcon::SpriteType::BoardItemLayerType,
+           .DataType = LayoutIcon::DataType::Checkmark,
+           .Picture = goal.IconSprite},
           goal.IsCompleted ? "1" : "0"};
 }
 
@@ -34,7 +36,8 @@ Task<> ResultFlow::AskAndRetry() {
   // The popup shows the lives that are left after the loss.
   co_await BehindLoadingPopup(&_context.Ui, _ledger.Settled());
   if (!co_await Ask(false)) co_return;
-  if (co_await _lives.HasLives() || co_await _lives.ShowNoLivesPopup()) co_await _context.Mode.LoadLevelAndResetScene();
+  if (co_await _lives.HasLives() || co_await _lives.ShowNoLivesPopup())
+    co_await _context.Mode.LoadLevelAndResetScene();
 }
 
 Task<bool> ResultFlow::Ask(bool hasWon) {
@@ -43,20 +46,28 @@ Task<bool> ResultFlow::Ask(bool hasWon) {
   data.LivesEnergy = _context.Energies.GetEnergy(Constants::ENERGY_LIVES);
   data.PopupSkin = _context.Skin();
   for (const GoalResult& goal : _context.Mode.Goals()) data.IconsList.push_back(GoalIcon(goal));
-  co_return co_await AskLayoutPopup(&_context.Ui, std::move(data), hasWon ? AudioName::LevelEndWellDonePopupSfx : AudioName::LevelEndLoseSfx);
+  co_return co_await AskLayoutPopup(
+      &_context.Ui, std::move(data),
+      hasWon ? AudioName::LevelEndWellDonePopupSfx : AudioName::LevelEndLoseSfx);
 }
 
 LayoutData ResultFlow::WinData() const {
-  LayoutData data{.BodyHeaderText = "Well Done!", .InfoBoxHeaderText = "You win:", .GreenButtonText = "Continue", .Size = GeneralLayoutPopup::PopupSize::Large};
-  if (const int coins = _context.CoinReward(); coins >= 0) data.IconsList.push_back(PrizeIcon(LayoutIcon::SpriteType::Coins, coins));
-  for (const auto& [eventId, count] : _events.Gains(true)) data.IconsList.push_back(PrizeIcon(LayoutIcon::GetEventSpriteType(eventId), count));
+  LayoutData data{.BodyHeaderText = "Well Done!",
+                  .InfoBoxHeaderText = "You win:",
+                  .GreenButtonText = "Continue",
+                  .Size = GeneralLayoutPopup::PopupSize::Large};
+  if (const int coins = _context.CoinReward(); coins >= 0)
+    data.IconsList.push_back(PrizeIcon(LayoutIcon::SpriteType::Coins, coins));
+  for (const auto& [eventId, count] : _events.Gains(true))
+    data.IconsList.push_back(PrizeIcon(LayoutIcon::GetEventSpriteType(eventId), count));
   return data;
 }
 
 LayoutData ResultFlow::LossData() const {
   return {.BodyHeaderText = R"(<sprite="PopupAtlas" index=0> Level Failed!)",
           .GreenButtonText = "Try Again",
-          .InfoBoxFooterText = {.TopText = fmt::format(R"({0} <sprite="PopupAtlas" index=4> left!)", _context.Lives())},
+          .InfoBoxFooterText = {.TopText = fmt::format(R"({0} <sprite="PopupAtlas" index=4> left!)",
+                                                       _context.Lives())},
           .InfoBoxFooterInfiniteLivesText = {{.BottomText = kInfiniteLivesFooter}},
           .Size = GeneralLayoutPopup::PopupSize::Medium};
 }

@@ -9,7 +9,8 @@ namespace Tamsel {
 
 class ResultFlow {
  public:
-  ResultFlow(LevelContext& context, LevelLedger& ledger, LevelEvents& events, LivesOffer& lives, ReturnHome& home)
+  ResultFlow(LevelContext& context, LevelLedger& ledger, LevelEvents& events, LivesOffer& lives,
+             ReturnHome& home)
       : _context(context), _ledger(ledger), _events(events), _lives(lives), _home(home) {}
 
   Task<> ShowWinLosePopup(bool hasWon);

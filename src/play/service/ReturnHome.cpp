@@ -29,7 +29,8 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
   win.HasWon = true;
   win.CoinsEarned = _context.CoinReward();
   win.StagesProgressed = _events.TakeStagesProgressed();
-  if (!hasWon || !win.StagesProgressed) co_await _context.Attempt("refresh the achievements", GetSystem<AchievementService>().RefreshAsync());
+  if (!hasWon || !win.StagesProgressed)
+    co_await _context.Attempt("refresh the achievements", GetSystem<AchievementService>().RefreshAsync());
 
   co_await HideLoadingPopup(&_context.Ui, loading);
   _context.Phase = LevelPhase::AtHome;
@@ -51,7 +52,8 @@ void ReturnHome::AnnounceLevel() const {
 
 Task<> ReturnHome::ShowHomeScreen(ViewData data) const {
   auto* home = dynamic_cast<IScreen*>(FindOnStage<IHomeScreen>(Search::IncludeInactive));
-  return home ? _context.Attempt("show the home screen", _context.Ui.ShowScreen(home, std::move(data))) : Task<>();
+  return home ? _context.Attempt("show the home screen", _context.Ui.ShowScreen(home, std::move(data)))
+              : Task<>();
 }
 
 void ReturnHome::AskForAttention() const {

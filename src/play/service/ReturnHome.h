@@ -8,7 +8,8 @@ namespace Tamsel {
 
 class ReturnHome {
  public:
-  ReturnHome(LevelContext& context, LevelLedger& ledger, LevelEvents& events) : _context(context), _ledger(ledger), _events(events) {}
+  ReturnHome(LevelContext& context, LevelLedger& ledger, LevelEvents& events)
+      : _context(context), _ledger(ledger), _events(events) {}
 
   /// With `hasWon` the home screen plays the win's coins and progress. It arrives whatever fails on the way.
   Task<> LeaveGame(bool hasWon);
