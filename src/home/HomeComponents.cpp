@@ -2,13 +2,28 @@
 
 #include "home/leaderboard/LeaderboardScrollController.h"
 #include "home/leaderboard/PlayerLeaderboardItem.h"
-#include "home/widgets/CoinsCounter.h"
+#include "home/screen/JellyHomeScreen.h"
+#include "home/screen/PageBackdrop.h"
+#include "home/screen/TouchShield.h"
+#include "home/widgets/HomeScreenDoubleModifier.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 
 namespace Tamsel {
 
 void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<CoinsCounter>("CoinsCounter");
+  registry.Add<HomeScreen>("HomeScreen");
+  registry.Add<HomeScreenCoins>("HomeScreenCoins");
+  registry.Add<HomeScreenDoubleModifier>("HomeScreenDoubleModifier");
+  registry.Add<HomeScreenHeaderbar>("HomeScreenHeaderbar");
+  registry.Add<HomeScreenLives>("HomeScreenLives");
+  registry.Add<HomeScreenPlayButton>("HomeScreenPlayButton");
+  registry.Add<JellyHomeScreen>("JellyHomeScreen");
+  registry.Add<LevelsLadder>("LevelsLadder");
+  registry.Add<LevelsLadderStage>("LevelsLadderStage");
+  registry.Add<PageBackdrop>("PageBackdrop");
+  registry.Add<StarFlare>("StarFlare");
+  registry.Add<TouchShield>("TouchShield");
   registry.Add<LeaderboardScrollController>("LeaderboardScrollController");
   registry.Add<PlayerLeaderboardItem>("PlayerLeaderboardItem");
   registry.Add<TemplatePlayerLeaderboardItem>("TemplatePlayerLeaderboardItem");

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "home/ladder/LevelsLadderStage.h"
-#include "platform/engine/effects/EffectGraph.h"
+#include "home/widgets/StarFlare.h"
 #include "platform/engine/widgets/ScrollView.h"
 
 namespace Tamsel {
@@ -22,20 +22,24 @@ class LevelsLadder : public Component {
     bool operator==(const Progress&) const = default;
   };
 
+  void OnResize() override { FitToView(); }
+
   void Rebuild(bool hasWon);
   void SetStageCount(size_t count);
   Handle<LevelsLadderStage> FindStage(int level) const;
   void FitToView();
   void FadeStagesAtEdges();
-  void JumpTo(int level);
+  float PositionOf(int level) const;
   Task<> ScrollTo(int level);
   Task<> ShowLevelStartHitAnimation(Handle<LevelsLadderStage> target);
 
   Part<ScrollView> _scrollRect{this};
-  Part<EffectGraph> _startHitEffect{this, "StartHit"};
+  Part<StarFlare> _startHitEffect{this};
   /// The lowest level first.
   std::vector<Handle<LevelsLadderStage>> _displayedLadderStages;
   Progress _shown;
+  /// The strip still shows the state before the last win.
+  bool _climbIsDue = false;
 };
 
 }  // namespace Tamsel

@@ -14,6 +14,8 @@ class LevelsLadderStage : public Component {
   /// After a win it shows the state before that win, for the ladder to animate from.
   void SetCurrentLevel(int currentLevel, bool hasWon, LevelDifficulty difficulty);
   int LevelNumber() const { return _levelNumber; }
+  /// From 0 to 1. The link shows only as much as the level that it leads to.
+  void SetVisibility(float own, float ofNext);
 
   void SetCompletedLevelSprite() { ChangeLook(Look::Completed); }
   void EnableActiveLevelSprite() { ChangeLook(Look::Active); }
@@ -22,7 +24,7 @@ class LevelsLadderStage : public Component {
   Task<> StarHitBounce();
 
  private:
-  enum class Look { Inactive, Active, Completed, Crown };
+  enum class Look { Inactive, Active, Completed };
 
   void SetLook(Look look);
   void ChangeLook(Look look);

@@ -15,6 +15,8 @@ class HomeScreenHeaderbar : public Component, public IScreenComponentAnimator {
   Task<> LeaveScreen(bool animate) override;
 
  private:
+  Task<> Slide(Vec2 fromOffset, Vec2 toOffset, Ease ease, bool animate);
+
   Vec2 _componentPosition{0};
 };
 

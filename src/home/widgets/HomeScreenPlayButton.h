@@ -3,6 +3,7 @@
 
 #include "core/time/Timer.h"
 #include "home/widgets/AbstractHomeScreenUiElement.h"
+#include "home/widgets/StarFlare.h"
 #include "platform/engine/effects/Rig.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Image.h"
@@ -46,7 +47,7 @@ class HomeScreenPlayButton : public AbstractHomeScreenUiElement {
   Part<EffectGraph> _fireOnHitParticles{this, "FireOnHit"};
   Part<Rig> _buttonAnimator{this};
   Part<Node> _superNovaStarsHolder{this, "Stars"};
-  Part<EffectGraph> _superNovaEffect{this, "SuperNova"};
+  Part<StarFlare> _superNovaEffect{this};
   std::function<void()> _onPlayButtonClicked;
   Timer _timer{"BlockModifierTimer", 0, true};
   bool _isVisible = false;
