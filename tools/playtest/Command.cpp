@@ -12,6 +12,7 @@ CommandTable AllCommands() {
   AddBackendCommands(commands);
   AddBasicCommands(commands);
   AddLevelFlowCommands(commands);
+  AddHomeCommand(commands);
   AddMonkeyCommand(commands);
   return commands;
 }

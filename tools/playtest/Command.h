@@ -35,6 +35,7 @@ using CommandTable = std::map<std::string, Command>;
 void AddBackendCommands(CommandTable& commands);
 void AddBasicCommands(CommandTable& commands);
 void AddLevelFlowCommands(CommandTable& commands);
+void AddHomeCommand(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
 
 /// The answer to "state".

@@ -1,0 +1,60 @@
+// "home": claims or closes whatever is open, without buying anything, until the home screen is idle.
+#include <algorithm>
+
+#include "home/screen/JellyHomeScreen.h"
+#include "playtest/Command.h"
+#include "playtest/Sight.h"
+
+namespace Tamsel {
+
+namespace {
+using Sight::ReachableButton;
+
+constexpr int kMaxSteps = 120;
+constexpr float kSecondsPerLook = 1;
+
+/// Node names and texts, the most wanted first. Closing the question whether to quit leads back to the level,
+/// and the tab bar can be reached only while no popup is open.
+constexpr std::array kWaysHome{"Claim", "Collect", "Open", "Quit", "Close", "Continue", "Okay", "HomeTab", "Leave", "Settings"};
+
+bool IsHomeIdle() {
+  const auto* home = FindOnStage<JellyHomeScreen>();
+  return home && Sight::Screen() == home->Name() && home->TakesInput() && Sight::Popups().empty();
+}
+
+bool MayBeAnOffer(const ReachableButton& button) {
+  return std::ranges::any_of(button.texts, [](const std::string& text) {
+    return text.find_first_of("0123456789") != std::string::npos;
+  });
+}
+
+std::optional<ReachableButton> NextButton(const Stage& stage) {
+  for (const char* label : kWaysHome) {
+    const auto button = Sight::FindButton(stage, label);
+    if (button && !MayBeAnOffer(*button)) return button;
+  }
+  // A popup that cannot be closed goes on by its frontmost button, or by a tap anywhere.
+  if (Sight::Popups().empty()) return {};
+  auto buttons = Sight::Buttons(stage);
+  std::erase_if(buttons, MayBeAnOffer);
+  return buttons.empty() ? std::nullopt : std::optional(buttons.back());
+}
+
+void GoHome(Playtest& playtest, Arguments&, Json&) {
+  for (int step = 0; step < kMaxSteps; ++step) {
+    playtest.Settle();
+    const Stage& stage = playtest.GetEngine().GetStage();
+    if (IsHomeIdle()) return;
+    if (const auto next = NextButton(stage)) {
+      playtest.TapAt(next->point);
+    } else {
+      playtest.Wait(kSecondsPerLook);
+    }
+  }
+  throw InvalidOperationError("Found no way to the home screen.");
+}
+}  // namespace
+
+void AddHomeCommand(CommandTable& commands) { commands["home"] = GoHome; }
+
+}  // namespace Tamsel
