@@ -7,7 +7,7 @@
 namespace Ostrel {
 
 namespace {
-PropertyValue Read(const Node& node, NodeProperty property) {
+ChannelValue Read(const Node& node, NodeProperty property) {
   switch (property) {
     case NodeProperty::Move:
       return {{node.Position().x, node.Position().y}};
@@ -31,7 +31,7 @@ PropertyValue Read(const Node& node, NodeProperty property) {
   return {};
 }
 
-void Write(Node& node, NodeProperty property, const PropertyValue& value) {
+void Write(Node& node, NodeProperty property, const ChannelValue& value) {
   const auto& [x, y, z, w] = value.numbers;
   switch (property) {
     case NodeProperty::Move:
@@ -54,8 +54,8 @@ void Write(Node& node, NodeProperty property, const PropertyValue& value) {
 }
 }  // namespace
 
-void Channel::Drive(Node& node, PropertyValue value) {
-  const PropertyValue current = Read(node, _property);
+void Channel::Drive(Node& node, ChannelValue value) {
+  const ChannelValue current = Read(node, _property);
   if (!std::exchange(_driven, true) || current != _written) _own = current;
   for (const int axis : {0, 1}) {
     if (_property == NodeProperty::Move || _property == NodeProperty::Rotation)

@@ -13,10 +13,10 @@ class Node;
 enum class NodeProperty { Move, Rotation, Scale, Alpha, Fill, Color, Sprite, Active };
 
 /// The value of any property: as many numbers as it has, or a sprite.
-struct PropertyValue {
+struct ChannelValue {
   std::array<float, 4> numbers{};
   const Sprite* sprite = nullptr;
-  bool operator==(const PropertyValue&) const = default;
+  bool operator==(const ChannelValue&) const = default;
 };
 
 /// Move and rotation add to the node's own, and scale multiplies it; the others replace it. A value that
@@ -25,14 +25,14 @@ class Channel {
  public:
   explicit Channel(NodeProperty property) : _property(property) {}
 
-  void Drive(Node& node, PropertyValue value);
+  void Drive(Node& node, ChannelValue value);
   /// Gives the node its own value back.
   void Release(Node& node);
 
  private:
   NodeProperty _property;
   bool _driven = false;
-  PropertyValue _own, _written;
+  ChannelValue _own, _written;
 };
 
 }  // namespace Ostrel

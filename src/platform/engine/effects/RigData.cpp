@@ -23,22 +23,22 @@ size_t IndexAdding(std::vector<T>& list, const T& item) {
   return index;
 }
 
-std::optional<PropertyValue> ReadValue(NodeProperty property, const std::vector<std::string>& words,
+std::optional<ChannelValue> ReadValue(NodeProperty property, const std::vector<std::string>& words,
                                        const Attributes& source) {
   const bool isPair = property == NodeProperty::Move || property == NodeProperty::Scale;
   if (words.empty() || words.size() > (isPair ? 2 : 1)) return std::nullopt;
-  if (property == NodeProperty::Sprite) return PropertyValue{.sprite = &SpriteNamed(words[0], source)};
+  if (property == NodeProperty::Sprite) return ChannelValue{.sprite = &SpriteNamed(words[0], source)};
   if (property == NodeProperty::Color) {
     const Color color = ColorNamed(words[0], source);
-    return PropertyValue{{color.r, color.g, color.b, color.a}};
+    return ChannelValue{{color.r, color.g, color.b, color.a}};
   }
   if (property == NodeProperty::Active) {
     if (words[0] != "true" && words[0] != "false") return std::nullopt;
-    return PropertyValue{{words[0] == "true" ? 1.f : 0.f}};
+    return ChannelValue{{words[0] == "true" ? 1.f : 0.f}};
   }
   const auto x = ParseNumber<float>(words.front()), y = ParseNumber<float>(words.back());
   if (!x || !y) return std::nullopt;
-  return PropertyValue{{*x, isPair ? *y : 0}};
+  return ChannelValue{{*x, isPair ? *y : 0}};
 }
 
 /// "time: value ease", where the ease is optional, and so is a time of zero.
@@ -65,14 +65,14 @@ const Named* FindNamed(const std::vector<Named>& list, std::string_view name) {
 }
 }  // namespace
 
-PropertyValue RigData::Track::At(float time) const {
+ChannelValue RigData::Track::At(float time) const {
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (next == keys.begin()) return next->value;
   const Key& last = *std::prev(next);
   if (next == keys.end() || !next->ease || next->value == last.value) return last.value;
 
   const float progress = Evaluate(*next->ease, (time - last.time) / (next->time - last.time));
-  PropertyValue value;
+  ChannelValue value;
   for (size_t i = 0; i < value.numbers.size(); ++i)
     value.numbers[i] = Lerp(last.value.numbers[i], next->value.numbers[i], progress);
   return value;

@@ -15,7 +15,7 @@ class Attributes;
 struct RigData {
   struct Key {
     float time;
-    PropertyValue value;
+    ChannelValue value;
     /// On the way to this key. None jumps to it.
     std::optional<Ease> ease;
   };
@@ -24,7 +24,7 @@ struct RigData {
     size_t channel;
     std::vector<Key> keys;
 
-    PropertyValue At(float time) const;
+    ChannelValue At(float time) const;
   };
 
   struct Cue {
