@@ -15,7 +15,8 @@ constexpr float kSecondsPerLook = 1;
 
 /// Node names and texts, the most wanted first. Closing the question whether to quit leads back to the level,
 /// and the tab bar can be reached only while no popup is open.
-constexpr std::array kWaysHome{"Claim", "Collect", "Open", "Quit", "Close", "Continue", "Okay", "HomeTab", "Leave", "Settings"};
+constexpr std::array kWaysHome{"Claim",    "Collect", "Open",    "Quit",  "Close",
+                               "Continue", "Okay",    "HomeTab", "Leave", "Settings"};
 
 bool IsHomeIdle() {
   const auto* home = FindOnStage<JellyHomeScreen>();

@@ -55,7 +55,8 @@ void LevelsLadderStage::SetVisibility(float own, float ofNext) {
 Task<> LevelsLadderStage::AnimateLadderProgress() { return Tweens::Fill(*_connectorFiller, 1, kFillSeconds); }
 
 Task<> LevelsLadderStage::StarHitBounce() {
-  return Tweens::Value(*this, 0, 1, kBounceSeconds, [this](float t) { _levelImg->SetPosition({0, BounceAt(t)}); })
+  return Tweens::Value(*this, 0, 1, kBounceSeconds,
+                       [this](float t) { _levelImg->SetPosition({0, BounceAt(t)}); })
       .SetEase(Ease::Linear)
       .OnKill([this] { _levelImg->SetPosition(Vec2(0)); });
 }

@@ -64,7 +64,8 @@ Task<> HomeScreen::Hide() {
 
 void HomeScreen::RefreshHomeScreenBackground() {
   const auto state = LeagueState();
-  const bool inLeague = state == LeaderboardEventState::InProgress || state == LeaderboardEventState::Claimable;
+  const bool inLeague =
+      state == LeaderboardEventState::InProgress || state == LeaderboardEventState::Claimable;
   _vovidiVareruzBG->SetActive(inLeague);
   _defaultBg->SetActive(!inLeague);
 }

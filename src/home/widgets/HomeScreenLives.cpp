@@ -20,7 +20,8 @@ bool IsInfinite(const EnergyRecord& lives) { return SecondsUntil(lives.InfiniteE
 
 void HomeScreenLives::Initialize() {
   Keep(GetSystem<EnergyService>().Subscribe([this](const EnergyService&) { RefreshDisplay(); }));
-  Listen(_timer.OnDisplayTimer, [this](double, double, const std::string& time) { _livesTimer->SetText(time); });
+  Listen(_timer.OnDisplayTimer,
+         [this](double, double, const std::string& time) { _livesTimer->SetText(time); });
   Listen(_timer.OnTimerFinished, [this] { RefreshEnergies().Detach(); });
   Listen(_lifePlusButton->OnClick, [this] { OfferRefill().Detach(); });
   _lifePlusButton->GetNode().SetActive(Lives().Current <= 0);
@@ -83,7 +84,8 @@ Task<> HomeScreenLives::RefreshEnergies() {
 }
 
 Task<> HomeScreenLives::OfferRefill() {
-  if (co_await GetSystem<BaseGameplaySystem>().ShowNoLivesPopup()) _lifePlusButton->GetNode().SetActive(false);
+  if (co_await GetSystem<BaseGameplaySystem>().ShowNoLivesPopup())
+    _lifePlusButton->GetNode().SetActive(false);
 }
 
 Task<> HomeScreenLives::PopAnimation() {

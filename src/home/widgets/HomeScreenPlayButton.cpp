@@ -123,7 +123,7 @@ Task<> HomeScreenPlayButton::PopAnimation() {
 Task<> HomeScreenPlayButton::SetSuperNovaState(int winStreak, bool animate) {
   if (GetSystem<LevelsSystem>().MaxLevelReached() <= Constants::MIN_LEVEL_WIN_STREAK_START) co_return;
   _superNovaStarsHolder->SetActive(true);
-  for (int index = 0; Node* star : _superNovaStarsHolder->Children()) {
+  for (int index = 0; Node * star : _superNovaStarsHolder->Children()) {
     const bool lit = index++ < winStreak;
     if (lit && !star->IsActive() && animate && !_firstShow) co_await PlaySuperNovaHit(*star);
     star->SetActive(lit);

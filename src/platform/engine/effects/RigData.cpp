@@ -24,7 +24,7 @@ size_t IndexAdding(std::vector<T>& list, const T& item) {
 }
 
 std::optional<ChannelValue> ReadValue(NodeProperty property, const std::vector<std::string>& words,
-                                       const Attributes& source) {
+                                      const Attributes& source) {
   const bool isPair = property == NodeProperty::Move || property == NodeProperty::Scale;
   if (words.empty() || words.size() > (isPair ? 2 : 1)) return std::nullopt;
   if (property == NodeProperty::Sprite) return ChannelValue{.sprite = &SpriteNamed(words[0], source)};
