@@ -3,6 +3,7 @@
 #include "app/startup/GameCoordinator.h"
 #include "board/BoardComponents.h"
 #include "home/HomeComponents.h"
+#include "classic/ClassicComponents.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 #include "play/PlayComponents.h"
@@ -16,6 +17,7 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
   RegisterBoardComponents(registry);
   RegisterPlayComponents(registry);
   RegisterHomeComponents(registry);
+  Classic::RegisterClassicComponents(registry);
   registry.Add<GameCoordinator>("GameCoordinator", options, platform);
   return registry;
 }

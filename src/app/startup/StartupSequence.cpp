@@ -4,6 +4,7 @@
 #include "app/startup/LiveOpsIdentity.h"
 #include "app/startup/Reminders.h"
 #include "app/startup/StartupPrompts.h"
+#include "classic/effects/BoardAnimations.h"
 #include "core/Constants.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
 #include "core/config/ResourcesSystem.h"
@@ -14,6 +15,7 @@
 #include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/scene/Stage.h"
 #include "platform/storage/DeviceStorage.h"
 #include "play/service/BaseGameplaySystem.h"
 #include "ui/UISystem.h"
@@ -62,6 +64,10 @@ Task<> ForceUpdate() {
                                                         {{"buildNumber", BuildNumber()}});
 }
 
+Task<> WarmUpBoardAnimations() {
+  if (auto* animations = FindOnStage<Classic::BoardAnimations>()) co_await animations->WarmUpAnimations();
+}
+
 }  // namespace
 
 Task<> StartupSequence::Run() {
@@ -72,7 +78,12 @@ Task<> StartupSequence::Run() {
     co_await ForceUpdate();
     co_return;
   }
+<<<<<<< HEAD
   Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
+=======
+  co_await Attempt("warm up the board animations", WarmUpBoardAnimations());
+  EnterMainMenu();
+>>>>>>> 8841cdb (The classic board with its items, effects and move resolution)
   ScheduleNotifications();
   co_await Attempt("report the experiments", SendABTestEnterEventIfAny());
 }

@@ -1,0 +1,60 @@
+#include "classic/ClassicComponents.h"
+
+#include "classic/board/BoardCellBoarder.h"
+#include "classic/board/GameBoard.h"
+#include "classic/items/BlockBoardItem.h"
+#include "classic/items/BlockFillerBooster.h"
+#include "classic/items/BoxBoardItem.h"
+#include "classic/items/CrayonBoardItem.h"
+#include "classic/items/CurtainBoardItem.h"
+#include "classic/items/DrillBoardItem.h"
+#include "classic/items/DuckBoardItem.h"
+#include "classic/items/GrassBoardItem.h"
+#include "classic/items/GrassVaseBoardItem.h"
+#include "classic/items/JarBoardItem.h"
+#include "classic/items/MailBoardItem.h"
+#include "classic/items/OysterBoardItem.h"
+#include "classic/items/StarBoardItem.h"
+
+namespace Tamsel::Classic {
+
+namespace {
+
+void RegisterEffects(ComponentRegistry& registry) {
+  registry.Add<BoardAnimations>("BoardAnimations");
+  registry.Add<BreakingAnimation>("BreakingAnimation");
+  registry.Add<Flight>("Flight");
+  registry.Add<StarAnimations>("StarAnimations");
+}
+
+void RegisterBoard(ComponentRegistry& registry) {
+  registry.Add<BoardCell>("BoardCell");
+  registry.Add<BoardCellBoarder>("BoardCellBoarder");
+  registry.Add<GameBoard>("GameBoard");
+}
+
+void RegisterItems(ComponentRegistry& registry) {
+  registry.Add<BlockBoardItem>("BlockBoardItem");
+  registry.Add<BlockFillerBooster>("BlockFillerBooster");
+  registry.Add<BoxBoardItem>("BoxBoardItem");
+  registry.Add<CrayonBoardItem>("CrayonBoardItem");
+  registry.Add<CurtainBoardItem>("CurtainBoardItem");
+  registry.Add<DrillBoardItem>("DrillBoardItem");
+  registry.Add<DuckBoardItem>("DuckBoardItem");
+  registry.Add<GrassBoardItem>("GrassBoardItem");
+  registry.Add<GrassVaseBoardItem>("GrassVaseBoardItem");
+  registry.Add<JarBoardItem>("JarBoardItem");
+  registry.Add<MailBoardItem>("MailBoardItem");
+  registry.Add<OysterBoardItem>("OysterBoardItem");
+  registry.Add<StarBoardItem>("StarBoardItem");
+}
+
+}  // namespace
+
+void RegisterClassicComponents(ComponentRegistry& registry) {
+  RegisterEffects(registry);
+  RegisterBoard(registry);
+  RegisterItems(registry);
+}
+
+}  // namespace Tamsel::Classic
