@@ -2,8 +2,8 @@
 
 #include "app/startup/GameCoordinator.h"
 #include "board/BoardComponents.h"
-#include "home/HomeComponents.h"
 #include "classic/ClassicComponents.h"
+#include "home/HomeComponents.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 #include "play/PlayComponents.h"

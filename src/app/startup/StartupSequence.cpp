@@ -78,12 +78,8 @@ Task<> StartupSequence::Run() {
     co_await ForceUpdate();
     co_return;
   }
-<<<<<<< HEAD
-  Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
-=======
   co_await Attempt("warm up the board animations", WarmUpBoardAnimations());
-  EnterMainMenu();
->>>>>>> 8841cdb (The classic board with its items, effects and move resolution)
+  Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
   ScheduleNotifications();
   co_await Attempt("report the experiments", SendABTestEnterEventIfAny());
 }
