@@ -1,8 +1,8 @@
 #include "play/PlayComponents.h"
 
 #include "platform/engine/templates/ComponentRegistry.h"
-#include "play/offers/PreLevelBoosterPopup.h"
 #include "play/level/LevelComponents.h"
+#include "play/offers/PreLevelBoosterPopup.h"
 #include "play/popups/GeneralLayoutPopup.h"
 
 namespace Tamsel {

@@ -36,8 +36,8 @@ void GameplayTutorialUIHelper::PlayTapHereAnimation(Vec2 position, float distanc
   _tapHereBounce.Kill();
   _tapHerePointer->SetActive(true);
   _tapHerePointer->SetWorldPosition(position);
-  _tapHereBounce =
-      Tweens::MoveWorldY(*_tapHerePointer, position.y + distance, kBounceSeconds).SetLoops(kForever, Loop::Yoyo);
+  _tapHereBounce = Tweens::MoveWorldY(*_tapHerePointer, position.y + distance, kBounceSeconds)
+                       .SetLoops(kForever, Loop::Yoyo);
 }
 
 void GameplayTutorialUIHelper::StopTapHereAnimation() {

@@ -51,7 +51,8 @@ void JellyInputController::BeginTouch(Vec2 position) {
 }
 
 void JellyInputController::ContinueDrag(const Touch& touch) {
-  if (touch.phase == TouchPhase::Ended) return _jellyBoardManager->OnGamePieceDropped(touch.position).Detach();
+  if (touch.phase == TouchPhase::Ended)
+    return _jellyBoardManager->OnGamePieceDropped(touch.position).Detach();
   if (touch.phase == TouchPhase::Canceled) return _jellyBoardManager->CancelGamePieceDrag();
   _jellyBoardManager->OnGamePieceDrag(touch.position);
 }

@@ -8,7 +8,6 @@
 namespace Tamsel {
 
 struct LevelSorting {
-
   static constexpr Sorting kBehindOverlay{SortingLayer::Default, 4};
   static constexpr Sorting kOverlayBehindBoard{SortingLayer::Default, 5};
   static constexpr Sorting kGoalsIntro{SortingLayer::Default, 12};
@@ -18,7 +17,6 @@ struct LevelSorting {
   static constexpr Sorting kBackdrop{SortingLayer::Default, Constants::GAMEPLAYSCREEN_BACKDROP_LAYER_INDEX};
   static constexpr Sorting kOpenMenu{SortingLayer::Default, kBackdrop.order + 1};
   static constexpr Sorting kFireworks{SortingLayer::Default, 100};
-
 };
 
 }  // namespace Tamsel

@@ -7,10 +7,14 @@ namespace Tamsel {
 
 std::string_view InGameSettingsManager::SettingOf(MenuInteraction interaction) {
   switch (interaction) {
-    case MenuInteraction::ToggleMusic: return kMusic;
-    case MenuInteraction::ToggleSFX: return kSfx;
-    case MenuInteraction::ToggleHaptic: return kHaptic;
-    default: return {};
+    case MenuInteraction::ToggleMusic:
+      return kMusic;
+    case MenuInteraction::ToggleSFX:
+      return kSfx;
+    case MenuInteraction::ToggleHaptic:
+      return kHaptic;
+    default:
+      return {};
   }
 }
 
