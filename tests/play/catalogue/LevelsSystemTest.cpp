@@ -1,0 +1,140 @@
+#include "play/catalogue/LevelsSystem.h"
+
+#include <gmock/gmock.h>
+
+#include "core/Constants.h"
+#include "platform/base/Json.h"
+#include "support/TestBackend.h"
+#include "support/TestLevel.h"
+
+namespace Tamsel {
+
+namespace {
+
+using namespace testing;
+
+constexpr int kBuild = 10;
+
+/// Levels `first` to `last`; level n has 19 + n moves.
+std::vector<std::string> LevelTexts(int first, int last) {
+  std::vector<std::string> texts;
+  for (int n = first; n <= last; ++n) texts.push_back(TestLevel{.number = n, .moves = 19 + n}.Text());
+  return texts;
+}
+
+struct LevelsSystemTest : Test {
+  LevelsSystemTest() { backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[3, 2]"); }
+
+  /// As a new run of the game would.
+  void Start(int shippedLevels = 3, int shippedVersion = 1) {
+    levels.emplace(runtime.log, backend.stats, backend.liveOps, kBuild, [=] { return LevelSet{shippedVersion, LevelTexts(1, shippedLevels)}; });
+    runtime.Await(levels->InitializeAsync());
+  }
+  void Win() {
+    levels->GetCurrentLevelData();
+    runtime.Await(backend.stats.UpdateStatsAsync(levels->GetOnLevelWonLevelStats()));
+  }
+  void PublishChunk(const std::string& name, int first, int last) {
+    Json chunk = Json::object();
+    // The names count down, so that only the order of the text gives the right list.
+    for (const std::string& text : LevelTexts(first, last)) chunk[std::to_string(9 - chunk.size())] = text;
+    backend.admin.SetFlag(name, chunk.dump());
+  }
+  void Announce(int version, const std::vector<std::string>& chunks, int minimumBuild = kBuild) {
+    backend.admin.SetFlag("LevelsVersion", Json{{"Version", version}, {"Chunks", chunks}, {"MinimumBuildNumber", minimumBuild}}.dump());
+  }
+
+  TestRuntime runtime;
+  TestBackend backend{runtime};
+  std::optional<LevelsSystem> levels;
+};
+
+TEST_F(LevelsSystemTest, RoundsFollowTheReplayOrderAndLoseAMoveEachPassDownToTwenty) {
+  backend.admin.SetLevel(3);
+  Start();
+  EXPECT_EQ(levels->GetCurrentLevelData().Version, "_");
+
+  const std::pair<int, int> levelAndMoves[] = {{3, 22}, {2, 21}, {3, 21}, {2, 20}, {3, 20}, {2, 20}};
+  for (int round = 1; const auto& [level, moves] : levelAndMoves) {
+    Win();
+    EXPECT_EQ(levels->MaxLevelReached(), 4);
+    EXPECT_EQ(levels->CurrentRound(), round++);
+    const LevelData data = levels->GetCurrentLevelData();
+    EXPECT_EQ(std::tuple(levels->CurrentLevelId(), data.Level, data.SpawnerData.MovesLeft), std::tuple(level, level, moves));
+  }
+}
+
+TEST_F(LevelsSystemTest, ALongerListEndsTheRoundsAndTheNextWinCounts) {
+  backend.admin.SetLevel(3);
+  Start();
+  Win();
+  Win();
+  PublishChunk("a", 1, 2);
+  PublishChunk("b", 3, 5);
+  Announce(2, {"a", "b"});
+
+  EXPECT_TRUE(runtime.Await(levels->TryFetchNewLevelsAsync()).NewLevelsFetched);
+  EXPECT_EQ(levels->CurrentRound(), 0);
+  EXPECT_EQ(levels->GetCurrentLevelData().Level, 4);
+
+  levels->GetLevelData(1);
+  runtime.Await(backend.stats.UpdateStatsAsync(levels->GetOnLevelWonLevelStats()));
+  EXPECT_EQ(backend.admin.Player().level, 5);
+  EXPECT_FALSE(runtime.Await(levels->TryFetchNewLevelsAsync()).NewLevelsFetched);
+}
+
+TEST_F(LevelsSystemTest, ASetIsAdoptedAndCachedOnlyWhole) {
+  PublishChunk("a", 1, 4);
+  backend.admin.SetFlag("broken", "{");
+  const std::vector<std::string> faultySets[] = {{"a", "missing"}, {"a", "broken"}, {}};
+  for (const auto& chunks : faultySets) {
+    runtime.log.errors.clear();
+    Announce(2, chunks);
+    Start();
+    EXPECT_EQ(levels->Levels().LevelList, LevelTexts(1, 3));
+    EXPECT_EQ(levels->LevelsChunksVersion(), "1");
+    EXPECT_FALSE(Preferences().HasKey("LevelsVersion"));
+    EXPECT_THAT(runtime.log.errors, ElementsAre(StartsWith("Failed to get LevelsVersion from Quillet")));
+  }
+}
+
+TEST_F(LevelsSystemTest, TheCachedSetOutlastsFailuresAndSetsForNewerBuildsButNotNewerShippedLevels) {
+  Preferences().SetInt(Constants::LEVEL_ATTEMPTS, 7);
+  PublishChunk(Constants::LEVEL_ATTEMPTS, 1, 5);
+  Announce(2, {Constants::LEVEL_ATTEMPTS});
+  Start();
+  EXPECT_EQ(Preferences().GetInt("LevelsVersion"), 2);
+  EXPECT_EQ(Preferences().GetInt(Constants::LEVEL_ATTEMPTS), 7);
+
+  backend.network.LoseNext(Loss::Request, 5, "liveops.flags");
+  Start();
+  EXPECT_EQ(levels->Levels().LevelList, LevelTexts(1, 5));
+
+  PublishChunk("later", 1, 6);
+  Announce(3, {"later"}, kBuild + 1);
+  Start();
+  EXPECT_EQ(levels->LevelCount(), 5);
+  EXPECT_TRUE(runtime.Await(levels->TryFetchNewLevelsAsync()).UpdateNeeded);
+
+  Start(/*shippedLevels=*/8, /*shippedVersion=*/3);
+  EXPECT_EQ(levels->LevelCount(), 8);
+}
+
+TEST_F(LevelsSystemTest, TheStreakCountsFromLevelThirteenAndEndsWithAnAbandonedLevel) {
+  backend.admin.SetLevel(11);
+  Start(20);
+  for (const int streak : {0, 0, 1, 2}) {
+    Win();
+    EXPECT_EQ(levels->WinStreak(), streak);
+  }
+  Start(20);
+  EXPECT_EQ(levels->WinStreak(), 2);
+
+  Preferences().SetInt(Constants::STARTED_LEVEL, 1);
+  Start(20);
+  EXPECT_EQ(backend.stats.PublicStats().At(Constants::WIN_STREAK).Value, 0);
+}
+
+}  // namespace
+
+}  // namespace Tamsel
