@@ -20,7 +20,8 @@ struct TestLevel {
       "jellyLevelTarget": {{"targets": [{{"type": "Jelly", "amount": {2}}}]}},
       "levelRewards": {{"coins": {{"baseAmount": 50, "movesMultiplier": 10}}}},
       "jellySpawnerData": {{"spawnerShapesProbability": {{"0": 1}}, "colorProbability": {{"Red": 1}}, "moveLimit": {1}}}
-    }})", number, moves, goal, difficulty, cells);
+    }})",
+                       number, moves, goal, difficulty, cells);
   }
 
   int number = 2;

@@ -27,7 +27,8 @@ struct LevelsSystemTest : Test {
 
   /// As a new run of the game would.
   void Start(int shippedLevels = 3, int shippedVersion = 1) {
-    levels.emplace(runtime.log, backend.stats, backend.liveOps, kBuild, [=] { return LevelSet{shippedVersion, LevelTexts(1, shippedLevels)}; });
+    levels.emplace(runtime.log, backend.stats, backend.liveOps, kBuild,
+                   [=] { return LevelSet{shippedVersion, LevelTexts(1, shippedLevels)}; });
     runtime.Await(levels->InitializeAsync());
   }
   void Win() {
@@ -41,7 +42,9 @@ struct LevelsSystemTest : Test {
     backend.admin.SetFlag(name, chunk.dump());
   }
   void Announce(int version, const std::vector<std::string>& chunks, int minimumBuild = kBuild) {
-    backend.admin.SetFlag("LevelsVersion", Json{{"Version", version}, {"Chunks", chunks}, {"MinimumBuildNumber", minimumBuild}}.dump());
+    backend.admin.SetFlag(
+        "LevelsVersion",
+        Json{{"Version", version}, {"Chunks", chunks}, {"MinimumBuildNumber", minimumBuild}}.dump());
   }
 
   TestRuntime runtime;
@@ -60,7 +63,8 @@ TEST_F(LevelsSystemTest, RoundsFollowTheReplayOrderAndLoseAMoveEachPassDownToTwe
     EXPECT_EQ(levels->MaxLevelReached(), 4);
     EXPECT_EQ(levels->CurrentRound(), round++);
     const LevelData data = levels->GetCurrentLevelData();
-    EXPECT_EQ(std::tuple(levels->CurrentLevelId(), data.Level, data.SpawnerData.MovesLeft), std::tuple(level, level, moves));
+    EXPECT_EQ(std::tuple(levels->CurrentLevelId(), data.Level, data.SpawnerData.MovesLeft),
+              std::tuple(level, level, moves));
   }
 }
 
