@@ -91,6 +91,10 @@ Tween BoardItem::PopPulse(Node& node) {
 
 void BoardItem::Vanish() {
   MarkDestroyed();
+  // The level-won bonus collects blocks where they lie.
+  for (const auto& cell : _parentCells) {
+    if (cell) cell->RemoveBoardItem(*this);
+  }
   GetNode().Destroy();
 }
 

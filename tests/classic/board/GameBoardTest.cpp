@@ -28,6 +28,13 @@ TEST_F(ClassicBoard, ARetryPlacesTheItemsAnew) {
   EXPECT_EQ(board.GetNode().At("Items").ChildCount(), 2u);
 }
 
+TEST_F(ClassicBoard, ABlockCollectedWhereItLiesFreesItsCell) {
+  Load("b1s");
+  for (const auto& block : board.GetRemainingRegularBlocksOnBoard())
+    Await(block->CollectBoardItem({.BoardAnimations = animations}));
+  EXPECT_EQ(Picture(), ".1.");
+}
+
 TEST_F(ClassicBoard, FindsTheCellsUnderAPiece) {
   Load("... #.b");
   const GamePieceShapeData hook{"hook", {{1, 0}, {0, 1}, {1, 1}}};
