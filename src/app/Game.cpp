@@ -3,6 +3,8 @@
 #include "app/startup/GameCoordinator.h"
 #include "board/BoardComponents.h"
 #include "classic/ClassicComponents.h"
+#include "events/core/EventsCoreComponents.h"
+#include "events/features/EventFeatureComponents.h"
 #include "home/HomeComponents.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
@@ -18,6 +20,8 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
   RegisterPlayComponents(registry);
   RegisterHomeComponents(registry);
   Classic::RegisterClassicComponents(registry);
+  RegisterEventsCoreComponents(registry);
+  RegisterCollectionComponents(registry);
   registry.Add<GameCoordinator>("GameCoordinator", options, platform);
   return registry;
 }

@@ -11,11 +11,14 @@ constexpr float kParticleSeconds = 0.2f;
 }  // namespace
 
 Task<> AbstractHomeScreenUiElement::Pop(std::function<void()> atLowest) {
-  if (_hitParticles) {
-    _hitParticles->SetFloat("Lifetime", kParticleSeconds);
-    _hitParticles->SendEvent("PlaySuddenParticles");
-  }
+  PlayHitParticles();
   return DipScale(GetNode(), kPopScale, std::move(atLowest));
+}
+
+void AbstractHomeScreenUiElement::PlayHitParticles() {
+  if (!_hitParticles) return;
+  _hitParticles->SetFloat("Lifetime", kParticleSeconds);
+  _hitParticles->SendEvent("PlaySuddenParticles");
 }
 
 Task<> DipScale(Node& node, float scale, std::function<void()> atLowest) {

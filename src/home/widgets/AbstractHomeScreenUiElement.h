@@ -18,6 +18,7 @@ class AbstractHomeScreenUiElement : public Component {
   /// The pop of a counter: a puff of particles and a dip in size. It ends, after `atLowest`, as the widget
   /// starts to spring back.
   Task<> Pop(std::function<void()> atLowest = {});
+  void PlayHitParticles();
 
   Part<EffectGraph> _hitParticles{this, "HitParticles", Need::Optional};
 };

@@ -1,0 +1,35 @@
+#include "events/core/popups/AbstractEventInfoPopup.h"
+
+#include <fmt/format.h>
+
+#include "events/core/EventCountdown.h"
+
+namespace Tamsel {
+
+void AbstractEventInfoPopup::Initialize(PopupData data) {
+  _data = std::move(data);
+  SetUpTextsAndButtons();
+  SetUpProgressBar();
+  MarkInitialized();
+}
+
+void AbstractEventInfoPopup::SetUpTextsAndButtons() {
+  SelectOnClick("Close", false);
+  SelectOnClick("Backdrop", false);
+  SelectOnClick(*_actionButton, true);
+  _actionButtonText->SetText(_data.ActionButtonText);
+  _headerText->SetText(_data.EventAchievement.Name);
+  try {
+    const SubAchievementRecord& stage = _data.CurrentStage;
+    _informationText->SetText(fmt::format(fmt::runtime(stage.Description), stage.MaxCount));
+  } catch (const fmt::format_error&) {
+    _informationText->SetText(_data.EventAchievement.Name);
+  }
+}
+
+void AbstractEventInfoPopup::OnDisplayTimer(double leftTime, double, const std::string&) {
+  _timerText->SetText(FormatTimeLeft(leftTime));
+  if (IsTimeUp(leftTime)) SelectWhenAsked(false);
+}
+
+}  // namespace Tamsel

@@ -1,0 +1,19 @@
+// A speech bubble that explains a reward for a few seconds (events/RewardInfoBubble).
+#pragma once
+
+#include "platform/engine/scene/Component.h"
+#include "platform/engine/tween/Tween.h"
+#include "platform/engine/widgets/Label.h"
+
+namespace Tamsel {
+
+class RewardInfoBubble : public Component {
+ public:
+  void Show(std::string text);
+
+ private:
+  Part<Label> _text{this, "Text"};
+  Sequence _showing;
+};
+
+}  // namespace Tamsel

@@ -1,0 +1,12 @@
+// Makes the components of each live event known to templates.
+#pragma once
+
+#include "platform/base/Namespaces.h"
+
+namespace Ostrel {
+class ComponentRegistry;
+}
+
+namespace Tamsel {
+void RegisterCollectionComponents(ComponentRegistry& registry);
+}

@@ -1,0 +1,17 @@
+// Explains the collection event, with the current stage's progress and reward.
+#pragma once
+
+#include "events/core/popups/AbstractEventInfoPopup.h"
+#include "events/features/collection/StageProgress.h"
+
+namespace Tamsel {
+
+class ZizazAvaruEventInfoPopup : public AbstractEventInfoPopup {
+ protected:
+  void SetUpProgressBar() override { _progress.Show(_data.CurrentStage); }
+
+ private:
+  StageProgress _progress{this};
+};
+
+}  // namespace Tamsel
