@@ -14,6 +14,8 @@ std::string FormatTimeLeft(double seconds) {
   return fmt::format("{}m {:02}s", left / kMinute, left % kMinute);
 }
 
-std::string FormatTimeLeftOnBar(double seconds) { return seconds <= 0 ? "Finished" : FormatTimeLeft(seconds); }
+std::string FormatTimeLeftOnBar(double seconds) {
+  return seconds <= 0 ? "Finished" : FormatTimeLeft(seconds);
+}
 
 }  // namespace Tamsel

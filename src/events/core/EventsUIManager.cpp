@@ -3,9 +3,9 @@
 #include "core/ServerRetry.h"
 #include "events/model/EventsSystem.h"
 #include "events/model/quest/LevelProgressionAchievementEvent.h"
-#include "platform/backend/system/SystemsContainer.h"
 #include "platform/backend/services/AchievementService.h"
 #include "platform/backend/services/InventoryService.h"
+#include "platform/backend/system/SystemsContainer.h"
 #include "play/service/BaseGameplaySystem.h"
 
 namespace Tamsel {
@@ -34,7 +34,8 @@ ITutorialsHandler& Tutorials() { return GetSystem<BaseGameplaySystem>().Tutorial
 /// Whether the event has a tutorial, and one is running afterwards.
 bool StartTutorialOf(LiveEventId id) {
   const auto* event = EventInProgress(id);
-  const std::string tutorialId = event ? Tutorials().GetTutorialIdByAchievement(event->CurrentEvent()->Id) : "";
+  const std::string tutorialId =
+      event ? Tutorials().GetTutorialIdByAchievement(event->CurrentEvent()->Id) : "";
   if (tutorialId.empty()) return false;
   Tutorials().RunTutorial(tutorialId).Detach();
   return Tutorials().IsTutorialInProgress();
@@ -102,7 +103,8 @@ Task<> EventsUIManager::AttemptShowEventPopups() {
 
 Task<> EventsUIManager::ShowPopupOnce(LiveEventId id) {
   if (_attemptShowEventPopupFlags.erase(id) == 0) return {};
-  const auto handler = std::ranges::find(_eventUiHandlers, id, [](const auto& each) { return each->EventId(); });
+  const auto handler =
+      std::ranges::find(_eventUiHandlers, id, [](const auto& each) { return each->EventId(); });
   return (*handler)->ShowEventPopup(false);
 }
 

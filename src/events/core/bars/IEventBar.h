@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "platform/backend/records/AchievementRecord.h"
-#include "platform/engine/scene/Node.h"
 #include "platform/base/Task.h"
+#include "platform/engine/scene/Node.h"
 
 namespace Tamsel {
 
@@ -22,7 +22,8 @@ class IEventBar {
   /// Shows the stage as it stands, at once.
   virtual void SetUpProgressBar(const SubAchievementRecord& currentStage) = 0;
   /// Fills the stages in turn, and waits for `onStageUpdated`, which may be empty, after each.
-  virtual Task<> UpdateProgressBar(std::vector<SubAchievementRecord> stages, StageCallback onStageUpdated) = 0;
+  virtual Task<> UpdateProgressBar(std::vector<SubAchievementRecord> stages,
+                                   StageCallback onStageUpdated) = 0;
   virtual void OnDisplayTimer(double leftTime, double scaledTime, const std::string& formattedTime) = 0;
   /// Lifts the bar above a tutorial's dimming, or puts it back.
   virtual void ToggleHighlightBarForTutorial(bool highlight) = 0;

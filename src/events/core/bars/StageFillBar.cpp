@@ -16,7 +16,8 @@ int64_t StageFillBar::StartOfFill(const SubAchievementRecord& stage) const {
   return isOnShow ? _currentProgress : 0;
 }
 
-Task<> StageFillBar::UpdateProgressBar(std::vector<SubAchievementRecord> stages, StageCallback onStageUpdated) {
+Task<> StageFillBar::UpdateProgressBar(std::vector<SubAchievementRecord> stages,
+                                       StageCallback onStageUpdated) {
   for (const SubAchievementRecord& stage : stages) {
     const int64_t from = StartOfFill(stage);
     ShowAt(stage, from);

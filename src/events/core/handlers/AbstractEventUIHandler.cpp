@@ -7,7 +7,9 @@
 
 namespace Tamsel {
 
-void AbstractEventUIHandler::Configure(const Attributes& attributes) { _slideOffset = attributes.Vector("slide"); }
+void AbstractEventUIHandler::Configure(const Attributes& attributes) {
+  _slideOffset = attributes.Vector("slide");
+}
 
 void AbstractEventUIHandler::Initialize() {
   _buttonComponentPosition = _eventUIButton->GetNode().Position();

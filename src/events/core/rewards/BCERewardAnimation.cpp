@@ -81,7 +81,8 @@ Task<> BCERewardAnimation::PlayMultiple(std::vector<RewardData> rewards, bool is
     Node& cell = icon.GetNode();
     cell.SetPosition(CellPosition(i, count));
     cell.SetScale(0);
-    entry.Insert(kEntryDelay, Tweens::Scale(cell, rewards[i].EndSize, kEntrySeconds).SetEase(Ease::OutBack, kOvershoot));
+    entry.Insert(kEntryDelay,
+                 Tweens::Scale(cell, rewards[i].EndSize, kEntrySeconds).SetEase(Ease::OutBack, kOvershoot));
   }
   for (int i = 0; isDouble && i < count; ++i) {
     if (rewards[i].Count <= 0) continue;
@@ -98,7 +99,8 @@ Task<> BCERewardAnimation::ClaimSingleReward() {
 
 Task<> BCERewardAnimation::ClaimMultipleRewards() {
   constexpr float kFlightDelay = 0.1f, kFadeShare = 0.1f, kTitleDelayPerIcon = 0.05f;
-  if (_icons.empty()) throw InvalidOperationError("Must call PlayMultiple method first before calling this method");
+  if (_icons.empty())
+    throw InvalidOperationError("Must call PlayMultiple method first before calling this method");
   co_await SendIconsHome(kFlightDelay, kFadeShare, kTitleDelayPerIcon * static_cast<float>(_icons.size()));
 }
 

@@ -4,10 +4,10 @@
 
 #include "core/ServerRetry.h"
 #include "core/feedback/Feedback.h"
-#include "platform/backend/system/SystemsContainer.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/EnergyService.h"
 #include "platform/backend/services/InventoryService.h"
+#include "platform/backend/system/SystemsContainer.h"
 #include "ui/UISystem.h"
 #include "ui/popups/PopupsResources.h"
 
@@ -19,7 +19,8 @@ using RewardData = BCERewardAnimation::RewardData;
 
 template <class Service>
 Task<> Refresh(std::string what) {
-  return RetryOnNetworkError(&EngineLog(), "refresh the " + what, [] { return GetSystem<Service>().RefreshAsync(); });
+  return RetryOnNetworkError(&EngineLog(), "refresh the " + what,
+                             [] { return GetSystem<Service>().RefreshAsync(); });
 }
 
 std::vector<RewardData> PlainRewardsOf(const std::vector<GrantedReward>& rewards) {
@@ -47,7 +48,8 @@ Task<IdMap<GrantedRewardList>> ConsumeOne(const std::string& itemId) {
 
 Task<> RefreshSystems(std::vector<GrantedReward> claimedRewards) {
   const auto anyHolds = [&](auto part) {
-    return std::ranges::any_of(claimedRewards, [=](const GrantedReward& reward) { return !(reward.*part).empty(); });
+    return std::ranges::any_of(claimedRewards,
+                               [=](const GrantedReward& reward) { return !(reward.*part).empty(); });
   };
   std::vector<Task<>> refreshes;
   if (anyHolds(&GrantedReward::Currencies)) refreshes.push_back(Refresh<EconomyService>("wallet"));
@@ -64,7 +66,8 @@ Task<> ClaimedRewardsFlow::Show(std::vector<GrantedReward> claimedRewards) {
 Task<> ClaimedRewardsFlow::OpenLeftoverChests() {
   // A flow that is under way is about to open its own chests.
   while (_flowsRunning == 0) {
-    const std::string chestId = FirstChestAmong(GetSystem<InventoryService>().Items(), &InventoryItemRecord::Id);
+    const std::string chestId =
+        FirstChestAmong(GetSystem<InventoryService>().Items(), &InventoryItemRecord::Id);
     if (chestId.empty()) break;
     // Opened before it is shown, so that a player without a connection is not teased at every visit.
     const Task<Contents> opening = Consume(chestId);
@@ -104,7 +107,8 @@ Task<> ClaimedRewardsFlow::ShowChest(ClaimPopup popup, std::string chestId, Task
   co_await popups.OpenAsync(popup);
   co_await popups.InteractAsync(popup);
   const Contents contents = co_await opening;
-  co_await popups.CloseAsync(popup, true, contents ? PopupCloseReason::CompletedNormally : PopupCloseReason::Exception);
+  co_await popups.CloseAsync(popup, true,
+                             contents ? PopupCloseReason::CompletedNormally : PopupCloseReason::Exception);
   if (contents) co_await Show(*contents);
 }
 

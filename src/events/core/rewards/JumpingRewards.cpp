@@ -21,8 +21,8 @@ Tween Jump(Node& icon, Vec2 target, std::function<void()> onHit) {
     const float way = std::max(0.f, t - kTakeOff) / (1 - kTakeOff);
     const float arc = std::sqrt(std::max(0.f, way * (1 - way)));
     icon.SetPosition(Lerp(from, target, way) + Vec2(0, arc * kHeight));
-    const float stretch = t < kMostStretched ? -std::sin(1.5f * kPi * t / kMostStretched)
-                                             : (1 - t) / (1 - kMostStretched);
+    const float stretch =
+        t < kMostStretched ? -std::sin(1.5f * kPi * t / kMostStretched) : (1 - t) / (1 - kMostStretched);
     icon.SetScale({1 - kSquash * stretch, 1 + kSquash * stretch});
   };
   return Tweens::Value(icon, 0, 1, kSeconds, step).SetEase(Ease::Linear).OnComplete(std::move(onHit));
@@ -30,7 +30,8 @@ Tween Jump(Node& icon, Vec2 target, std::function<void()> onHit) {
 
 }  // namespace
 
-Task<> JumpingRewards::JumpTo(Node& target, int totalCount, int multiplier, JumpingRewardIcon jumpingRewardIcon) {
+Task<> JumpingRewards::JumpTo(Node& target, int totalCount, int multiplier,
+                              JumpingRewardIcon jumpingRewardIcon) {
   constexpr int kMostTokens = 10;
   constexpr Vec2 kOffset{240, 0};
   constexpr float kTokensAt = 0.8f, kTextAt = 1.3f;
@@ -47,7 +48,8 @@ Task<> JumpingRewards::JumpTo(Node& target, int totalCount, int multiplier, Jump
 }
 
 Tween JumpingRewards::PlaceToken(JumpingRewardIcon kind, Vec2 around, int turn) {
-  constexpr float kScatter = 24, kFadeSeconds = 0.1f, kFadeStagger = 0.05f, kJumpDelay = 0.4f, kJumpStagger = 0.1f;
+  constexpr float kScatter = 24, kFadeSeconds = 0.1f, kFadeStagger = 0.05f, kJumpDelay = 0.4f,
+                  kJumpStagger = 0.1f;
   Feedback::Play(AudioName::CollectedHammerAppearSfx);
   Node& token = _iconPref->CloneInto(GetNode());
   token.Get<Image>().SetSprite(kTokenSprites[static_cast<size_t>(kind)]);
@@ -92,7 +94,9 @@ void JumpingRewards::PlayText(Vec2 position, int totalCount, int multiplier) {
   }
   sequence.AppendInterval(kHoldSeconds)
       .Append(Tweens::MoveY(text, position.y + kRise, kRiseSeconds).SetEase(Ease::OutSine))
-      .Join(Tweens::Fade(*_iconCountText, 0, kFadeSeconds).SetEase(Ease::OutSine).SetDelay(kRiseSeconds - kFadeSeconds));
+      .Join(Tweens::Fade(*_iconCountText, 0, kFadeSeconds)
+                .SetEase(Ease::OutSine)
+                .SetDelay(kRiseSeconds - kFadeSeconds));
 }
 
 void JumpingRewards::OnHit() {

@@ -18,7 +18,9 @@ RevealedReward::Data RevealedReward::Data::From(const RewardDisplay& display) {
 
 void RevealedReward::Dress(Data data, bool showCount) {
   _data = std::move(data);
-  _reward->SetRewardIcon(EventRewards::Look{.Sprite = _data.Sprite, .DisplayText = _data.DisplayText, .Position = _data.Position})
+  _reward
+      ->SetRewardIcon(EventRewards::Look{
+          .Sprite = _data.Sprite, .DisplayText = _data.DisplayText, .Position = _data.Position})
       .Detach();
   _countText->SetText(std::to_string(_data.Count));
   _countText->GetNode().SetActive(showCount);

@@ -39,7 +39,8 @@ RewardDisplay ReadDisplay(const Attributes& entry) {
 
 std::string RewardDisplay::InfoText() const {
   if (DisplayText.empty() || std::isdigit(static_cast<unsigned char>(DisplayText.back()))) return Description;
-  const std::string withNumber = ReplaceAll(Description, "{0}", DisplayText.substr(0, DisplayText.size() - 1));
+  const std::string withNumber =
+      ReplaceAll(Description, "{0}", DisplayText.substr(0, DisplayText.size() - 1));
   return ReplaceAll(withNumber, "{unit}", DisplayText.substr(DisplayText.size() - 1));
 }
 
@@ -94,7 +95,8 @@ std::vector<RewardDisplay> RewardDisplayTable::Describe(const RewardDefinition& 
 
 std::string RewardDisplayTable::GetRewardModifierDisplayText(const std::string& rewardItemId) const {
   const auto item = std::ranges::find(_inventoryItemsCodex, rewardItemId, &InventoryItemRecord::Id);
-  if (item == _inventoryItemsCodex.end() || item->Category != Constants::BLOCK_MODIFIER_ITEM_CATEGORY) return {};
+  if (item == _inventoryItemsCodex.end() || item->Category != Constants::BLOCK_MODIFIER_ITEM_CATEGORY)
+    return {};
   const double* seconds = item->NumericProperties.Find("duration_sec");
   return seconds ? fmt::format("{}m", *seconds / kMinute) : "";
 }

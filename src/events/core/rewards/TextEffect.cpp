@@ -19,9 +19,11 @@ void TextEffect::Reset() {
 }
 
 void TextEffect::AnimateCharacters() {
-  const float seconds = kLetterSeconds + kLetterDelay * static_cast<float>(_textLabel->Layout().glyphs.size());
+  const float seconds =
+      kLetterSeconds + kLetterDelay * static_cast<float>(_textLabel->Layout().glyphs.size());
   _animation.Kill();
-  _animation = Tweens::Value(*this, 0, seconds, seconds, [this](float now) { Pose(now); }).SetEase(Ease::Linear);
+  _animation =
+      Tweens::Value(*this, 0, seconds, seconds, [this](float now) { Pose(now); }).SetEase(Ease::Linear);
 }
 
 void TextEffect::Pose(float seconds) {
@@ -37,7 +39,8 @@ void TextEffect::Pose(float seconds) {
     // A letter grows from the middle of its foot.
     const Vec2 foot(0, -glyph.bounds.Size().y / 2);
     const float scale = grown > 0 ? Evaluate(Ease::OutBack, grown, kOvershoot) : 0;
-    glyph.motion = Transform::From(foot, kEndDegrees * side, Vec2(scale)) * Transform{.origin = -foot - Vec2(0, drop)};
+    glyph.motion =
+        Transform::From(foot, kEndDegrees * side, Vec2(scale)) * Transform{.origin = -foot - Vec2(0, drop)};
   }
 }
 

@@ -15,7 +15,8 @@ void BoardItemCollectionEventUIHandler::Initialize() {
 Task<> BoardItemCollectionEventUIHandler::ShowEventRewardsPopup() {
   if (!IsEventInProgress()) co_return;
   AbstractAchievementEvent& event = AchievementEvent();
-  const auto ladder = GetSystem<UISystem>().InstantiatePopup<EventRewardsPopup>(PopupsResources::EventRewardsPopup);
+  const auto ladder =
+      GetSystem<UISystem>().InstantiatePopup<EventRewardsPopup>(PopupsResources::EventRewardsPopup);
   ladder->Initialize(*event.CurrentEvent(), *event.CurrentStage());
   const auto answer = co_await AskWithCountdown(ladder, &event.OnActiveTimerTick);
   if (answer == EventRewardsPopup::InteractionType::Info) co_await ShowEventPopup(true);
@@ -29,7 +30,8 @@ Task<> BoardItemCollectionEventUIHandler::PlayProgressEarnedAnimation(int count,
   Feedback::Play(AudioName::CollectedBlockAppear1Sfx);
   Feedback::Play(AudioName::CollectedBlockAppear2Sfx, VibrationName::ButtonPress);
   co_await _rewardAnimation->PlayBlockAnimation(
-      {.Sprite = _bar->BlockSprite(), .Count = count / std::max(multiplier, 1), .Target = _bar}, multiplier > 1);
+      {.Sprite = _bar->BlockSprite(), .Count = count / std::max(multiplier, 1), .Target = _bar},
+      multiplier > 1);
   _bar->GetNode().SetSorting(std::nullopt);
   _bar->GetNode().SetTouchable(true);
 }

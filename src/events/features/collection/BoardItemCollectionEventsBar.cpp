@@ -32,8 +32,9 @@ Task<> BoardItemCollectionEventsBar::PlayFill(SubAchievementRecord stage, int64_
   co_await _eventReward->SetRewardIcon(small);
 
   Feedback::Play(AudioName::ProgressBarFillSfx, VibrationName::StarMultiplied);
-  co_await WhenAll({_eventReward->SetRewardIcon(_currentRewardData, seconds), FillTo(FillOf(stage), seconds),
-                    Tweens::Value(*this, static_cast<float>(from), static_cast<float>(stage.Count), seconds, showCount)});
+  co_await WhenAll(
+      {_eventReward->SetRewardIcon(_currentRewardData, seconds), FillTo(FillOf(stage), seconds),
+       Tweens::Value(*this, static_cast<float>(from), static_cast<float>(stage.Count), seconds, showCount)});
   Feedback::Stop({AudioName::ProgressBarFillSfx});
 
   if (!stage.IsFull()) co_return;

@@ -10,7 +10,8 @@
 
 namespace Tamsel {
 
-void EventRewardsPopup::Initialize(const AchievementRecord& currentEvent, const SubAchievementRecord& currentStage) {
+void EventRewardsPopup::Initialize(const AchievementRecord& currentEvent,
+                                   const SubAchievementRecord& currentStage) {
   if (_stageCount > 0) return;
   _headerText->SetText(currentEvent.Name);
   _progress.Show(currentStage);
@@ -21,7 +22,8 @@ void EventRewardsPopup::Initialize(const AchievementRecord& currentEvent, const 
   MarkInitialized();
 }
 
-void EventRewardsPopup::BuildLadder(const AchievementRecord& currentEvent, const SubAchievementRecord& currentStage) {
+void EventRewardsPopup::BuildLadder(const AchievementRecord& currentEvent,
+                                    const SubAchievementRecord& currentStage) {
   auto stages = SubAchievementExtensions::OrderByPreconditions(currentEvent.SubAchievements);
   std::ranges::reverse(stages);
   _stageCount = static_cast<int>(stages.size());
@@ -41,8 +43,8 @@ void EventRewardsPopup::BuildLadder(const AchievementRecord& currentEvent, const
 Task<> EventRewardsPopup::Open(bool animate) {
   constexpr float kSecondsPerRow = 0.1f;
   co_await AnimatedPopup::Open(animate);
-  const float target =
-      1 - static_cast<float>(std::max(_currentStageIndex, 0)) / static_cast<float>(std::max(_stageCount - 1, 1));
+  const float target = 1 - static_cast<float>(std::max(_currentStageIndex, 0)) /
+                               static_cast<float>(std::max(_stageCount - 1, 1));
   const float seconds = static_cast<float>(_stageCount - _currentStageIndex + 1) * kSecondsPerRow;
   co_await Tweens::Value(*this, 0, target, seconds, [this](float position) {
     _scrollRect->SetNormalizedPosition(position);

@@ -11,7 +11,9 @@ namespace Tamsel {
 class StageProgress {
  public:
   explicit StageProgress(Component* owner)
-      : _fill(owner, "StageProgress/Fill"), _text(owner, "StageProgress/Progress"), _reward(owner, "StageReward") {}
+      : _fill(owner, "StageProgress/Fill"),
+        _text(owner, "StageProgress/Progress"),
+        _reward(owner, "StageReward") {}
 
   void Show(const SubAchievementRecord& stage) {
     _fill->SetFill(FillOf(stage));
