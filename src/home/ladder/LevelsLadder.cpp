@@ -68,7 +68,10 @@ void LevelsLadder::Rebuild(bool hasWon) {
 
 void LevelsLadder::SetStageCount(size_t count) {
   auto& stages = _displayedLadderStages;
-  for (; stages.size() > count; stages.pop_back()) stages.back()->GetNode().Destroy();
+  for (; stages.size() > count; stages.pop_back()) {
+    stages.back()->GetNode().SetActive(false);
+    stages.back()->GetNode().Destroy();
+  }
   while (stages.size() < count) {
     stages.emplace_back(_scrollRect->Content().Instantiate<LevelsLadderStage>("home/LadderStage"));
   }

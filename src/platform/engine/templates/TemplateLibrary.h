@@ -19,6 +19,9 @@ class TemplateLibrary {
   /// Makes `xml` the template at `path`, in place of a file.
   void Define(std::string path, std::string xml) { _defined[std::move(path)] = std::move(xml); }
 
+  /// For components that a defined template brings with it.
+  ComponentRegistry& Components() { return _registry; }
+
   const TemplateElement& Load(std::string_view path);
   Node& Instantiate(std::string_view path, Node& parent);
   Node& Clone(const Node& original, Node& parent);
