@@ -1,7 +1,9 @@
 // "home": claims or closes whatever is open, without buying anything, until the home screen is idle.
 #include <algorithm>
 
+#include "core/Constants.h"
 #include "home/screen/JellyHomeScreen.h"
+#include "platform/engine/scene/SceneLoader.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
 
@@ -13,10 +15,10 @@ using Sight::ReachableButton;
 constexpr int kMaxSteps = 120;
 constexpr float kSecondsPerLook = 1;
 
-/// Node names and texts, the most wanted first. Closing the question whether to quit leads back to the level,
-/// and the tab bar can be reached only while no popup is open.
-constexpr std::array kWaysHome{"Claim",    "Collect", "Open",    "Quit",  "Close",
-                               "Continue", "Okay",    "HomeTab", "Leave", "Settings"};
+// Node names and texts, the most wanted first. In a level, closing the win would skip its rewards' flight and
+// closing the question whether to quit leads back to the board; in the menu, going on may start a level.
+const std::vector kWaysOutOfLevel{"Continue", "Quit", "Close", "Leave", "Settings"};
+const std::vector kWaysInMenu{"Claim", "Collect", "Open", "Close", "Continue", "Okay", "HomeTab"};
 
 bool IsHomeIdle() {
   const auto* home = FindOnStage<JellyHomeScreen>();
@@ -29,8 +31,10 @@ bool MayBeAnOffer(const ReachableButton& button) {
   });
 }
 
-std::optional<ReachableButton> NextButton(const Stage& stage) {
-  for (const char* label : kWaysHome) {
+std::optional<ReachableButton> NextButton(const Engine& engine) {
+  const Stage& stage = engine.GetStage();
+  const bool inMenu = engine.Scenes().ActiveName() == Constants::SCENE_MAIN;
+  for (const char* label : inMenu ? kWaysInMenu : kWaysOutOfLevel) {
     const auto button = Sight::FindButton(stage, label);
     if (button && !MayBeAnOffer(*button)) return button;
   }
@@ -44,9 +48,9 @@ std::optional<ReachableButton> NextButton(const Stage& stage) {
 void GoHome(Playtest& playtest, Arguments&, Json&) {
   for (int step = 0; step < kMaxSteps; ++step) {
     playtest.Settle();
-    const Stage& stage = playtest.GetEngine().GetStage();
+    if (!playtest.IsRunning()) break;
     if (IsHomeIdle()) return;
-    if (const auto next = NextButton(stage)) {
+    if (const auto next = NextButton(playtest.GetEngine())) {
       playtest.TapAt(next->point);
     } else {
       playtest.Wait(kSecondsPerLook);

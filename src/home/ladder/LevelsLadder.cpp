@@ -10,8 +10,8 @@ namespace Tamsel {
 namespace {
 constexpr int kLevelsBelow = 5, kLevelsAbove = 10;
 /// The height in the view at which the player's level rests: low, to show more of what is to come.
-constexpr float kFocus = 0.34f;
-constexpr float kEdgeFade = 70;
+constexpr float kFocus = 0.315f;
+constexpr float kEdgeFade = 40;
 constexpr float kScrollSeconds = 0.35f;
 constexpr int kFlareMs = 1000;
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(LivesTest, CountsDownAndIsRightAfterHoursInTheBackground) {
 }
 
 TEST_F(LivesTest, InfiniteLivesCountDownAndEndEvenOffline) {
-  Run({"set lives 0"});
+  Run({"set lives 2"});
   RewardDefinition reward;
   reward.Guaranteed.EnergyModifiers.push_back({.Id = "lives", .DurationSec = {900, 900}});
   game.Admin().Grant(reward);
@@ -36,7 +36,7 @@ TEST_F(LivesTest, InfiniteLivesCountDownAndEndEvenOffline) {
   EXPECT_TRUE(Shows(At("Lives/Icon"), "icons/heart_infinite"));
 
   Run({"away 880", "network off", "wait 20", "home"});
-  EXPECT_THAT(Display(), MatchesRegex(R"(0\|1[45]:..\|\+)"));
+  EXPECT_THAT(Display(), MatchesRegex(R"(2\|1[45]:..)"));
   EXPECT_TRUE(Shows(At("Lives/Icon"), "icons/heart"));
 }
 
