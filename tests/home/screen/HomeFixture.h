@@ -11,7 +11,7 @@
 #include "play/catalogue/LevelCatalogue.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
-#include "ui/UISystem.h"
+#include "support/TestLevel.h"
 
 namespace Tamsel {
 
@@ -44,10 +44,10 @@ struct HomeFixture : testing::Test {
   /// Every seventh level is hard, and every tenth super hard.
   void PublishLevels(int count) {
     const LevelSet shipped = LevelSet::ReadShipped();
-    Json level = Json::parse(shipped.LevelList.front()), chunk;
+    Json chunk;
     for (int number = 1; number <= count; ++number) {
-      level["difficulty"] = number % 10 == 0 ? "SuperHard" : number % 7 == 0 ? "Hard" : "Normal";
-      chunk[std::to_string(number)] = level.dump();
+      const char* difficulty = number % 10 == 0 ? "SuperHard" : number % 7 == 0 ? "Hard" : "Normal";
+      chunk[std::to_string(number)] = TestLevel{.number = number, .difficulty = difficulty}.Text();
     }
     const Json set{{"Version", shipped.Version + ++publishedSets}, {"Chunks", Json::array({"Levels"})}};
     game.Admin().SetFlag("Levels", chunk.dump());

@@ -75,6 +75,19 @@ TEST_F(HomeScreenTest, AfterAWinComeTheCoinsThenTheEventsThenTheLadderAndOnlyThe
   EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST_F(HomeScreenTest, TheDriverComesHomeFromAWinAndFromTheMiddleOfALevel) {
+  LaunchAt(9);
+  Run({"play", "drop 1", "home"});
+  EXPECT_GT(game.Admin().Player().coins, 1000);
+  EXPECT_EQ(TextAt("Coins/Amount"), std::to_string(game.Admin().Player().coins));
+  EXPECT_EQ(TextAt("Play/Label"), "Level 10");
+  EXPECT_TRUE(Looks(9, "completed") && Looks(10, "active"));
+
+  Run({"play", "drop 3", "home"});
+  EXPECT_EQ(TextAt("Lives/Count"), "4");
+  EXPECT_TRUE(Looks(10, "active") && CanTap("Play"));
+}
+
 TEST_F(HomeScreenTest, AFailedStepIsLoggedAndLeavesNeitherALockNorAStaleLadder) {
   LaunchAt(10);
   const Signal<> failing;
