@@ -21,13 +21,17 @@ struct HomeScreenTest : HomeFixture {
     Refresh<InventoryService>();
   }
 
-  static std::vector<LevelsLadderStage*> Stages() { return At("Ladder").FindAllInChildren<LevelsLadderStage>(); }
+  static std::vector<LevelsLadderStage*> Stages() {
+    return At("Ladder").FindAllInChildren<LevelsLadderStage>();
+  }
   static Node& StageOf(int level) { return Stages().at(level - Stages().front()->LevelNumber())->GetNode(); }
   static bool Looks(int level, const std::string& look) {
     return Shows(StageOf(level).At("Tile"), "home/level_" + look);
   }
   static float LinkAbove(int level) { return StageOf(level).At("Fill").Get<Image>().Fill(); }
-  static std::pair<int, int> Window() { return {Stages().front()->LevelNumber(), Stages().back()->LevelNumber()}; }
+  static std::pair<int, int> Window() {
+    return {Stages().front()->LevelNumber(), Stages().back()->LevelNumber()};
+  }
   static float HeightOf(int level) { return StageOf(level).WorldPosition().y; }
 };
 
@@ -45,11 +49,13 @@ TEST_F(HomeScreenTest, AfterAWinComeTheCoinsThenTheEventsThenTheLadderAndOnlyThe
   std::vector<std::string> counts;
   game.RunUntil(
       [&] {
-        if (counts.empty() || counts.back() != TextAt("Coins/Amount")) counts.push_back(TextAt("Coins/Amount"));
+        if (counts.empty() || counts.back() != TextAt("Coins/Amount"))
+          counts.push_back(TextAt("Coins/Amount"));
         return !Events().calls.empty();
       },
       "the events");
-  EXPECT_THAT(counts, ElementsAre("975", "977", "979", "981", "983", "985", "987", "989", "991", "993", "1000"));
+  EXPECT_THAT(counts,
+              ElementsAre("975", "977", "979", "981", "983", "985", "987", "989", "991", "993", "1000"));
 
   game.Wait(3);
   EXPECT_THAT(Events().calls, ElementsAre("progress"));
@@ -190,7 +196,9 @@ TEST_F(HomeScreenTest, ThePlayButtonBurnsWhileAModifierRuns) {
 TEST_F(HomeScreenTest, TheStreakStarsLightUpOneByOne) {
   LaunchAt(14);
   auto& button = At("PlayButton").Get<HomeScreenPlayButton>();
-  const auto lit = [] { return std::ranges::count_if(At("PlayButton/Stars").Children(), &Node::IsActiveInTree); };
+  const auto lit = [] {
+    return std::ranges::count_if(At("PlayButton/Stars").Children(), &Node::IsActiveInTree);
+  };
   EXPECT_TRUE(button.SetSuperNovaState(1, true).IsDone());
   const Task<> second = button.SetSuperNovaState(2, true);
   EXPECT_EQ(lit(), 1);

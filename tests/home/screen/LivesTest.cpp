@@ -8,7 +8,8 @@ using namespace testing;
 
 struct LivesTest : HomeFixture {
   std::string Display() const {
-    return fmt::format("{}|{}{}", TextAt("Lives/Count"), TextAt("Lives/Time"), CanTap("LivesPlus") ? "|+" : "");
+    return fmt::format("{}|{}{}", TextAt("Lives/Count"), TextAt("Lives/Time"),
+                       CanTap("LivesPlus") ? "|+" : "");
   }
 };
 
@@ -45,7 +46,8 @@ TEST_F(LivesTest, AnOverdueRefillIsRetriedAtACalmPaceUntilItArrives) {
   LaunchAt(5);
   Run({"network off", "away 2000", "wait 12"});
   EXPECT_EQ(Display(), "1|00:00");
-  EXPECT_THAT(game.Warnings(), Contains(StartsWith("Failed to refresh the lives")).Times(AllOf(Ge(2), Le(3))));
+  EXPECT_THAT(game.Warnings(),
+              Contains(StartsWith("Failed to refresh the lives")).Times(AllOf(Ge(2), Le(3))));
   Run({"network on", "wait 6"});
   EXPECT_THAT(Display(), StartsWith("2|26:"));
 }
