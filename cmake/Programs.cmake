@@ -1,4 +1,4 @@
-# The game, the playtest driver and the benchmarks.
+# The game, the playtest driver, the level tuner and the benchmarks.
 
 add_library(playtest STATIC)
 marvello_sources(playtest ${PROJECT_SOURCE_DIR}/tools/playtest)
@@ -13,6 +13,12 @@ function(marvello_program name main library)
 endfunction()
 marvello_program(marvello src/app/main.cpp app)
 marvello_program(marvello-playtest tools/playtest/main.cpp playtest)
+
+# It needs only the rules, so it is quick to build with optimisation.
+add_executable(marvello-levels tools/levels/main.cpp)
+marvello_sources(marvello-levels ${PROJECT_SOURCE_DIR}/tools/playtest/bot)
+target_include_directories(marvello-levels PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+target_link_libraries(marvello-levels PRIVATE board CLI11::CLI11)
 
 file(GLOB_RECURSE benchmarks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/benchmarks/*.cpp)
 if(benchmarks)

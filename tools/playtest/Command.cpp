@@ -13,7 +13,6 @@ CommandTable AllCommands() {
   AddBasicCommands(commands);
   AddLevelFlowCommands(commands);
   AddHomeCommand(commands);
-  AddLevelCommands(commands);
   AddMonkeyCommand(commands);
   return commands;
 }
