@@ -13,6 +13,7 @@ CommandTable AllCommands() {
   AddBasicCommands(commands);
   AddLevelFlowCommands(commands);
   AddHomeCommand(commands);
+  AddLevelCommands(commands);
   AddMonkeyCommand(commands);
   return commands;
 }

@@ -36,6 +36,7 @@ void AddBackendCommands(CommandTable& commands);
 void AddBasicCommands(CommandTable& commands);
 void AddLevelFlowCommands(CommandTable& commands);
 void AddHomeCommand(CommandTable& commands);
+void AddLevelCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
 
 /// The answer to "state".

@@ -3,6 +3,7 @@
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/tween/TweenState.h"
 #include "playtest/Command.h"
+#include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
 
 namespace Tamsel {
@@ -15,6 +16,7 @@ void ReportStage(const Engine& engine, Json& state) {
   state["popups"] = Sight::Popups();
   state["texts"] = Sight::Texts(stage);
   for (const auto& button : Sight::Buttons(stage)) state["buttons"].push_back(button.name);
+  state["level"] = JellyLevel::Report();
   state["nodes"] = stage.NodeCount();
   state["tweens"] = engine.Animations().Count();
   state["tasks"] = Runtime::Current().Tasks().TaskCount();

@@ -1,0 +1,260 @@
+#include "play/level/JellyGameManager.h"
+
+#include "board/rules/spawning/JellySmartSpawnerAlgorithm.h"
+#include "core/Constants.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "platform/base/Runtime.h"
+#include "play/screen/JellyGameplayScreen.h"
+#include "ui/UISystem.h"
+#include "ui/dialogs/LoadingPopup.h"
+#include "ui/popups/PopupsResources.h"
+
+namespace Tamsel {
+
+namespace {
+IAppLogger& Logger() { return SystemsContainer::Current()->Logger(); }
+}  // namespace
+
+// The set-up.
+
+void JellyGameManager::SetSelectedPreLevelBoosters(PreLevelSelection selection) {
+  _selectedPreLevelBoosters = std::move(selection);
+}
+
+Task<> JellyGameManager::Initialize(std::shared_ptr<LevelData> level) {
+  auto& ui = GetSystem<UISystem>();
+  const auto overlay = ui.InstantiatePopup<LoadingPopup>(PopupsResources::LoadingPopupTemplate);
+  overlay->Initialize(false, 0);
+  co_await ui.GetPopups().OpenAsync(overlay);
+  _currentLevelData = std::move(level);
+  const auto failure = co_await ErrorOf(SetUpLevel());
+  co_await ui.GetPopups().CloseAsync(overlay);
+  if (failure) std::rethrow_exception(failure);
+  co_await _gameplayScreen->ToggleGameplayScreenComponentsVisibility(true, true);
+  EnableInput();
+}
+
+Task<> JellyGameManager::SetUpLevel() {
+  _gameplaySystem = &GetSystem<JellyGameplaySystem>();
+  co_await HandleShowGameplayScreen();
+  InitializeDependencies();
+  co_await _gameplayScreen->ToggleGameplayScreenComponentsVisibility(false, false);
+}
+
+Task<> JellyGameManager::HandleShowGameplayScreen() {
+  auto& ui = GetSystem<UISystem>();
+  _gameplayScreen = ui.GetScreen<JellyGameplayScreen>();
+  if (!_gameplayScreen) throw InvalidOperationError("The in-level screen is missing.");
+  JellyGameplayScreenViewData data;
+  data.LevelTarget = _currentLevelData->LevelTarget;
+  data.MovesLeft = _currentLevelData->SpawnerData.MovesLeft;
+  data.Boosters = _gameplaySystem->InGameBoostersCount();
+  data.BoostersStatus = _gameplaySystem->GetBoostersStatus();
+  data.SelectedPreLevelBoosters = _selectedPreLevelBoosters;
+  data.ResetScreen = ui.IsScreenActive(_gameplayScreen);
+  data.GameManager = this;
+  data.SettingsButtonEnabled = _currentLevelData->Level != 1;
+  if (data.ResetScreen) return _gameplayScreen->Refresh(MakeViewData(data));
+  return ui.ShowScreen(_gameplayScreen, MakeViewData(data));
+}
+
+void JellyGameManager::InitializeDependencies() {
+  PlaceFireworks();
+  const JellyBoardOptions options{.ShowJellyFaces = _gameplaySystem->ShowJellyFaces,
+                                  .JellyBlockVariant = _gameplaySystem->JellyBlockVariant,
+                                  .AllowOutOfBoardPlacing = _gameplaySystem->AllowOutOfBoardPlacing};
+  _gameBoard->Initialize(*_currentLevelData, options, *this);
+  _spawnerManager->Initialize(std::make_unique<JellySmartSpawnerAlgorithm>(
+      Logger(), _gameBoard->State(), _currentLevelData->SpawnerData, RulesRandom()));
+  _boardManager->Initialize(*this, *_gameBoard, *_spawnerManager);
+  _boardAnimations->Initialize(*_gameBoard);
+  _inputController->Initialize(*_boardManager, *_gameBoard);
+  _gameplayTutorialUIHelper->Initialize(*_gameBoard, *_spawnerManager);
+  _spawnerManager->PrepareGamePiece();
+  _collections =
+      _gameBoard->OnTargetCollected.Subscribe([this](JellyTargetTypes item) { OnBoardItemCollected(item); });
+}
+
+void JellyGameManager::PlaceFireworks() {
+  if (!_selectedPreLevelBoosters[Constants::PRE_LEVEL_BOOSTER_FIREWORKS]) return;
+  BoardData& board = _currentLevelData->BoardData;
+  if (const auto cell = board.FindFirstEmptyCellCoordinates()) {
+    board.Board[*cell] = Constants::PRE_LEVEL_BOOSTER_FIREWORKS;
+  }
+}
+
+// Moves, and the level's end.
+
+bool JellyGameManager::HasGameEnded() const {
+  return _currentLevelData && (_currentLevelData->SpawnerData.MovesLeft <= 0 || AreAllGoalsCompleted());
+}
+
+void JellyGameManager::OnGamePiecePlaced(const BoardItemContainerState& piece) {
+  OnGamePiecePlacedAction();
+  DisableInput();
+  if (piece.Booster) {
+    OnPreGameBoosterUsed(std::string(BoosterName(*piece.Booster)));
+  } else {
+    _gameplaySystem->OnGamePieceDropped();
+  }
+  _spawnerManager->RemoveGamePiece();
+  --_currentLevelData->SpawnerData.MovesLeft;
+  RefreshScreen();
+}
+
+void JellyGameManager::OnBoardItemCollected(JellyTargetTypes item) {
+  ++_collectedBoardItems[std::string(ToString(item))];
+  _currentLevelData->LevelTarget.Collect(item);
+}
+
+Task<> JellyGameManager::PostMoveLogic() {
+  if (_levelEnded) co_return;
+  if (!HasGameEnded()) {
+    _spawnerManager->PrepareGamePiece();
+    EnableInput();
+    OnBoardStateUpdateCompleted();
+  } else {
+    co_await (AreAllGoalsCompleted() ? WinLevel() : OfferExtraMoves());
+  }
+  _boardManager->ClearCollectionAnimationCache();
+}
+
+Task<> JellyGameManager::WinLevel() {
+  _gameplayScreen->LockMenu();
+  OnBoardStateUpdateCompleted();
+  co_await _boardManager->WaitForCollectionAnimations();
+  if (_levelEnded) co_return;
+  co_await _gameplayScreen->ShowLevelEndAnimation();
+  CompleteLevel(true);
+}
+
+Task<> JellyGameManager::OfferExtraMoves() {
+  if (const auto rewards = co_await _gameplaySystem->TriggerOutOfMovesFlow()) {
+    co_return co_await IncrementRewardAndContinueGame(*rewards);
+  }
+  OnBoardStateUpdateCompleted();
+  CompleteLevel(false);
+}
+
+Task<> JellyGameManager::IncrementRewardAndContinueGame(RewardItems rewards) {
+  for (const auto& [id, count] : rewards) {
+    if (id == Constants::REWARD_MOVES) {
+      _currentLevelData->SpawnerData.MovesLeft += static_cast<int>(count.Min);
+    } else {
+      Logger().Warn("Did not recognize reward item with Id {0} when applying purchase reward", id);
+    }
+  }
+  RefreshScreen();
+  return PostMoveLogic();
+}
+
+Task<bool> JellyGameManager::OnInvalidBoardItemPlacement() {
+  if (_levelEnded) co_return false;
+  if (co_await _gameplaySystem->TriggerOutOfBoardFlow()) {
+    co_await _boardManager->OnBroomBoosterActivated();
+    co_return true;
+  }
+  CompleteLevel(false);
+  Logger().Info("Game has ended due to invalid board item placement.");
+  co_return false;
+}
+
+void JellyGameManager::CompleteLevel(bool hasWon) {
+  if (_levelEnded) return;
+  OnLevelEnd();
+  _gameplaySystem->OnLevelComplete(hasWon, _collectedBoardItems);
+}
+
+void JellyGameManager::OnLevelEnd() {
+  _levelEnded = true;
+  _collections = {};
+  DisableInput();
+  if (_gameplayScreen) _gameplayScreen->LockMenu();
+}
+
+Node* JellyGameManager::FindGoalIcon(JellyTargetTypes type) const {
+  const TargetGoalItem* goal = _gameplayScreen->LevelTarget().GetTargetGoalItem(type);
+  return goal ? &goal->Icon() : nullptr;
+}
+
+// Boosters.
+
+bool JellyGameManager::TakesButtonPresses() const {
+  // The touch that puts an armed booster away must not arm it again as it lifts.
+  return _inputController->EnabledControls() && !_inputController->IsTouchSpent() &&
+         TouchInput::Current().TouchCount() <= 1;
+}
+
+bool JellyGameManager::Owns(const std::string& boosterName) const {
+  const BoosterCounts& counts = _gameplaySystem->InGameBoostersCount();
+  return counts.contains(boosterName) && counts.at(boosterName) > 0;
+}
+
+Task<> JellyGameManager::OnInGameBoosterClicked(std::string boosterName) {
+  if (!TakesButtonPresses()) co_return;
+  if (!Owns(boosterName)) {
+    // No move may begin in the gaps between the offer's popups.
+    DisableInput();
+    const auto failure = co_await ErrorOf(_gameplaySystem->ShowBuyBoosterPopup(boosterName));
+    EnableInput();
+    RefreshScreen();
+    if (failure) std::rethrow_exception(failure);
+  }
+  if (Owns(boosterName) && !_levelEnded) ArmInGameBooster(boosterName);
+}
+
+void JellyGameManager::ArmInGameBooster(const std::string& boosterName) {
+  // A tutorial drives the highlight itself.
+  const bool highlights = !_gameplaySystem->TutorialsHandler().IsTutorialInProgress();
+  OnBoosterClicked();
+  if (highlights) _gameplayScreen->ToggleBoosterHighlight(boosterName);
+  _inputController->SetInGameBooster(boosterName, [this, boosterName, highlights] {
+    if (highlights) _gameplayScreen->ToggleBoosterHighlight(boosterName);
+    _inputController->SetInGameBooster({});
+  });
+}
+
+Task<> JellyGameManager::PlayBoosterAnimation(std::string boosterName, Vec2 endPosition,
+                                              std::function<void()> onBoosterHit) {
+  const Vec2 start = _gameplayScreen->GetInGameBoosterButtonPosition(boosterName);
+  return _boardAnimations->PlayBoosterAnimation(boosterName, start, endPosition, std::move(onBoosterHit));
+}
+
+void JellyGameManager::OnInGameBoosterUsed(const std::string& boosterName, bool consumed) {
+  if (!consumed || _levelEnded) return EnableInput();
+  // Before the hook, which may end the tutorial that makes this use free.
+  _gameplaySystem->OnInGameBoosterUsed(boosterName);
+  RefreshScreen();
+  OnBoosterUsed();
+}
+
+void JellyGameManager::OnPreGameBoosterActivated(const std::string& boosterName) {
+  if (!TakesButtonPresses() || !_selectedPreLevelBoosters[boosterName]) return;
+  OnPreBoosterClicked();
+  _spawnerManager->SetBooster(boosterName);
+  Deselect(boosterName);
+}
+
+void JellyGameManager::OnPreGameBoosterUsed(const std::string& boosterName) {
+  OnPreBoosterActivated();
+  if (boosterName == Constants::PRE_LEVEL_BOOSTER_FIREWORKS) {
+    DisableInput();
+    Deselect(boosterName);
+  }
+  _gameplaySystem->OnPreGameBoosterUsed(boosterName);
+}
+
+void JellyGameManager::Deselect(const std::string& preLevelBooster) {
+  _selectedPreLevelBoosters[preLevelBooster] = false;
+  RefreshScreen();
+}
+
+void JellyGameManager::RefreshScreen() {
+  JellyGameplayScreenViewData data;
+  data.MovesLeft = _currentLevelData->SpawnerData.MovesLeft;
+  data.Boosters = _gameplaySystem->InGameBoostersCount();
+  data.SelectedPreLevelBoosters = _selectedPreLevelBoosters;
+  _gameplayScreen->Refresh(MakeViewData(data)).Detach();
+}
+
+}  // namespace Tamsel

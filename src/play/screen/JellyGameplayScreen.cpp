@@ -1,0 +1,196 @@
+#include "play/screen/JellyGameplayScreen.h"
+
+#include "core/feedback/Feedback.h"
+#include "platform/engine/tween/Tweens.h"
+#include "play/level/JellyGameManager.h"
+#include "play/screen/LevelSorting.h"
+
+namespace Tamsel {
+
+namespace {
+constexpr float kBoosterFadeSeconds = 0.15f, kIntroFadeSeconds = 0.4f;
+
+template <class T = BaseBoosterButton>
+T* FindButton(const Node& holder, const std::string& boosterName) {
+  const Node* node = boosterName.empty() ? nullptr : holder.Find(boosterName);
+  return node ? node->TryGet<T>() : nullptr;
+}
+
+Vec2 PositionOf(const BaseBoosterButton* button) {
+  return button ? button->GetNode().WorldPosition() : Vec2(0);
+}
+
+template <class Value>
+Value ValueOf(const std::map<std::string, Value>& map, const std::string& key) {
+  const auto found = map.find(key);
+  return found == map.end() ? Value() : found->second;
+}
+}  // namespace
+
+void JellyGameplayScreen::Initialize() {
+  BaseScreen::Initialize();
+  _inGameSettings->Initialize();
+}
+
+Task<> JellyGameplayScreen::Show(ViewData data) {
+  if (const auto* level = ViewDataAs<JellyGameplayScreenViewData>(data)) BindLevel(*level);
+  return BaseScreen::Show(data);
+}
+
+Task<> JellyGameplayScreen::Refresh(ViewData data) {
+  const auto* changes = ViewDataAs<JellyGameplayScreenViewData>(data);
+  if (!changes) return {};
+  if (changes->ResetScreen) {
+    HideScreenComponents();
+    BindLevel(*changes);
+    return {};
+  }
+  if (changes->LevelTarget) {
+    _currentLevelTarget = *changes->LevelTarget;
+    _levelTargets->RefreshLevelTargetGoals(_currentLevelTarget);
+  }
+  if (changes->MovesLeft) _movesLeft->SetText(std::to_string(*changes->MovesLeft));
+  if (changes->Boosters) {
+    for (Node* button : _boosterButtons->Children()) {
+      const auto count = ValueOf(*changes->Boosters, button->Name());
+      button->Get<BoosterButton>().RefreshBooster(static_cast<int>(count));
+    }
+  }
+  if (changes->SelectedPreLevelBoosters) {
+    for (Node* button : _preLevelBoosterButtons->Children()) {
+      const bool selected = ValueOf(*changes->SelectedPreLevelBoosters, button->Name());
+      button->Get<BaseBoosterButton>().RefreshBooster(selected ? 1 : 0);
+    }
+  }
+  return {};
+}
+
+Task<> JellyGameplayScreen::Hide() {
+  HideScreenComponents();
+  return BaseScreen::Hide();
+}
+
+void JellyGameplayScreen::BindLevel(const JellyGameplayScreenViewData& data) {
+  _gameManager = data.GameManager;
+  _inGameSettings->GetNode().SetActive(data.SettingsButtonEnabled);
+  _inGameSettings->GetNode().SetTouchable(true);
+  _currentLevelTarget = data.LevelTarget.value();
+  _levelTargets->Initialize();
+  _levelTargets->CreateLevelTargetGoal(_currentLevelTarget);
+  _movesLeft->SetText(std::to_string(data.MovesLeft.value()));
+  BindButtons(data);
+  _collectionEnds = _gameManager->GameBoard().OnTargetCollectedAnimationEnd.Subscribe(
+      [this](JellyTargetTypes type) { OnTargetCollected(type); });
+}
+
+void JellyGameplayScreen::BindButtons(const JellyGameplayScreenViewData& data) {
+  const auto arm = [this](const std::string& id) {
+    if (_gameManager) _gameManager->OnInGameBoosterClicked(id).Detach();
+  };
+  for (Node* button : _boosterButtons->Children()) {
+    const std::string& id = button->Name();
+    const auto count = static_cast<int>(ValueOf(data.Boosters.value(), id));
+    button->Get<BoosterButton>().Init({id, count, !ValueOf(data.BoostersStatus, id), arm});
+  }
+  const auto take = [this](const std::string& id) {
+    if (_gameManager) _gameManager->OnPreGameBoosterActivated(id);
+  };
+  for (Node* button : _preLevelBoosterButtons->Children()) {
+    const std::string& id = button->Name();
+    button->Get<BaseBoosterButton>().Init({id, 1, !ValueOf(data.SelectedPreLevelBoosters.value(), id), take});
+  }
+}
+
+void JellyGameplayScreen::HideScreenComponents() {
+  _collectionEnds = {};
+  _levelTargets->ClearLevelTargets();
+  DisableBoosterHighlight();
+  for (Node* button : _preLevelBoosterButtons->Children()) {
+    button->Get<BaseBoosterButton>().Highlight(false, false);
+  }
+  _inGameSettings->Hide();
+  _gameEndAnimation->HideAnimation();
+}
+
+void JellyGameplayScreen::OnTargetCollected(JellyTargetTypes targetType) {
+  _currentLevelTarget.Collect(targetType);
+  _levelTargets->RefreshLevelTargetGoals(_currentLevelTarget);
+}
+
+void JellyGameplayScreen::ToggleBoosterHighlight(const std::string& boosterName) {
+  auto* button = FindButton<BoosterButton>(*_boosterButtons, boosterName);
+  if (_touchBlocker->IsActive() || !button) return DisableBoosterHighlight();
+  PrepareSelectedBoosterInfoScreen(*button);
+  _touchBlocker->SetActive(true);
+  button->Highlight(true, false);
+}
+
+void JellyGameplayScreen::PrepareSelectedBoosterInfoScreen(BoosterButton& button) {
+  _boosterHeader->Show(button);
+  if (button.BoosterType() != Constants::BOOSTER_SHUFFLE) return SetBoardSpotlight(true);
+  _shuffleButton->SetActive(true);
+  FadeDim(1, kBoosterFadeSeconds);
+}
+
+void JellyGameplayScreen::DisableBoosterHighlight() {
+  // The shuffle never had the overlay, and its tutorial switches that on just before it closes the header.
+  if (!_shuffleButton->IsActive()) SetBoardSpotlight(false);
+  _shuffleButton->SetActive(false);
+  _boosterHeader->Hide();
+  _touchBlocker->SetActive(false);
+  FadeDim(0, kBoosterFadeSeconds);
+  for (Node* button : _boosterButtons->Children()) button->Get<BoosterButton>().Highlight(false, false);
+}
+
+void JellyGameplayScreen::SetBoardSpotlight(bool on) {
+  if (!_gameManager) return;
+  auto& helper = _gameManager->GetGameplayTutorialUIHelper();
+  helper.SetTutorialOverlayActive(on);
+  helper.ChangeOverlayZ(false);
+  _gameManager->SpawnerManager().GetNode().SetSorting(on ? std::optional(LevelSorting::kBehindOverlay)
+                                                         : std::nullopt);
+}
+
+Tween JellyGameplayScreen::FadeDim(float alpha, float seconds) {
+  _dimFade.Kill();
+  return _dimFade = Tweens::Fade(*_dim, alpha, seconds);
+}
+
+void JellyGameplayScreen::ToggleInGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle) {
+  if (auto* button = FindButton(*_boosterButtons, boosterName)) {
+    _touchBlocker->SetActive(toggle);
+    button->Highlight(toggle, true);
+  }
+}
+
+void JellyGameplayScreen::TogglePreGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle) {
+  if (auto* button = FindButton(*_preLevelBoosterButtons, boosterName)) button->Highlight(toggle, true);
+}
+
+Vec2 JellyGameplayScreen::GetInGameBoosterButtonPosition(const std::string& boosterName) const {
+  return PositionOf(FindButton(*_boosterButtons, boosterName));
+}
+
+Vec2 JellyGameplayScreen::GetPreGameBoosterButtonPosition(const std::string& boosterName) const {
+  return PositionOf(FindButton(*_preLevelBoosterButtons, boosterName));
+}
+
+Task<> JellyGameplayScreen::ToggleGameplayScreenComponentsVisibility(bool show, bool animate) {
+  _boosterHeader->Hide();
+  _dimFade.Kill();
+  _dim->SetAlpha(show && !animate ? 0 : 1);
+  if (show && animate) {
+    Feedback::Play(AudioName::TargetPanelSfx);
+    co_await _levelTargets->AnimateTargetsCenterScreen(GetNode().WorldPosition());
+    FadeDim(0, kIntroFadeSeconds).SetEase(Ease::InOutQuad);
+  }
+  const auto widgets = GetNode().FindAllInChildren<IScreenComponentAnimator>(Search::IncludeInactive);
+  co_await AnimateScreenComponents(widgets, show, animate);
+}
+
+void JellyGameplayScreen::LockMenu() {
+  _inGameSettings->Hide();
+  _inGameSettings->GetNode().SetTouchable(false);
+}
+
+}  // namespace Tamsel

@@ -1,0 +1,86 @@
+#include "playtest/JellyLevel.h"
+
+#include "board/rules/state/CellText.h"
+#include "core/Constants.h"
+#include "platform/base/Json.h"
+#include "play/level/JellyGameManager.h"
+#include "playtest/Sight.h"
+
+namespace Tamsel::JellyLevel {
+
+namespace {
+JellyGameManager* FindManager() {
+  auto* manager = FindOnStage<JellyGameManager>();
+  return manager && manager->GameBoard().IsInitialized() ? manager : nullptr;
+}
+
+JellyGameManager& ManagerAwaitingMove() {
+  if (!TakesInput()) throw InvalidOperationError("No board takes input now.");
+  return *FindManager();
+}
+
+Vec2 PointOf(const JellyGameBoard& board, Vec2Int cell) {
+  const Vec2Int size = board.BoardSize();
+  if (cell.x < 0 || cell.y < 0 || cell.x >= size.x || cell.y >= size.y) {
+    throw ArgumentError(fmt::format("The board has no cell {} {}.", cell.x, cell.y));
+  }
+  return board.Cell(cell).GetNode().WorldPosition();
+}
+
+bool IsCovered(Vec2 point) { return !Stage::Current().HitTest(point).empty(); }
+
+Json ReportCells(const BoardState& board) {
+  Json rows = Json::array();
+  for (int y = 0; y < board.Size().y; ++y) {
+    Json& row = rows.emplace_back(Json::array());
+    for (int x = 0; x < board.Size().x; ++x) row.push_back(ToCellText(board[Vec2Int(x, y)]));
+  }
+  return rows;
+}
+}  // namespace
+
+Json Report() {
+  const JellyGameManager* manager = FindManager();
+  if (!manager) return nullptr;
+  const LevelData& level = *manager->CurrentLevelData();
+  Json goals = Json::object();
+  for (const auto& goal : level.LevelTarget.Targets) goals[std::string(ToString(goal.Type))] = goal.Amount;
+  const JellyGamePiece* piece = manager->SpawnerManager().CurrentGamePiece();
+  return {{"number", level.Level},
+          {"movesLeft", level.SpawnerData.MovesLeft},
+          {"goals", goals},
+          {"piece", piece ? Json(ToCellText(piece->State())) : Json()},
+          {"cells", ReportCells(manager->GameBoard().State())}};
+}
+
+bool TakesInput() {
+  const JellyGameManager* manager = FindManager();
+  return manager && manager->InputController().EnabledControls();
+}
+
+void Drop(Playtest& playtest, int column) {
+  const JellyGameManager& manager = ManagerAwaitingMove();
+  const Vec2 spawn = manager.SpawnerManager().GetNode().WorldPosition();
+  const Vec2 target(PointOf(manager.GameBoard(), {column, 0}).x, spawn.y);
+  if (IsCovered(spawn)) throw InvalidOperationError("The piece is covered.");
+  playtest.Drag(spawn, target);
+}
+
+void Use(Playtest& playtest, const std::string& booster, Vec2Int cell) {
+  const JellyGameManager& manager = ManagerAwaitingMove();
+  const Vec2 point = PointOf(manager.GameBoard(), cell);
+  if (booster == Constants::PRE_LEVEL_BOOSTER_FIREWORKS) {
+    if (!manager.GameBoard().HoldsFireworks(cell) || IsCovered(point)) {
+      throw InvalidOperationError("No fireworks can be tapped there.");
+    }
+    return playtest.TapAt(point);
+  }
+  if (manager.InputController().ActiveBooster() != booster) playtest.Tap(booster);
+  if (const auto kind = FindBooster(booster); kind && LiesOnBoard(*kind)) return Drop(playtest, cell.x);
+  if (manager.InputController().ActiveBooster() != booster) {
+    throw InvalidOperationError(fmt::format("The booster \"{}\" could not be armed.", booster));
+  }
+  booster == Constants::BOOSTER_SHUFFLE ? playtest.Tap("ShuffleButton") : playtest.TapAt(point);
+}
+
+}  // namespace Tamsel::JellyLevel
