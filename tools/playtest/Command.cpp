@@ -9,6 +9,7 @@ namespace Tamsel {
 namespace {
 CommandTable AllCommands() {
   CommandTable commands;
+  AddAutoplayCommand(commands);
   AddBackendCommands(commands);
   AddBasicCommands(commands);
   AddLevelFlowCommands(commands);

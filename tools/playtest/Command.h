@@ -32,6 +32,7 @@ class Arguments {
 using Command = void (*)(Playtest& playtest, Arguments& arguments, Json& answer);
 using CommandTable = std::map<std::string, Command>;
 
+void AddAutoplayCommand(CommandTable& commands);
 void AddBackendCommands(CommandTable& commands);
 void AddBasicCommands(CommandTable& commands);
 void AddLevelFlowCommands(CommandTable& commands);

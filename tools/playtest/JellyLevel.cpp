@@ -2,9 +2,11 @@
 
 #include "board/rules/state/CellText.h"
 #include "core/Constants.h"
+#include "platform/backend/system/SystemsContainer.h"
 #include "platform/base/Json.h"
 #include "play/level/JellyGameManager.h"
 #include "playtest/Sight.h"
+#include "playtest/bot/JellyBot.h"
 
 namespace Tamsel::JellyLevel {
 
@@ -81,6 +83,18 @@ void Use(Playtest& playtest, const std::string& booster, Vec2Int cell) {
     throw InvalidOperationError(fmt::format("The booster \"{}\" could not be armed.", booster));
   }
   booster == Constants::BOOSTER_SHUFFLE ? playtest.Tap("ShuffleButton") : playtest.TapAt(point);
+}
+
+bool PlayBotMove(Playtest& playtest) {
+  if (!TakesInput()) return false;
+  const JellyGameManager& manager = *FindManager();
+  const JellyGamePiece* piece = manager.SpawnerManager().CurrentGamePiece();
+  if (!piece) return false;
+  const auto column = JellyBot(playtest.Random().Next())
+                          .ChooseColumn(manager.GameBoard().State(), piece->State(), manager.CurrentLevelData()->LevelTarget,
+                                        GetSystem<JellyGameplaySystem>().AllowOutOfBoardPlacing);
+  if (column) Drop(playtest, *column);
+  return column.has_value();
 }
 
 }  // namespace Tamsel::JellyLevel

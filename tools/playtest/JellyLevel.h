@@ -20,4 +20,7 @@ void Drop(Playtest& playtest, int column);
 /// dropped into the cell's column, and the fireworks is tapped where it lies.
 void Use(Playtest& playtest, const std::string& booster, Vec2Int cell);
 
+/// Drops the piece where the bot would. False, and nothing is done, when no jelly level waits for a move.
+bool PlayBotMove(Playtest& playtest);
+
 }  // namespace Tamsel::JellyLevel
