@@ -47,7 +47,8 @@ void Autoplay(Playtest& playtest, Arguments&, Json& answer) {
       answer["movesLeft"] = ReportState(playtest)["level"]["movesLeft"];
       return;
     }
-    if (std::ranges::none_of(kActions, [&](auto act) { return act(playtest); })) playtest.Wait(kSecondsPerLook);
+    if (std::ranges::none_of(kActions, [&](auto act) { return act(playtest); }))
+      playtest.Wait(kSecondsPerLook);
   }
   throw InvalidOperationError("The level does not come to an end.");
 }

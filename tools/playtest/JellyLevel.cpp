@@ -90,9 +90,10 @@ bool PlayBotMove(Playtest& playtest) {
   const JellyGameManager& manager = *FindManager();
   const JellyGamePiece* piece = manager.SpawnerManager().CurrentGamePiece();
   if (!piece) return false;
-  const auto column = JellyBot(playtest.Random().Next())
-                          .ChooseColumn(manager.GameBoard().State(), piece->State(), manager.CurrentLevelData()->LevelTarget,
-                                        GetSystem<JellyGameplaySystem>().AllowOutOfBoardPlacing);
+  const auto column =
+      JellyBot(playtest.Random().Next())
+          .ChooseColumn(manager.GameBoard().State(), piece->State(), manager.CurrentLevelData()->LevelTarget,
+                        GetSystem<JellyGameplaySystem>().AllowOutOfBoardPlacing);
   if (column) Drop(playtest, *column);
   return column.has_value();
 }
