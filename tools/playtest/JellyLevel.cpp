@@ -48,7 +48,7 @@ Json Report() {
   Json goals = Json::object();
   for (const auto& goal : level.LevelTarget.Targets) goals[std::string(ToString(goal.Type))] = goal.Amount;
   const JellyGamePiece* piece = manager->SpawnerManager().CurrentGamePiece();
-  return {{"number", level.Level},
+  return {{"number", GetSystem<JellyGameplaySystem>().LevelInfo().CurrentLevelId},
           {"movesLeft", level.SpawnerData.MovesLeft},
           {"goals", goals},
           {"piece", piece ? Json(ToCellText(piece->State())) : Json()},
