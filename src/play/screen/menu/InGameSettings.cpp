@@ -28,7 +28,7 @@ void InGameSettings::AddEntry(std::string_view name, MenuInteraction toggleType)
   _pauseMenuInteractables.push_back({button, toggleType});
   Listen(button.OnClick, [this, toggleType] {
     _settingsManager->OnInteractionInvoked(static_cast<int>(toggleType));
-    if (toggleType == MenuInteraction::LeaveGame) Toggle().Detach();
+    if (toggleType == MenuInteraction::LeaveGame && _pauseMenuActive) Toggle().Detach();
   });
 }
 

@@ -1,0 +1,143 @@
+#include "support/InLevel.h"
+
+namespace Tamsel {
+namespace {
+
+using namespace testing;
+
+struct JellyGameManagerTest : InLevel {
+  /// Notes the hooks as they are raised.
+  void WatchHooks() {
+    JellyGameManager& manager = Manager();
+    const std::pair<Event<>*, const char*> all[] = {
+        {&manager.OnGamePieceStartDrag, "drag"},      {&manager.OnGamePieceEndDrag, "release"},
+        {&manager.OnGamePiecePlacedAction, "placed"}, {&manager.OnBoardStateUpdateCompleted, "settled"},
+        {&manager.OnBoosterClicked, "armed"},         {&manager.OnBoosterUsed, "used"},
+        {&manager.OnShuffleButtonClicked, "shuffle"}, {&manager.OnPreBoosterClicked, "taken"},
+        {&manager.OnPreBoosterActivated, "fired"}};
+    for (const auto& hook : all) manager.Listen(*hook.first, [this, hook] { hooks.push_back(hook.second); });
+  }
+  std::vector<std::string> TakeHooks() { return std::exchange(hooks, {}); }
+  int64_t Stock(const char* booster) const {
+    return GetSystem<JellyGameplaySystem>().InGameBoostersCount().at(booster);
+  }
+
+  /// Every cell is filled, and no two neighbours match.
+  static Rows FullBoard() {
+    Rows rows(6);
+    for (int cell = 0; cell < 36; ++cell) rows[cell / 6].push_back(Block((cell + cell / 6) % 2 ? "Blue" : "Green"));
+    return rows;
+  }
+
+  std::vector<std::string> hooks;
+};
+
+TEST_F(JellyGameManagerTest, ADropCostsAMoveAndThePanelCountsAnItemOnlyWhenItsAnimationEnds) {
+  Launch(3, endless);
+  Do({"play"});
+  WatchHooks();
+  JellyLevel::Drop(game, 1);
+  game.RunUntil([&] { return Level()["goals"]["Jelly"] != 900; }, "the match");
+  EXPECT_THAT(Texts(), IsSupersetOf({"8", "900"}));
+
+  TapWithoutSettling("booster_hammer");
+  game.TapAt(PointOf(4, 4));
+  game.Settle();
+  EXPECT_THAT(TakeHooks(), ElementsAre("drag", "release", "placed", "settled")) << "a settling board takes nothing";
+  EXPECT_EQ(Level()["movesLeft"], 8);
+  EXPECT_EQ(Level()["goals"]["Jelly"], 898);
+  EXPECT_THAT(Texts(), Contains("898"));
+  EXPECT_THAT(Manager().CollectedBoardItems(), ElementsAre(Pair("Jelly", 2)));
+}
+
+TEST_F(JellyGameManagerTest, EachToolHitsOnTimeClearsItsAreaAndCostsOneBoosterButNoMove) {
+  LaunchWithBoard({{Block("Blue"), Block("Green"), Block("Yellow"), Block("Pink")},
+                   {Block("Orange"), "", Block("LightBlue"), Block("Purple")}});
+  Do({"play"});
+  WatchHooks();
+  const struct {
+    const char* booster;
+    Vec2Int cell;
+    float hitSeconds;
+    int goalLeft;
+  } uses[] = {{"booster_hammer", {1, 0}, 0.8f, 899},
+              {"booster_drill", {0, 4}, 0.8f, 897},
+              {"booster_glove", {5, 1}, 0, 895}};
+  for (const auto& use : uses) {
+    SCOPED_TRACE(use.booster);
+    const Json before = Level()["goals"];
+    JellyLevel::Use(game, use.booster, use.cell);
+    game.Wait(std::max(0.f, use.hitSeconds - 0.1f));
+    EXPECT_EQ(Level()["goals"], before);
+    game.Settle();
+    EXPECT_EQ(Level()["goals"]["Jelly"], use.goalLeft);
+    EXPECT_EQ(Stock(use.booster), 2);
+    EXPECT_THAT(TakeHooks(), ElementsAre("armed", "used", "settled"));
+  }
+
+  Do({"use booster_shuffle 0 0"});
+  EXPECT_THAT(TakeHooks(), ElementsAre("armed", "shuffle", "used", "settled"));
+  EXPECT_EQ(Cell(2, 0), Block("Pink"));
+  EXPECT_EQ(Cell(3, 0), Block("Yellow"));
+
+  Do({"use booster_hammer 5 5"});
+  EXPECT_THAT(TakeHooks(), ElementsAre("armed")) << "a blow at nothing is free";
+  EXPECT_THAT(Texts(), ElementsAre("9", "MOVES", "895", "TARGET", "2", "2", "2", "2"));
+  EXPECT_TRUE(JellyLevel::TakesInput());
+}
+
+TEST_F(JellyGameManagerTest, AfterTryAgainEveryButtonServesTheNewAttemptEvenWithoutStock) {
+  Launch(3, endless, {"set item booster_drill 0", "set item booster_hammer 1", "set coins 5000"});
+  Do({"play", "use booster_hammer 5 0", "tap booster_hammer"});
+  EXPECT_THAT(Popups(), SizeIs(1)) << "the last one is used up, so the button offers more";
+  Do({"tap Close"});
+  EXPECT_EQ(Manager().InputController().ActiveBooster(), "");
+
+  Do({"drop 3"});
+  AskToLeave();
+  Do({"tap Quit", "tap Try Again", "play"});
+  EXPECT_THAT(Texts(), ElementsAre("9", "MOVES", "900", "TARGET", "3", "3"));
+  Do({"tap booster_drill", "tap Action", "use booster_drill 0 0"});
+  EXPECT_THAT(Texts(), ElementsAre("9", "MOVES", "899", "TARGET", "3", "2", "3"));
+}
+
+TEST_F(JellyGameManagerTest, TheFireworksLiesInTheFirstEmptyCellAndOnlyBoosterPiecesCostAMove) {
+  LaunchWithBoard({FullBoard()[0], {Block("Pink"), Block("Yellow")}});
+  Do({"tap Play", "tap Bomb", "tap Fireworks", "play"});
+  WatchHooks();
+  EXPECT_EQ(Cell(2, 1), "pre_level_booster_fireworks");
+  EXPECT_FALSE(CanTap("pre_level_booster_color_picker"));
+
+  Manager().InputController().EnableDrag(false);
+  Do({"use pre_level_booster_fireworks 2 1"});
+  EXPECT_THAT(TakeHooks(), ElementsAre("fired", "settled"));
+  EXPECT_EQ(Level()["movesLeft"], 9);
+
+  Manager().InputController().EnableDrag(true);
+  Do({"tap pre_level_booster_bomb"});
+  EXPECT_EQ(Level()["piece"], "pre_level_booster_bomb");
+  EXPECT_FALSE(CanTap("pre_level_booster_bomb"));
+  Do({"drop 4"});
+  EXPECT_THAT(TakeHooks(), ElementsAre("taken", "drag", "release", "placed", "fired", "settled"));
+  EXPECT_EQ(Level()["movesLeft"], 8);
+}
+
+TEST_F(JellyGameManagerTest, AFullBoardSkipsTheFireworksAndGoesOnAfterTheBroom) {
+  LaunchWithBoard(FullBoard(), {"set coins 5000"});
+  Do({"tap Play", "tap Fireworks", "play"});
+  EXPECT_THAT(Level().dump(), Not(HasSubstr("fireworks")));
+  Do({"drop 2", "tap Action"});
+  EXPECT_EQ(Level()["goals"]["Jelly"], 888);
+  EXPECT_TRUE(JellyLevel::TakesInput());
+}
+
+TEST_F(JellyGameManagerTest, DecliningTheBroomLosesTheLevel) {
+  LaunchWithBoard(FullBoard());
+  Do({"play", "drop 2", "tap Close", "tap Quit"});
+  EXPECT_TRUE(CanTap("Try Again"));
+  EXPECT_FALSE(JellyLevel::TakesInput());
+  EXPECT_EQ(Player().lives, 4);
+}
+
+}  // namespace
+}  // namespace Tamsel
