@@ -54,12 +54,21 @@ void JellyBoardManager::OnGamePieceDrag(Vec2 dragPosition) {
 }
 
 void JellyBoardManager::CancelGamePieceDrag() {
+  EndGamePieceDrag();
+  _highlightedColumn.reset();
+  if (JellyGamePiece* piece = _spawnerManager->CurrentGamePiece()) {
+    piece->ToggleHighlight(false);
+    piece->GetNode().SetPosition(Vec2(0));
+  }
+}
+
+void JellyBoardManager::EndGamePieceDrag() {
   if (_highlightedColumn) HighlightColumn(*_highlightedColumn, false);
   if (_spawnerManager->CurrentGamePiece()) _gameManager->OnGamePieceEndDrag();
 }
 
 Task<> JellyBoardManager::OnGamePieceDropped(Vec2 dragPosition) {
-  CancelGamePieceDrag();
+  EndGamePieceDrag();
   const JellyGamePiece* piece = _spawnerManager->CurrentGamePiece();
   const int column = _gameBoard->NearestColumn(dragPosition);
   if (!piece || !AcceptsPieces(column)) co_return;

@@ -19,7 +19,7 @@ class JellyBoardManager : public Component {
   void OnGamePieceDrag(Vec2 dragPosition);
   /// Ends with the move.
   Task<> OnGamePieceDropped(Vec2 dragPosition);
-  /// The touch was taken away: the piece stays in hand.
+  /// The touch was taken away: the piece returns to the middle.
   void CancelGamePieceDrag();
 
   /// Uses the hammer, the glove or the drill on a cell, or the shuffle, which needs none.
@@ -32,6 +32,7 @@ class JellyBoardManager : public Component {
   void ClearCollectionAnimationCache();
 
  private:
+  void EndGamePieceDrag();
   void MovePieceTo(Vec2 worldPosition);
   bool AcceptsPieces(int column) const;
   void HighlightColumn(int column, bool isHighlighted);

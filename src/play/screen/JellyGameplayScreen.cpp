@@ -178,12 +178,10 @@ Vec2 JellyGameplayScreen::GetPreGameBoosterButtonPosition(const std::string& boo
 Task<> JellyGameplayScreen::ToggleGameplayScreenComponentsVisibility(bool show, bool animate) {
   _boosterHeader->Hide();
   _dimFade.Kill();
-  _dim->SetAlpha(show && !animate ? 0 : 1);
-  if (show && animate) {
-    Feedback::Play(AudioName::TargetPanelSfx);
-    co_await _levelTargets->AnimateTargetsCenterScreen(GetNode().WorldPosition());
-    FadeDim(0, kIntroFadeSeconds).SetEase(Ease::InOutQuad);
-  }
+  _dim->SetAlpha(1);
+  if (show && animate) Feedback::Play(AudioName::TargetPanelSfx);
+  co_await _levelTargets->AnimateTargetsCenterScreen(GetNode().WorldPosition());
+  if (show) FadeDim(0, animate ? kIntroFadeSeconds : 0).SetEase(Ease::InOutQuad);
   const auto widgets = GetNode().FindAllInChildren<IScreenComponentAnimator>(Search::IncludeInactive);
   co_await AnimateScreenComponents(widgets, show, animate);
 }

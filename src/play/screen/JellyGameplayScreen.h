@@ -30,7 +30,8 @@ class JellyGameplayScreen : public BaseScreen {
   Vec2 GetInGameBoosterButtonPosition(const std::string& boosterName) const;
   Vec2 GetPreGameBoosterButtonPosition(const std::string& boosterName) const;
 
-  /// Showing with animation begins with the goals in the middle of the screen.
+  /// Always begins with the goals in the middle of the screen. When hiding, that pause keeps the loading
+  /// overlay from being a mere flash.
   Task<> ToggleGameplayScreenComponentsVisibility(bool show, bool animate);
   /// The level is won, so the menu closes and takes no more touches.
   void LockMenu();

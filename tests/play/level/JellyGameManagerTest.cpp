@@ -33,21 +33,26 @@ struct JellyGameManagerTest : InLevel {
 };
 
 TEST_F(JellyGameManagerTest, ADropCostsAMoveAndThePanelCountsAnItemOnlyWhenItsAnimationEnds) {
-  Launch(3, endless);
+  Launch(20, endless);
   Do({"play"});
   WatchHooks();
   JellyLevel::Drop(game, 1);
-  game.RunUntil([&] { return Level()["goals"]["Jelly"] != 900; }, "the match");
-  EXPECT_THAT(Texts(), IsSupersetOf({"8", "900"}));
-
   TapWithoutSettling("booster_hammer");
   game.TapAt(PointOf(4, 4));
   game.Settle();
   EXPECT_THAT(TakeHooks(), ElementsAre("drag", "release", "placed", "settled")) << "a settling board takes nothing";
   EXPECT_EQ(Level()["movesLeft"], 8);
   EXPECT_EQ(Level()["goals"]["Jelly"], 898);
+  EXPECT_THAT(Texts(), IsSupersetOf({"8", "898"}));
+
+  const JellyGameBoard& board = Manager().GameBoard();
+  board.OnTargetCollected(JellyTargetTypes::Jelly);
+  board.OnTargetCollected(JellyTargetTypes::Cage);
+  EXPECT_EQ(Level()["goals"], Json({{"Jelly", 897}}));
+  EXPECT_THAT(Manager().CollectedBoardItems(), ElementsAre(Pair("Cage", 1), Pair("Jelly", 3)));
   EXPECT_THAT(Texts(), Contains("898"));
-  EXPECT_THAT(Manager().CollectedBoardItems(), ElementsAre(Pair("Jelly", 2)));
+  board.OnTargetCollectedAnimationEnd(JellyTargetTypes::Jelly);
+  EXPECT_THAT(Texts(), Contains("897"));
 }
 
 TEST_F(JellyGameManagerTest, EachToolHitsOnTimeClearsItsAreaAndCostsOneBoosterButNoMove) {
@@ -87,7 +92,7 @@ TEST_F(JellyGameManagerTest, EachToolHitsOnTimeClearsItsAreaAndCostsOneBoosterBu
 }
 
 TEST_F(JellyGameManagerTest, AfterTryAgainEveryButtonServesTheNewAttemptEvenWithoutStock) {
-  Launch(3, endless, {"set item booster_drill 0", "set item booster_hammer 1", "set coins 5000"});
+  Launch(20, endless, {"set item booster_drill 0", "set item booster_hammer 1", "set coins 5000"});
   Do({"play", "use booster_hammer 5 0", "tap booster_hammer"});
   EXPECT_THAT(Popups(), SizeIs(1)) << "the last one is used up, so the button offers more";
   Do({"tap Close"});
@@ -97,6 +102,7 @@ TEST_F(JellyGameManagerTest, AfterTryAgainEveryButtonServesTheNewAttemptEvenWith
   AskToLeave();
   Do({"tap Quit", "tap Try Again", "play"});
   EXPECT_THAT(Texts(), ElementsAre("9", "MOVES", "900", "TARGET", "3", "3"));
+  EXPECT_TRUE(CanTap("Settings"));
   Do({"tap booster_drill", "tap Action", "use booster_drill 0 0"});
   EXPECT_THAT(Texts(), ElementsAre("9", "MOVES", "899", "TARGET", "3", "2", "3"));
 }

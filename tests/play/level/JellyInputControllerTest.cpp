@@ -8,7 +8,7 @@ using namespace testing;
 
 struct JellyInputControllerTest : InLevel {
   void SetUp() override {
-    Launch(3, endless);
+    Launch(20, endless);
     Do({"play"});
   }
   void TouchAt(const char* phase, Vec2 world) {
@@ -25,6 +25,7 @@ TEST_F(JellyInputControllerTest, OnlyAWholeTouchThatBeginsOffTheButtonsDropsTheP
   TouchAt("down", PointOf(2, 3));
   TouchAt("move", PointOf(4, 3));
   Do({"away 5"});
+  EXPECT_EQ(Manager().SpawnerManager().CurrentGamePiece()->GetNode().WorldPosition().x, 0);
   TouchAt("up", PointOf(4, 3));
   // The drag that was cut short must not be taken up by the next touch.
   game.Drag(HammerButton(), PointOf(3, 3));

@@ -18,7 +18,7 @@ struct InGameSettingsTest : InLevel {
 };
 
 TEST_F(InGameSettingsTest, SwitchesActAtOnceAndKeepTheOtherSettings) {
-  Launch(3, endless);
+  Launch(20, endless);
   Do({"play"});
   Preferences().SetString("ostrel.settings", R"({"Sfx":"true","Username":"Ann"})");
   EXPECT_FALSE(CanTap("Music"));
@@ -38,7 +38,7 @@ TEST_F(InGameSettingsTest, SwitchesActAtOnceAndKeepTheOtherSettings) {
 }
 
 TEST_F(InGameSettingsTest, TheGearTheBackdropAndLeavingEachCloseTheMenuWithoutAMove) {
-  Launch(3, endless);
+  Launch(20, endless);
   Do({"play"});
   const std::function<void()> ways[] = {[&] { Do({"tap Settings"}); }, [&] { game.TapAt(PointOf(1, 4)); },
                                         [&] { Do({"tap Leave", "tap Close"}); }};
@@ -53,14 +53,21 @@ TEST_F(InGameSettingsTest, TheGearTheBackdropAndLeavingEachCloseTheMenuWithoutAM
   EXPECT_EQ(Level()["movesLeft"], 9);
 }
 
-TEST_F(InGameSettingsTest, AMenuThatAWinCutsShortWorksInTheNextLevel) {
-  Launch(3, {.number = 20});
+TEST_F(InGameSettingsTest, AMenuThatWasCutShortOpensAgainAndAWinLocksIt) {
+  Launch(20, {.number = 20});
   Do({"play"});
-  JellyLevel::Drop(game, 1);
-  game.RunUntil([&] { return Manager().HasGameEnded(); }, "the match");
   TapWithoutSettling("Settings");
-  Do({"settle", "home", "play", "tap Settings"});
-  EXPECT_TRUE(CanTap("Leave"));
+  game.Wait(0.2f);
+  FindOnStage<InGameSettings>()->Hide();
+  game.Settle();
+  EXPECT_THAT(Texts(), testing::Not(testing::Contains("Music")));
+
+  JellyLevel::Drop(game, 1);
+  TapWithoutSettling("Settings");
+  game.RunUntil([&] { return CanTap("Leave"); }, "the menu");
+  game.RunUntil([&] { return Manager().HasGameEnded(); }, "the match");
+  game.Wait(1);
+  EXPECT_FALSE(CanTap("Leave") || CanTap("Settings"));
 }
 
 TEST_F(InGameSettingsTest, TheFirstLevelHasNoMenu) {
