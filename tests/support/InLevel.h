@@ -13,7 +13,8 @@ struct InLevel : LevelPlay {
 
   static std::string Block(std::string_view color) { return fmt::format("{0},{0},{0},{0}_", color); }
 
-  /// Launches to the home screen. The 6 x 6 board starts with `rows`, from the bottom up; the first pieces are red.
+  /// Launches to the home screen. The 6 x 6 board starts with `rows`, from the bottom up; the first pieces
+  /// are red.
   void LaunchWithBoard(const Rows& rows, std::initializer_list<std::string> setUp = {}) {
     Json level = Json::parse(endless.Text());
     for (size_t cell = 0; cell < 36; ++cell) {
@@ -33,7 +34,9 @@ struct InLevel : LevelPlay {
   std::string Cell(int x, int y) const { return Level()["cells"][y][x]; }
   Vec2 PointOf(int x, int y) const { return Manager().GameBoard().Cell({x, y}).GetNode().WorldPosition(); }
   bool CanTap(std::string_view label) const { return Sight::FindButton(Stage::Current(), label).has_value(); }
-  void TapWithoutSettling(std::string_view label) { game.TapAt(Sight::FindButton(Stage::Current(), label).value().point); }
+  void TapWithoutSettling(std::string_view label) {
+    game.TapAt(Sight::FindButton(Stage::Current(), label).value().point);
+  }
 
   const TestLevel endless{.number = 20, .moves = 9, .goal = TestLevel::kUnreachableGoal};
 };

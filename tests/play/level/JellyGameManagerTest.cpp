@@ -25,7 +25,8 @@ struct JellyGameManagerTest : InLevel {
   /// Every cell is filled, and no two neighbours match.
   static Rows FullBoard() {
     Rows rows(6);
-    for (int cell = 0; cell < 36; ++cell) rows[cell / 6].push_back(Block((cell + cell / 6) % 2 ? "Blue" : "Green"));
+    for (int cell = 0; cell < 36; ++cell)
+      rows[cell / 6].push_back(Block((cell + cell / 6) % 2 ? "Blue" : "Green"));
     return rows;
   }
 
@@ -40,7 +41,8 @@ TEST_F(JellyGameManagerTest, ADropCostsAMoveAndThePanelCountsAnItemOnlyWhenItsAn
   TapWithoutSettling("booster_hammer");
   game.TapAt(PointOf(4, 4));
   game.Settle();
-  EXPECT_THAT(TakeHooks(), ElementsAre("drag", "release", "placed", "settled")) << "a settling board takes nothing";
+  EXPECT_THAT(TakeHooks(), ElementsAre("drag", "release", "placed", "settled"))
+      << "a settling board takes nothing";
   EXPECT_EQ(Level()["movesLeft"], 8);
   EXPECT_EQ(Level()["goals"]["Jelly"], 898);
   EXPECT_THAT(Texts(), IsSupersetOf({"8", "898"}));

@@ -16,7 +16,9 @@ struct JellyInputControllerTest : InLevel {
     Do({fmt::format("touch {} {:.0f} {:.0f}", phase, pixel.x, pixel.y)});
   }
   const std::string& Armed() const { return Manager().InputController().ActiveBooster(); }
-  Vec2 HammerButton() const { return Manager().GameplayScreen().GetInGameBoosterButtonPosition("booster_hammer"); }
+  Vec2 HammerButton() const {
+    return Manager().GameplayScreen().GetInGameBoosterButtonPosition("booster_hammer");
+  }
 };
 
 TEST_F(JellyInputControllerTest, OnlyAWholeTouchThatBeginsOffTheButtonsDropsThePiece) {

@@ -28,7 +28,8 @@ TEST_F(InGameSettingsTest, SwitchesActAtOnceAndKeepTheOtherSettings) {
 
   Do({"tap Music", "tap Sfx"});
   EXPECT_EQ(MusicGain(), 0);
-  EXPECT_EQ(std::tuple(LooksOff("Music"), LooksOff("Sfx"), LooksOff("Haptic")), std::tuple(true, false, false));
+  EXPECT_EQ(std::tuple(LooksOff("Music"), LooksOff("Sfx"), LooksOff("Haptic")),
+            std::tuple(true, false, false));
   EXPECT_EQ(Preferences().GetString("ostrel.settings"),
             R"({"Music":"False","Sfx":"True","Haptic":"True","Notifications":"True","Username":"Ann"})");
 

@@ -13,7 +13,8 @@ TEST_F(LevelWidgetsTest, ABoosterButtonShowsItsLockItsCountOrAPlus) {
   auto& button = node.Get<BoosterButton>();
   const auto shown = [&] {
     std::string parts;
-    for (const char* part : {"Locked", "Icon", "Plus", "Badge"}) parts += node.At(part).IsActive() ? part : "";
+    for (const char* part : {"Locked", "Icon", "Plus", "Badge"})
+      parts += node.At(part).IsActive() ? part : "";
     return parts;
   };
   button.Init({.BoosterType = "booster_drill", .Count = 2, .IsLocked = true});
