@@ -6,6 +6,13 @@
 #include "home/screen/PageBackdrop.h"
 #include "home/screen/TouchShield.h"
 #include "home/widgets/HomeScreenDoubleModifier.h"
+#include "home/leaderboard/LeaderboardScreen.h"
+#include "home/settings/SettingsScreen.h"
+#include "home/shop/BundleElement.h"
+#include "home/shop/BundleStoreItem.h"
+#include "home/shop/ShopPopup.h"
+#include "home/shop/ShopScreen.h"
+#include "home/shop/StoreItemsManager.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 
 namespace Tamsel {
@@ -27,6 +34,23 @@ void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<LeaderboardScrollController>("LeaderboardScrollController");
   registry.Add<PlayerLeaderboardItem>("PlayerLeaderboardItem");
   registry.Add<TemplatePlayerLeaderboardItem>("TemplatePlayerLeaderboardItem");
+
+registry.Add<LeaderboardScreen>("LeaderboardScreen", LeaderboardDataSO::Load());
+  registry.Add<LeaderboardSelectionButton>("LeaderboardSelectionButton");
+
+  registry.Add<BundleElement>("BundleElement");
+  registry.Add<BundleStoreItem>("BundleStoreItem");
+  registry.Add<RegularStoreItem>("RegularStoreItem");
+  registry.Add<ShopPopup>("ShopPopup");
+  registry.Add<ShopScreen>("ShopScreen");
+  registry.Add<StoreItemsManager>("StoreItemsManager");
+  registry.Add<TemplateBundleElement>("TemplateBundleElement");
+  registry.Add<TemplateBundleStoreItem>("TemplateBundleStoreItem");
+  registry.Add<TemplateRegularStoreItem>("TemplateRegularStoreItem");
+  registry.Add<TemplateStoreItemsManager>("TemplateStoreItemsManager");
+
+  registry.Add<SettingsManager>("SettingsManager");
+  registry.Add<SettingsScreen>("SettingsScreen");
 }
 
 }  // namespace Tamsel

@@ -39,6 +39,7 @@ ConfigurationData ConfigurationData::Parse(std::string_view json) {
   ReadMember(root, "BuildNumber", data.BuildNumber);
   ReadMember(root, "PrivacyPolicyUrl", data.PrivacyPolicyUrl);
   ReadMember(root, "TermsOfServiceUrl", data.TermsOfServiceUrl);
+  ReadMember(root, "SupportEmail", data.SupportEmail);
   ReadMember(root, "AndroidStoreUrl", data.AndroidStoreUrl);
   ReadMember(root, "IosStoreUrl", data.IosStoreUrl);
   data._dev = ReadEnvironment(root.value("_dev", Json()));

@@ -45,6 +45,7 @@ class ConfigurationData {
   int BuildNumber = 0;
   std::string PrivacyPolicyUrl;
   std::string TermsOfServiceUrl;
+  std::string SupportEmail;
   /// The game's pages in the app stores, unless live operations name others.
   std::string AndroidStoreUrl;
   std::string IosStoreUrl;

@@ -51,4 +51,18 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
+std::string PercentEncode(std::string_view text) {
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF", kUnreservedMarks = "-._~";
+  std::string encoded;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x80 && std::isalnum(byte)) || kUnreservedMarks.find(c) != std::string_view::npos) {
+      encoded += c;
+    } else {
+      encoded += {'%', kHexDigits[byte / 16], kHexDigits[byte % 16]};
+    }
+  }
+  return encoded;
+}
+
 }  // namespace Ostrel

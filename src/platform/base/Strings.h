@@ -19,6 +19,8 @@ std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// Escapes all but the unreserved characters, for use inside a URL.
+std::string PercentEncode(std::string_view text);
 
 /// The number that `text` holds, white space around it aside; none when it is no number or does not fit.
 template <class Number>

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/base/Log.h"
+#include "platform/base/Strings.h"
 #include "platform/engine/Engine.h"
 
 namespace Ostrel {
@@ -23,6 +24,10 @@ bool AppEnvironment::OpenUrl(const std::string& url) {
   }
   OnOpenUrl(url);
   return true;
+}
+
+void AppEnvironment::ComposeMail(std::string_view address, std::string_view subject, std::string_view body) {
+  OnOpenUrl(fmt::format("mailto:{0}?subject={1}&body={2}", address, PercentEncode(subject), PercentEncode(body)));
 }
 
 }  // namespace Ostrel

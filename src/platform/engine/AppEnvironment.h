@@ -19,6 +19,7 @@ class AppEnvironment {
   /// Hands an https or store link to the system, and says whether it did. Any other is refused and logged.
   bool OpenUrl(const std::string& url);
   static bool IsSafeUrl(std::string_view url);
+  void ComposeMail(std::string_view address, std::string_view subject, std::string_view body);
   void CopyToClipboard(const std::string& text) { OnCopy(text); }
 
   int TargetFrameRate = 60;

@@ -28,6 +28,8 @@ void RecyclableScrollView::Configure(const Attributes& attributes) {
 void RecyclableScrollView::OnCreate() {
   ScrollView::OnCreate();
   HangFromTop(Content());
+  HangFromTop(*_pinnedHolder);
+  _pinnedHolder->SetActive(false);
   Listen(OnScrolled, [this] { Arrange(); });
 }
 
@@ -46,36 +48,29 @@ void RecyclableScrollView::LoadData(std::shared_ptr<const IScrollListDataSource>
   for (const Row& row : _rows) {
     if (row.index != kNone) row.node->Get<IScrollListCell>().ShowInitialAnimation(row.index).Detach();
   }
-  if (_pinned.node) {
-    _pinned.node->Get<IScrollListCell>().ShowInitialAnimation(static_cast<int>(_rows.size())).Detach();
-  }
 }
 
 void RecyclableScrollView::Clear() {
   _source = nullptr;
   _rows.clear();
   Content().DestroyChildren();
-  if (_pinned.node) {
-    _pinned.node->SetActive(false);
-    _pinned.node->Destroy();
-  }
-  _pinned = {};
+  _pinnedIndex = kNone;
+  _pinnedHolder->DestroyChildren();
+  _pinnedHolder->SetActive(false);
 }
 
 Node& RecyclableScrollView::CreateRow(Node& parent) const {
   Node& row = parent.Instantiate(_prototypeCell);
   HangFromTop(row);
-  row.SetActive(false);
   return row;
 }
 
 void RecyclableScrollView::CreatePinnedCopy() {
   if (!_source->IsPinnedCellSet()) return;
-  const int index = _source->GetIndexOfItemWithId(_source->PinnedRecordId());
-  if (index < 0) return;
-  _pinned.node = CreateRow(GetNode());
-  _pinned.node->SetName("PinnedRow");
-  Fill(_pinned, index);
+  _pinnedIndex = _source->GetIndexOfItemWithId(_source->PinnedRecordId());
+  if (_pinnedIndex == kNone) return;
+  _pinnedHolder->SetSize({_pinnedHolder->Size().x, _rowHeight});
+  _source->InitializeCellWithRecordAtIndex(CreateRow(*_pinnedHolder).Get<IScrollListCell>(), _pinnedIndex);
 }
 
 void RecyclableScrollView::Arrange() {
@@ -101,11 +96,11 @@ void RecyclableScrollView::Fill(Row& row, int index) const {
 }
 
 void RecyclableScrollView::PlacePinnedCopy() const {
-  if (!_pinned.node) return;
-  const float depth = static_cast<float>(_pinned.index) * Pitch() - Scrolled();
+  if (_pinnedIndex == kNone) return;
+  const float depth = static_cast<float>(_pinnedIndex) * Pitch() - Scrolled();
   const float depthInView = std::max(std::min(depth, GetNode().Size().y - _rowHeight), 0.f);
-  _pinned.node->SetActive(std::abs(depth - depthInView) > kEdgeTolerance);
-  _pinned.node->SetPosition({_pinned.node->Position().x, -depthInView});
+  _pinnedHolder->SetActive(std::abs(depth - depthInView) > kEdgeTolerance);
+  _pinnedHolder->SetPosition({0, -depthInView});
 }
 
 }  // namespace Ostrel

@@ -8,7 +8,8 @@
 
 namespace Ostrel {
 
-/// Rows are as wide as the "Content", and as high as their template. Attribute: `spacing`.
+/// Rows are as wide as the "Content", and as high as their template. Attribute: `spacing`. The copy
+/// of the pinned row goes into "Pinned", which moves and shows with it.
 class RecyclableScrollView : public ScrollView {
  public:
   /// The template of the rows, whose root is an `IScrollListCell`. It applies from the next load on.
@@ -41,11 +42,12 @@ class RecyclableScrollView : public ScrollView {
   /// How far the content's top lies above the view's.
   float Scrolled() const { return Content().Position().y; }
 
+  Part<Node> _pinnedHolder{this, "Pinned"};
   std::string _prototypeCell;
   std::shared_ptr<const IScrollListDataSource> _source;
   /// A ring: the record `i` is shown by the row `i % size`, so scrolling refills only the rows that come in.
   std::vector<Row> _rows;
-  Row _pinned;
+  int _pinnedIndex = kNone;
   float _rowHeight = 0, _spacing = 0;
 };
 

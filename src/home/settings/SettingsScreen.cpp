@@ -1,0 +1,72 @@
+#include "home/settings/SettingsScreen.h"
+
+#include "platform/engine/tween/Tweens.h"
+#include "ui/widgets/ToggleSwitch.h"
+
+namespace Ostrel {
+
+namespace {
+using enum SettingsManager::SettingsInteractionsIDs;
+
+struct SettingsButton {
+  const char* node;
+  SettingsManager::SettingsInteractionsIDs id;
+  /// What a switch shows; null for a plain button.
+  const char* setting = nullptr;
+};
+
+constexpr SettingsButton kButtons[] = {
+    {"MusicButton", MusicButton, SettingsManager::kMusic},
+    {"SfxButton", SfxButton, SettingsManager::kSfx},
+    {"HapticButton", HapticButton, SettingsManager::kHaptic},
+    {"Notification", Notification, SettingsManager::kNotifications},
+    {"UsernameButton", UsernameButton},
+    {"IDButton", IDButton},
+    {"RateUsButton", RateUsButton},
+    {"SupportButton", SupportButton},
+    {"ToSButton", ToSButton},
+    {"PrivacyPolicyButton", PrivacyPolicyButton},
+    {"DeleteButton", DeleteButton},
+};
+}  // namespace
+
+void SettingsScreen::Initialize() {
+  TabScreen::Initialize();
+  for (const SettingsButton& button : kButtons) {
+    Listen(GetNode().At(button.node).Get<Button>().OnClick,
+           [this, id = button.id] { _settingsManager->OnInteractionInvoked(static_cast<int>(id)); });
+  }
+  Listen(_idButton->Get<Button>().OnClick, [this] { OnTextCopy(); });
+  Listen(_settingsManager->OnSettingsUpdated, [this] { ApplySettings(); });
+  _settingsManager->Initialize();
+}
+
+Task<> SettingsScreen::Show(ViewData data) {
+  // The in-level menu may have flipped a switch meanwhile.
+  ApplySettings();
+  return TabScreen::Show(std::move(data));
+}
+
+void SettingsScreen::ApplySettings() {
+  for (const SettingsButton& button : kButtons) {
+    if (!button.setting) continue;
+    auto& toggle = GetNode().At(button.node).Get<ToggleSwitch>();
+    // One that was just tapped is still sliding to the right side.
+    if (const bool on = SettingsManager::IsOn(button.setting); on != toggle.IsOn()) toggle.SetOn(on);
+  }
+  _playerNameText->SetPlainText(SettingsManager::SavedSetting(SettingsManager::kUsername));
+}
+
+void SettingsScreen::OnTextCopy() {
+  constexpr float kStartBelow = 77, kRise = 134, kFadeSeconds = 0.5f;
+  _copiedSequence.Kill();
+  _copiedNote->SetWorldPosition(_idButton->WorldPosition() - Vec2(0, kStartBelow));
+  _copiedNote->SetAlpha(0);
+  _copiedSequence =
+      Sequence(*this)
+          .Insert(0, Tweens::MoveBy(*_copiedNote, {0, kRise}, 2 * kFadeSeconds).SetEase(Ease::OutBack))
+          .Insert(0, Tweens::Fade(*_copiedNote, 1, kFadeSeconds))
+          .Insert(kFadeSeconds, Tweens::Fade(*_copiedNote, 0, kFadeSeconds));
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,11 @@
+// The player's way to reach support.
+#pragma once
+
+#include "platform/base/Task.h"
+
+namespace Ostrel {
+
+/// Opens the feedback form that live operations name or, failing that in any way, a prepared mail.
+Task<> ContactSupport();
+
+}  // namespace Ostrel

@@ -1,0 +1,85 @@
+#include "home/MenuPageTest.h"
+#include "home/shop/ShopPopup.h"
+#include "home/shop/ShopScreen.h"
+#include "platform/backend/services/EconomyService.h"
+#include "platform/backend/services/InventoryService.h"
+#include "platform/engine/audio/AudioPlayback.h"
+#include "platform/engine/widgets/Label.h"
+#include "platform/engine/widgets/ScrollView.h"
+#include "ui/UISystem.h"
+#include "ui/popups/PopupsResources.h"
+
+namespace Tamsel {
+namespace {
+
+using namespace testing;
+
+struct ShopTest : MenuPageTest {
+  static Node& Page() { return GetSystem<UISystem>().GetScreen<ShopScreen>()->GetNode(); }
+
+  void Buy(Node& shop, std::string_view id) {
+    auto& listing = shop.At("Listing").Get<ScrollView>();
+    listing.SetNormalizedPosition(listing.PositionCentering(shop.At(id)));
+    game.TapAt(shop.At(id).At("Buy").WorldPosition());
+    game.Settle();
+  }
+
+  static int Plays(std::string_view sound) { return AudioPlayback::Current().Voice(sound).playCount; }
+};
+
+TEST_F(ShopTest, APurchaseShowsSuccessAndTheNewBalancesEvenWhenItsAnswerIsLost) {
+  game.Run("set coins 1000");
+  LaunchTo("ShopTab");
+  game.Network().LoseNext(Loss::Answer, 1, "economy.purchase");
+  Buy(Page(), "special_offer");
+  EXPECT_THAT(Texts(), IsSupersetOf({"Success", "Thank you for your purchase!", "200"}));
+  game.Tap("Okay");
+
+  EXPECT_EQ(game.Admin().Player().coins, 200);
+  EXPECT_EQ(GetSystem<InventoryService>().CountOf("booster_hammer"), 4);
+  EXPECT_EQ(Page().Find("special_offer"), nullptr);
+  EXPECT_EQ(Plays("PurchaseSuccessfulSfx"), 1);
+  EXPECT_THAT(Journal(), Contains(AllOf(HasSubstr("coin_spent"), HasSubstr(R"("level":"12")"),
+                                        HasSubstr(R"("reason":"shop")"), HasSubstr(R"("amount":"850")"))));
+  EXPECT_THAT(Sight::Popups(), IsEmpty());
+  EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(ShopTest, APurchaseWithoutTheCoinsOrTheNetworkShowsAnErrorAndChangesNothing) {
+  game.Run("set coins 1000");
+  LaunchTo("ShopTab");
+  const auto items = game.Admin().Player().items;
+  for (const auto& [id, network] : {std::pair{"bundle_royal", "network on"}, {"bundle_snack", "network off"}}) {
+    game.Run(network);
+    Buy(Page(), id);
+    EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
+    EXPECT_THAT(Texts(), Contains("Error"));
+    game.Tap("Okay");
+  }
+  EXPECT_EQ(game.Admin().Player().coins, 1000);
+  EXPECT_EQ(game.Admin().Player().items, items);
+  EXPECT_EQ(Plays("PurchaseFailSfx"), 2);
+  EXPECT_THAT(Journal(), Not(Contains(HasSubstr("coin_spent"))));
+}
+
+TEST_F(ShopTest, ThePopupSellsTooAndAnswersOnlyToItsCloseButton) {
+  game.Run("set coins 7");
+  game.Run("launch");
+  auto& ui = GetSystem<UISystem>();
+  const auto popup = ui.InstantiatePopup<ShopPopup>(PopupsResources::ShopPopup);
+  const auto answer = ui.GetPopups().AskAsync(popup);
+  game.Settle();
+  Buy(popup->GetNode(), "coins_daily");
+  game.Tap("Okay");
+  EXPECT_EQ(popup->GetNode().At("Coins/Amount").Get<Label>().Text(), "57");
+
+  game.TapAt({0, -940});
+  game.Settle();
+  EXPECT_FALSE(answer.IsDone());
+  game.Tap("Close");
+  EXPECT_EQ(game.Await(answer), "Close");
+  EXPECT_FALSE(popup);
+}
+
+}  // namespace
+}  // namespace Tamsel
