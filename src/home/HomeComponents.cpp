@@ -1,18 +1,18 @@
 #include "home/HomeComponents.h"
 
+#include "home/leaderboard/LeaderboardScreen.h"
 #include "home/leaderboard/LeaderboardScrollController.h"
 #include "home/leaderboard/PlayerLeaderboardItem.h"
 #include "home/screen/JellyHomeScreen.h"
 #include "home/screen/PageBackdrop.h"
 #include "home/screen/TouchShield.h"
-#include "home/widgets/HomeScreenDoubleModifier.h"
-#include "home/leaderboard/LeaderboardScreen.h"
 #include "home/settings/SettingsScreen.h"
 #include "home/shop/BundleElement.h"
 #include "home/shop/BundleStoreItem.h"
 #include "home/shop/ShopPopup.h"
 #include "home/shop/ShopScreen.h"
 #include "home/shop/StoreItemsManager.h"
+#include "home/widgets/HomeScreenDoubleModifier.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 
 namespace Tamsel {
@@ -35,7 +35,7 @@ void RegisterHomeComponents(ComponentRegistry& registry) {
   registry.Add<PlayerLeaderboardItem>("PlayerLeaderboardItem");
   registry.Add<TemplatePlayerLeaderboardItem>("TemplatePlayerLeaderboardItem");
 
-registry.Add<LeaderboardScreen>("LeaderboardScreen", LeaderboardDataSO::Load());
+  registry.Add<LeaderboardScreen>("LeaderboardScreen", LeaderboardDataSO::Load());
   registry.Add<LeaderboardSelectionButton>("LeaderboardSelectionButton");
 
   registry.Add<BundleElement>("BundleElement");

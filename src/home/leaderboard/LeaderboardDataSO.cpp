@@ -31,7 +31,8 @@ std::string ReadUniqueName(const Json& entry, std::set<std::string>& taken) {
 std::vector<LeaderboardDataSO::SubCategory> ReadSubCategories(const Json& entries) {
   std::vector<LeaderboardDataSO::SubCategory> subCategories;
   std::set<std::string> names;
-  for (const Json& entry : entries) subCategories.push_back({ReadUniqueName(entry, names), ReadProvider(entry)});
+  for (const Json& entry : entries)
+    subCategories.push_back({ReadUniqueName(entry, names), ReadProvider(entry)});
   return subCategories;
 }
 }  // namespace

@@ -14,7 +14,8 @@ constexpr int kLimit = 100;
 
 Task<Records> ReadTopRecords(std::string leaderboardId, std::string region) {
   const auto userId = GetSystem<GameServerService>().UserId();
-  co_return (co_await GetSystem<LeaderboardService>().GetRecordsAsync(leaderboardId, {userId}, kLimit, region))
+  co_return (
+      co_await GetSystem<LeaderboardService>().GetRecordsAsync(leaderboardId, {userId}, kLimit, region))
       .Records;
 }
 }  // namespace
@@ -28,7 +29,8 @@ Task<Records> RegionalServerLeaderboardProvider::LoadRecords() {
 
 Task<Records> FriendsServerLeaderboardProvider::LoadRecords() {
   auto friends = co_await GetSystem<GameServerService>().Client().ListFriendsAsync(kLimit);
-  co_return co_await GetSystem<LeaderboardService>().GetFriendsRecordsAsync(LeaderboardId(), std::move(friends));
+  co_return co_await GetSystem<LeaderboardService>().GetFriendsRecordsAsync(LeaderboardId(),
+                                                                            std::move(friends));
 }
 
 Task<Records> LocalLeaderboardProvider::LoadRecords() {

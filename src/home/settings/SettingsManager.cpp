@@ -36,17 +36,30 @@ void SettingsManager::OnInteractionInvoked(int interactionID) {
   using enum SettingsInteractionsIDs;
   auto& device = AppEnvironment::Current();
   switch (static_cast<SettingsInteractionsIDs>(interactionID)) {
-    case MusicButton: return ToggleFeedbackSetting(kMusic);
-    case SfxButton: return ToggleFeedbackSetting(kSfx);
-    case HapticButton: return ToggleFeedbackSetting(kHaptic);
-    case Notification: return EnableNotifications(ToggleSetting(kNotifications));
-    case UsernameButton: return OnChangeUsernameClickedAsync().Detach();
-    case IDButton: return device.CopyToClipboard(Server().UserId());
-    case RateUsButton: return GetSystem<InAppReviewSystem>().TriggerNativeInAppReview().Detach();
-    case SupportButton: return ContactSupport().Detach();
-    case ToSButton: device.OpenUrl(Configuration().TermsOfServiceUrl); return;
-    case PrivacyPolicyButton: device.OpenUrl(Configuration().PrivacyPolicyUrl); return;
-    case DeleteButton: return DeleteServerAccount().Detach();
+    case MusicButton:
+      return ToggleFeedbackSetting(kMusic);
+    case SfxButton:
+      return ToggleFeedbackSetting(kSfx);
+    case HapticButton:
+      return ToggleFeedbackSetting(kHaptic);
+    case Notification:
+      return EnableNotifications(ToggleSetting(kNotifications));
+    case UsernameButton:
+      return OnChangeUsernameClickedAsync().Detach();
+    case IDButton:
+      return device.CopyToClipboard(Server().UserId());
+    case RateUsButton:
+      return GetSystem<InAppReviewSystem>().TriggerNativeInAppReview().Detach();
+    case SupportButton:
+      return ContactSupport().Detach();
+    case ToSButton:
+      device.OpenUrl(Configuration().TermsOfServiceUrl);
+      return;
+    case PrivacyPolicyButton:
+      device.OpenUrl(Configuration().PrivacyPolicyUrl);
+      return;
+    case DeleteButton:
+      return DeleteServerAccount().Detach();
   }
   ThrowUnknownInteraction(interactionID);
 }
@@ -102,7 +115,8 @@ Task<> SettingsManager::DeleteServerAccount() {
     co_await popups.CloseAsync(popup);
     EngineLog().Error("Error while trying to delete Account, please try again later: {0}", Describe(error));
     popup->Initialize({.HeaderText = "Error",
-                       .InformationText = "Something went wrong while trying to delete your Account, please try again later",
+                       .InformationText =
+                           "Something went wrong while trying to delete your Account, please try again later",
                        .ActionButton1Text = "Ok",
                        .DestroyOnClose = false});
     co_await popups.OpenAsync(popup);

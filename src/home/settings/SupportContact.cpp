@@ -47,8 +47,8 @@ void ComposeSupportMail(const std::string& userId) {
   const std::string body = fmt::format(
       "Please enter your message here\n\n\n\n________\n\n DO NOT MODIFY THIS\nGame Name: {0} \nDate: {1} \n"
       "OS: {2}\nGame Version: v{3}({4})\nUser ID: {5}  \n________",
-      game, FormatUtc(UtcNow()), device.OperatingSystem, configuration.ClientVersion, configuration.BuildNumber,
-      userId);
+      game, FormatUtc(UtcNow()), device.OperatingSystem, configuration.ClientVersion,
+      configuration.BuildNumber, userId);
   device.ComposeMail(configuration.SupportEmail, game + " Feedback", body);
 }
 }  // namespace

@@ -91,8 +91,8 @@ void AbstractStoreItemsManager::RemoveCardsExcept(const StoreItems& bundles, con
   });
 }
 
-void AbstractStoreItemsManager::PopulateStoreItems(const StoreItems& storeItems, const std::string& cardTemplate,
-                                                   int& newCards) {
+void AbstractStoreItemsManager::PopulateStoreItems(const StoreItems& storeItems,
+                                                   const std::string& cardTemplate, int& newCards) {
   for (const auto& storeItem : storeItems) {
     try {
       if (const auto card = _cards.find(storeItem.Id); card != _cards.end()) {
@@ -131,7 +131,8 @@ Task<> AbstractStoreItemsManager::OnShown() {
 }
 
 Task<bool> AbstractStoreItemsManager::BuyStoreItem(StoreItemRecord storeItem) {
-  if (_loadingPopup.empty()) EngineLog().Warn("A loading popup prefab hasn't been assigned to the StoreManager");
+  if (_loadingPopup.empty())
+    EngineLog().Warn("A loading popup prefab hasn't been assigned to the StoreManager");
   const auto overlay = co_await OpenOverlay(std::nullopt);
   const bool bought = co_await PurchaseAndReport(std::move(storeItem));
   co_await CloseOverlay(overlay);
@@ -146,8 +147,8 @@ Task<bool> AbstractStoreItemsManager::BuyStoreItem(StoreItemRecord storeItem) {
 Task<bool> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
   const auto error = co_await Purchase(storeItem.Id);
   if (error) {
-    EngineLog().Error("Something went wrong trying to purchase this store item: {0}, error: {1}", storeItem.Id,
-                      Describe(error));
+    EngineLog().Error("Something went wrong trying to purchase this store item: {0}, error: {1}",
+                      storeItem.Id, Describe(error));
   }
   try {
     OnSoftCurrencyPurchaseResult(!error, storeItem);
@@ -164,11 +165,13 @@ Task<> AbstractStoreItemsManager::ShowResult(bool bought) {
   }
   auto& ui = GetSystem<UISystem>();
   const auto popup = ui.InstantiatePopup<GeneralPopup>(_generalPopup);
-  popup->Initialize({.HeaderText = bought ? "Success" : "Error",
-                     .InformationText = bought ? "Thank you for your purchase!"
-                                               : "Something went wrong trying to purchase this item, please try again later!",
-                     .ActionButton1Text = "Okay",
-                     .HasExitButton = true});
+  popup->Initialize(
+      {.HeaderText = bought ? "Success" : "Error",
+       .InformationText = bought
+                              ? "Thank you for your purchase!"
+                              : "Something went wrong trying to purchase this item, please try again later!",
+       .ActionButton1Text = "Okay",
+       .HasExitButton = true});
   co_await ui.GetPopups().AskAsync(popup);
 }
 

@@ -27,7 +27,8 @@ bool AppEnvironment::OpenUrl(const std::string& url) {
 }
 
 void AppEnvironment::ComposeMail(std::string_view address, std::string_view subject, std::string_view body) {
-  OnOpenUrl(fmt::format("mailto:{0}?subject={1}&body={2}", address, PercentEncode(subject), PercentEncode(body)));
+  OnOpenUrl(
+      fmt::format("mailto:{0}?subject={1}&body={2}", address, PercentEncode(subject), PercentEncode(body)));
 }
 
 }  // namespace Ostrel

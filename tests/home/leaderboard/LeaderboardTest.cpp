@@ -5,8 +5,8 @@
 #include "platform/base/ResourceLoader.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/widgets/Image.h"
-#include "support/TestEngine.h"
 #include "support/TestBackend.h"
+#include "support/TestEngine.h"
 
 namespace Tamsel {
 namespace {
@@ -15,7 +15,9 @@ using namespace testing;
 
 constexpr char kPlainRow[] = "leaderboard/TemplatePlayerRow";
 
-std::vector<LeaderboardItem*> RowsOf(const Node& list) { return list.At("Content").FindAllInChildren<LeaderboardItem>(); }
+std::vector<LeaderboardItem*> RowsOf(const Node& list) {
+  return list.At("Content").FindAllInChildren<LeaderboardItem>();
+}
 std::string TextOf(const Node& row, std::string_view label) { return row.At(label).Get<Label>().Text(); }
 
 struct LeaderboardPageTest : MenuPageTest {
@@ -27,7 +29,8 @@ struct LeaderboardPageTest : MenuPageTest {
     std::map<float, int> ranks;
     for (const auto* row : RowsOf(List())) {
       const Rect rect = row->GetNode().WorldRect();
-      if (rect.min.y < view.max.y && rect.max.y > view.min.y) ranks[-rect.max.y] = std::stoi(TextOf(row->GetNode(), "Rank"));
+      if (rect.min.y < view.max.y && rect.max.y > view.min.y)
+        ranks[-rect.max.y] = std::stoi(TextOf(row->GetNode(), "Rank"));
     }
     std::vector<int> inOrder;
     for (const auto& [depth, rank] : ranks) inOrder.push_back(rank);
@@ -85,7 +88,8 @@ struct ManualProvider : LeaderboardProvider {
 
 struct LeaderboardListTest : Test, TestEngine {
   TestBackend backend{*this};
-  LeaderboardScrollController& controller = stage.Scene().Instantiate<LeaderboardScrollController>("leaderboard/List");
+  LeaderboardScrollController& controller =
+      stage.Scene().Instantiate<LeaderboardScrollController>("leaderboard/List");
   Node& list = controller.GetNode();
 };
 
@@ -101,7 +105,8 @@ TEST_F(LeaderboardListTest, NeitherASupersededNorAFailedLoadReplacesTheRows) {
 
   EXPECT_THAT(RowsOf(list), ElementsAre(Pointee(Property(&LeaderboardItem::Id, "quick"))));
   EXPECT_FALSE(list.At("Pinned").IsActive());
-  EXPECT_THAT(log.warnings, Contains("[LeaderboardProvider] player ID was not found in [manual] leaderboard"));
+  EXPECT_THAT(log.warnings,
+              Contains("[LeaderboardProvider] player ID was not found in [manual] leaderboard"));
 }
 
 TEST_F(LeaderboardListTest, AReusedRowDropsTheMedalTheMarkAndTheSubScoreOfItsLastRecord) {
@@ -122,13 +127,15 @@ TEST_F(LeaderboardListTest, AReusedRowDropsTheMedalTheMarkAndTheSubScoreOfItsLas
 
 /// Each board is told by its length.
 std::string Board(std::string_view name, int length) {
-  return fmt::format(R"({{"Name": "{}", "Source": "Local", "Row": "{}", "Length": {}}})", name, kPlainRow, length);
+  return fmt::format(R"({{"Name": "{}", "Source": "Local", "Row": "{}", "Length": {}}})", name, kPlainRow,
+                     length);
 }
 
 struct ScreenBench : TestEngine {
   explicit ScreenBench(const std::string& categories)
       : TestEngine([&](ComponentRegistry& registry) {
-          registry.Add<LeaderboardScreen>("TestScreen", LeaderboardDataSO::Parse("{\"Catagories\": [" + categories + "]}"));
+          registry.Add<LeaderboardScreen>("TestScreen",
+                                          LeaderboardDataSO::Parse("{\"Catagories\": [" + categories + "]}"));
         }) {
     screen.Initialize();
   }
@@ -138,8 +145,10 @@ struct ScreenBench : TestEngine {
   }
   size_t RowCount() const { return RowsOf(screen.GetNode()).size(); }
 
-  LeaderboardScreen& screen = Build(ReplaceAll(ResourceLoader::ReadText("templates/screens/LeaderboardScreen.xml"),
-                                               "\"LeaderboardScreen\"", "\"TestScreen\"")).Get<LeaderboardScreen>();
+  LeaderboardScreen& screen =
+      Build(ReplaceAll(ResourceLoader::ReadText("templates/screens/LeaderboardScreen.xml"),
+                       "\"LeaderboardScreen\"", "\"TestScreen\""))
+          .Get<LeaderboardScreen>();
 };
 
 std::string Category(std::string_view name, std::string_view boards) {
@@ -148,7 +157,8 @@ std::string Category(std::string_view name, std::string_view boards) {
 
 TEST(LeaderboardScreen, EachCategoryShowsItsOwnSubCategoriesAndRemembersItsChoice) {
   ScreenBench bench(Category("A", Board("A1", 1) + "," + Board("A2", 2) + "," + Board("A3", 3)) + "," +
-                    Category("B", Board("B1", 4) + "," + Board("B2", 0)) + "," + Category("C", Board("C1", 6)));
+                    Category("B", Board("B1", 4) + "," + Board("B2", 0)) + "," +
+                    Category("C", Board("C1", 6)));
   bench.Await(bench.screen.Refresh(nullptr));
   EXPECT_EQ(bench.RowCount(), 0);
   bench.Await(bench.screen.Show(nullptr));
@@ -168,8 +178,9 @@ TEST(LeaderboardScreen, EachCategoryShowsItsOwnSubCategoriesAndRemembersItsChoic
 
 TEST(LeaderboardScreen, FaultyDataIsReported) {
   EXPECT_THROW(ScreenBench(Category("A", Board("A1", 1) + "," + Board("A1", 2))), DataError);
-  for (const auto& [categories, error] : {std::pair<std::string, std::string>{"", "A leaderboard should at least have 1 Category"},
-                                          {Category("A", ""), "Each category should at least have 1 SubCategory"}}) {
+  for (const auto& [categories, error] :
+       {std::pair<std::string, std::string>{"", "A leaderboard should at least have 1 Category"},
+        {Category("A", ""), "Each category should at least have 1 SubCategory"}}) {
     ScreenBench bench(categories);
     bench.Await(bench.screen.Show(nullptr));
     EXPECT_THAT(bench.log.errors, ElementsAre(error, HasSubstr("can't show anything")));
@@ -177,7 +188,8 @@ TEST(LeaderboardScreen, FaultyDataIsReported) {
 }
 
 TEST(LanguageCodes, NameTheRegions) {
-  for (const auto& [language, code] : {std::pair{"German", "DE"}, {"Chinese", "ZH"}, {"Chinese Traditional", "CN"}, {"Hindi", "EN"}}) {
+  for (const auto& [language, code] :
+       {std::pair{"German", "DE"}, {"Chinese", "ZH"}, {"Chinese Traditional", "CN"}, {"Hindi", "EN"}}) {
     EXPECT_EQ(Get2LetterISOCodeFromSystemLanguage(language), code);
   }
 }

@@ -35,7 +35,8 @@ struct SettingsTest : MenuPageTest {
 
   std::string LinkOpenedBy(std::string_view button) {
     std::string link;
-    const auto listening = AppEnvironment::Current().OnOpenUrl.Subscribe([&](const auto& url) { link += url; });
+    const auto listening =
+        AppEnvironment::Current().OnOpenUrl.Subscribe([&](const auto& url) { link += url; });
     game.Tap(button);
     return link;
   }
@@ -133,13 +134,15 @@ TEST_F(SettingsTest, SupportOpensAnActiveHttpsFormAndOtherwiseAMail) {
   game.Admin().SetFlag("FeedbackForm", R"({"isActive": "TRUE", "url": "https://example.com/f?old=1#top"})");
   EXPECT_EQ(LinkOpenedBy("SupportButton"), "https://example.com/f?user_id=" + UserId() + "#top");
 
-  for (const char* flag : {R"({"isActive": false, "url": "https://example.com"})",
-                           R"({"isActive": "yes", "url": "https://example.com"})",
-                           R"({"isActive": true, "url": "market://details"})", R"({"isActive": true})", "broken"}) {
+  for (const char* flag :
+       {R"({"isActive": false, "url": "https://example.com"})",
+        R"({"isActive": "yes", "url": "https://example.com"})",
+        R"({"isActive": true, "url": "market://details"})", R"({"isActive": true})", "broken"}) {
     game.Admin().SetFlag("FeedbackForm", flag);
-    EXPECT_THAT(LinkOpenedBy("SupportButton"),
-                AllOf(StartsWith("mailto:support@example.com?subject=marvello%20Feedback&body=Please%20enter"),
-                      HasSubstr("v1.0.0%28100%29%0AUser%20ID%3A%20" + UserId())))
+    EXPECT_THAT(
+        LinkOpenedBy("SupportButton"),
+        AllOf(StartsWith("mailto:support@example.com?subject=marvello%20Feedback&body=Please%20enter"),
+              HasSubstr("v1.0.0%28100%29%0AUser%20ID%3A%20" + UserId())))
         << flag;
   }
 }

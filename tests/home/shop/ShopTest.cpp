@@ -49,7 +49,8 @@ TEST_F(ShopTest, APurchaseWithoutTheCoinsOrTheNetworkShowsAnErrorAndChangesNothi
   game.Run("set coins 1000");
   LaunchTo("ShopTab");
   const auto items = game.Admin().Player().items;
-  for (const auto& [id, network] : {std::pair{"bundle_royal", "network on"}, {"bundle_snack", "network off"}}) {
+  for (const auto& [id, network] :
+       {std::pair{"bundle_royal", "network on"}, {"bundle_snack", "network off"}}) {
     game.Run(network);
     Buy(Page(), id);
     EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));

@@ -13,9 +13,10 @@ namespace {
 using namespace testing;
 
 std::string Item(std::string_view category, std::string_view rewards, std::string_view sprite) {
-  return fmt::format(R"({{"Category": "{}", "Cost": {{"Currencies": {{"coins": 500}}}}, "AvailableRewards": {},
+  return fmt::format(
+      R"({{"Category": "{}", "Cost": {{"Currencies": {{"coins": 500}}}}, "AvailableRewards": {},
                           "AdditionalProperties": {{"sprite_id": "{}"}}}})",
-                     category, rewards, sprite);
+      category, rewards, sprite);
 }
 
 std::string Pack(int coins, std::string_view category = "Coins", std::string_view sprite = "coin_cup") {
@@ -43,7 +44,8 @@ struct ShopBench : TestEngine {
   UISystem& ui = Build(R"(<Node behaviour="UISystem SwitchNavigator" anchor="fill">
                             <screen template="screens/ShopScreen"/>
                             <Node name="Popups" anchor="fill" layer="Popups"/>
-                          </Node>)").Get<UISystem>();
+                          </Node>)")
+                     .Get<UISystem>();
 };
 
 std::vector<std::string> CardsOf(const Node& shop) {
@@ -58,9 +60,9 @@ std::vector<std::string> LabelsOf(const Node& node) {
   return texts;
 }
 
-const std::string kBundle =
-    Item("Bundle", R"({"Currencies": {"coins": 90}, "Items": {"pre_level_booster_bomb": 2, "booster_hammer": 3}})",
-         "snack_box");
+const std::string kBundle = Item(
+    "Bundle", R"({"Currencies": {"coins": 90}, "Items": {"pre_level_booster_bomb": 2, "booster_hammer": 3}})",
+    "snack_box");
 
 TEST(StoreListing, ListsBundlesThenCoinsByTheirCoinsAndSurvivesFaultyItems) {
   ShopBench shop({{"large", Pack(30)},
