@@ -199,7 +199,11 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
     for (const auto& [stageId, share] : shares) update[stageId] = share;
   }
   const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
-  if (co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate)) co_return std::nullopt;
+  if (co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate)) {
+    // If only the answers were lost, a chest may have been paid. The home screen opens those it knows of.
+    co_await ErrorOf(_inventorySystem.RefreshAsync());
+    co_return std::nullopt;
+  }
 
   EventProgressions progressions;
   for (const auto& [id, shares] : sharesByEvent) {

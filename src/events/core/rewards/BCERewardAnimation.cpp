@@ -16,7 +16,7 @@ int RowsFor(int count) { return (count + ColumnsFor(count) - 1) / ColumnsFor(cou
 
 /// Keeps a large grid between the screen's edges, the title and the prompt.
 float GridScaleFor(int count) {
-  constexpr Vec2 kRoom{1040, 900};
+  constexpr Vec2 kRoom{1040, 780};
   const Vec2 scale = kRoom / (kCellSize * Vec2(ColumnsFor(count), std::max(RowsFor(count), 1)));
   return std::min({1.f, scale.x, scale.y});
 }
