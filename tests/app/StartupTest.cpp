@@ -78,7 +78,7 @@ TEST_F(StartupTest, AFirstStartWipesTheDeviceAndTheSecondHasTheSameAccount) {
                                          "SessionRecording user " + user}));
   EXPECT_THAT(Journal("AppServices userProperty"),
               IsSupersetOf({HasSubstr("build_number"), HasSubstr("attribution_id")}));
-  EXPECT_THAT(game.Errors(), Each(AnyOf(HasSubstr("JellyGameplayScene"), HasSubstr("LeaderboardScreen"))));
+  EXPECT_THAT(game.Errors(), IsEmpty());
 
   const ServerSession& session = GetSystem<GameServerService>().Session();
   for (const std::string& secret : {session.AuthToken, session.RefreshToken, std::string("example-")}) {

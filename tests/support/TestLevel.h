@@ -12,22 +12,39 @@ struct TestLevel {
   static constexpr int kUnreachableGoal = 900;
 
   std::string Text() const {
-    std::string cells;
-    for (int cell = 0; cell < 30; ++cell) cells += R"("", )";
+    std::string pieces = kRed;
+    for (int piece = 1; piece < 30; ++piece) pieces += std::string(", ") + kRed;
     return fmt::format(R"({{
-      "level": {0}, "difficulty": "{3}",
-      "boardData": {{"boardWidth": 6, "boardHeight": 6, "board": [{4} "Red,Red,Red,Red_", "", "", "", "", "Blue,Blue,Blue,Blue_"]}},
+      "level": {0},
+      "boardData": {{"boardWidth": 6, "boardHeight": 6, "board": [{3}]}},
       "jellyLevelTarget": {{"targets": [{{"type": "Jelly", "amount": {2}}}]}},
       "levelRewards": {{"coins": {{"baseAmount": 50, "movesMultiplier": 10}}}},
-      "jellySpawnerData": {{"spawnerShapesProbability": {{"0": 1}}, "colorProbability": {{"Red": 1}}, "moveLimit": {1}}}
-    }})",
-                       number, moves, goal, difficulty, cells);
+      "jellySpawnerData": {{"spawnerSequence": [{4}], "moveLimit": {1},
+                            "spawnerShapesProbability": {{"0": 1}}, "colorProbability": {{"Red": 1}}}}
+    }})", number, moves, goal, Cells(), pieces);
   }
 
   int number = 2;
   int moves = 5;
   int goal = 1;
-  std::string difficulty = "Normal";
+  /// In place of the usual board, one that is full but for the top of the first column, and matches nothing.
+  bool crowded = false;
+
+ private:
+  static constexpr char kRed[] = R"("Red,Red,Red,Red_")";
+  static constexpr char kBlue[] = R"("Blue,Blue,Blue,Blue_")";
+  static constexpr char kGreen[] = R"("Green,Green,Green,Green_")";
+  static constexpr char kEmpty[] = R"("")";
+
+  std::string Cells() const {
+    std::string cells = kEmpty;
+    for (int cell = 1; cell < 36; ++cell) {
+      const char* usual = cell == 30 ? kRed : cell == 35 ? kBlue : kEmpty;
+      const char* chequered = (cell / 6 + cell % 6) % 2 == 0 ? kBlue : kGreen;
+      cells += std::string(", ") + (crowded ? chequered : usual);
+    }
+    return cells;
+  }
 };
 
 }  // namespace Tamsel

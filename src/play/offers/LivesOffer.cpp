@@ -23,8 +23,10 @@ Task<> RefreshLives(LevelContext& context) {
 
 Task<bool> LivesOffer::HasLives() {
   const EnergyRecord lives = _context.Energies.GetEnergy(Constants::ENERGY_LIVES).value_or(EnergyRecord());
-  if (lives.Current < 1 && lives.NextRefillTimeSec <= ToUnixSeconds(UtcNow()))
-    co_await BehindLoadingPopup(&_context.Ui, RefreshLives(_context));
+  const int64_t now = ToUnixSeconds(UtcNow());
+  const bool refilled = lives.Current < 1 && lives.NextRefillTimeSec <= now;
+  const bool infinityEnded = lives.InfiniteEndTimeSec() != 0 && lives.InfiniteEndTimeSec() <= now;
+  if (refilled || infinityEnded) co_await BehindLoadingPopup(&_context.Ui, RefreshLives(_context));
   co_return _context.Lives() >= 1;
 }
 

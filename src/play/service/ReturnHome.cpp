@@ -32,9 +32,9 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
   if (!hasWon || !win.StagesProgressed)
     co_await _context.Attempt("refresh the achievements", GetSystem<AchievementService>().RefreshAsync());
 
-  co_await HideLoadingPopup(&_context.Ui, loading);
   _context.Phase = LevelPhase::AtHome;
-  co_await ShowHomeScreen(hasWon ? MakeViewData(std::move(win)) : nullptr);
+  // Together, or the fading cover would bare the level's screen.
+  co_await WhenAll({HideLoadingPopup(&_context.Ui, loading), ShowHomeScreen(hasWon ? MakeViewData(std::move(win)) : nullptr)});
   AskForAttention();
 }
 

@@ -1,0 +1,152 @@
+#include "core/Constants.h"
+#include "platform/backend/services/EconomyService.h"
+#include "platform/backend/services/InventoryService.h"
+#include "platform/backend/services/StatsService.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "play/service/JellyGameplaySystem.h"
+#include "support/LevelPlay.h"
+
+namespace Tamsel {
+
+namespace {
+
+using namespace testing;
+
+struct OffersTest : LevelPlay {
+  static int64_t Price(const std::string& itemId) { return GetSystem<EconomyService>().FindStoreItem(itemId).value().Cost.Currencies.At("coins"); }
+  void SetCoins(int64_t coins) {
+    game.Admin().SetCoins(coins);
+    game.Await(GetSystem<EconomyService>().RefreshAsync());
+  }
+  void UseUpMoves() {
+    while (State()["level"]["movesLeft"] > 0) Do({"drop 3"});
+  }
+
+  const TestLevel endless{.moves = 1, .goal = TestLevel::kUnreachableGoal};
+};
+
+TEST_F(OffersTest, ExtraMovesGoUpThroughTheTiersAndStayAtTheLast) {
+  Launch(3, endless, {"set coins 5000"});
+  Do({"play"});
+  for (const char* tier : {"addmoves_1", "addmoves_2", "addmoves_3", "addmoves_3"}) {
+    UseUpMoves();
+    const int64_t coins = Player().coins;
+    Do({"tap Action"});
+    EXPECT_EQ(coins - Player().coins, Price(tier)) << tier;
+    EXPECT_EQ(State()["level"]["movesLeft"], 5);
+  }
+  EXPECT_FALSE(Player().items.contains(Constants::REWARD_MOVES));
+  EXPECT_THAT(Reported("addMoves", "stage"), ElementsAre("1", "2", "3", "4"));
+}
+
+TEST_F(OffersTest, OnlyTheFullPriceBuysAndOnlyOnline) {
+  Launch(3, endless);
+  const int64_t price = Price("addmoves_1");
+  SetCoins(price - 1);
+  Do({"play", "drop 3", "tap Action"});
+  EXPECT_THAT(Popups(), ElementsAre("ShopPopup"));
+  Do({"tap Close"});
+
+  SetCoins(price);
+  expectedErrors = {"Something went wrong trying to purchase this store item: addmoves_1"};
+  Do({"network off", "tap Action"});
+  EXPECT_THAT(Popups(), ElementsAre("ConnectionLostPopup"));
+  EXPECT_EQ(Player().coins, price);
+
+  Do({"network on", "tap Okay", "tap Action"});
+  EXPECT_EQ(Player().coins, 0);
+  EXPECT_EQ(State()["level"]["movesLeft"], 5);
+}
+
+TEST_F(OffersTest, MovesThatWerePaidForBeforeAreNotChargedAgain) {
+  Launch(3, endless, {"set coins 0", "set item addmoves 5"});
+  Do({"play", "drop 3", "tap Action"});
+  EXPECT_EQ(State()["level"]["movesLeft"], 5);
+  EXPECT_FALSE(Player().items.contains(Constants::REWARD_MOVES));
+}
+
+TEST_F(OffersTest, TheBroomSavesAFullBoardAndDecliningItLosesTheLevel) {
+  Launch(3, {.goal = TestLevel::kUnreachableGoal, .crowded = true}, {"flag AllowOutOfBoardPlacing TRUE"});
+  SetCoins(Price("out_of_board"));
+  Do({"play", "drop 0", "drop 3"});
+  EXPECT_THAT(Texts(), Contains("Remove 2 lines to keep playing."));
+  Do({"tap Close", "tap Quit", "tap Try Again", "play", "drop 0", "drop 3", "tap Action"});
+  EXPECT_THAT(Reported("levelFailed", "failReason"), ElementsAre("out_of_board"));
+  EXPECT_THAT(State()["level"]["cells"][4].get<std::vector<std::string>>(), Each(""));
+  EXPECT_EQ(Player().coins, 0);
+  EXPECT_FALSE(Player().items.contains(Constants::POST_LEVEL_BOOSTER_BROOM));
+}
+
+TEST_F(OffersTest, ARefillAfterTheLastLifeLeadsIntoTheNextAttempt) {
+  Launch(3, endless, {"set lives 1"});
+  SetCoins(Price("energy_refill"));
+  Do({"play", "drop 3", "tap Close", "tap Quit", "tap Try Again"});
+  EXPECT_THAT(Texts(), IsSupersetOf({"Level 3", "Out of lives!"}));
+  Do({"tap Action", "play"});
+  EXPECT_EQ(std::pair(Player().lives, Player().coins), (std::pair<int, int64_t>(5, 0)));
+  EXPECT_EQ(State()["level"]["movesLeft"], 1);
+}
+
+TEST_F(OffersTest, EachUsedBoosterIsConsumedOnceAndBoughtOnesAreKept) {
+  Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal}, {"set item booster_hammer 5", "set item booster_drill 0", "set coins 5000"});
+  Do({"play", "use booster_hammer 0 0", "tap booster_drill", "tap Action"});
+  EXPECT_EQ(Player().items.at(Constants::BOOSTER_DRILL), 3);
+  // The bought drill is armed; a tap beside the board puts it away.
+  Do({"touch down 5 5", "touch up 5 5", "settle", "use booster_hammer 5 0", "drop 3", "use booster_hammer 3 0"});
+
+  auto& gameplay = GetSystem<JellyGameplaySystem>();
+  game.Await(WhenAll({gameplay.ConsumeBoosters(), gameplay.ConsumeBoosters()}));
+  AskToLeave();
+  Do({"tap Quit", "tap Close"});
+  EXPECT_EQ(Player().items.at(Constants::BOOSTER_HAMMER), 2);
+  EXPECT_EQ(GetSystem<StatsService>().PublicStats().At("booster_hammer_used").Value, 3);
+
+  // As a prize won at home.
+  game.Admin().SetItem(Constants::BOOSTER_HAMMER, 7);
+  game.Await(GetSystem<InventoryService>().RefreshAsync());
+  Do({"away 1", "play", "drop 3", "use booster_hammer 3 0", "quit"});
+  EXPECT_EQ(Player().items.at(Constants::BOOSTER_HAMMER), 6);
+  EXPECT_EQ(Player().items.at(Constants::BOOSTER_DRILL), 3);
+}
+
+TEST_F(OffersTest, APaidPackClosesItsOfferEvenWhenTheInventoryCannotBeRead) {
+  Launch(20, {}, {"set item pre_level_booster_bomb 0", "set coins 5000"});
+  Do({"tap Play", "tap Bomb"});
+  game.Network().LoseNext(Loss::Request, 5, "inventory.list");
+  expectedErrors = {"Failed to refresh inventory"};
+  Do({"tap Action"});
+  EXPECT_THAT(game.Errors(), Not(IsEmpty()));
+  EXPECT_THAT(Popups(), ElementsAre("PreLevelBoosterPopup"));
+  EXPECT_EQ(Player().items.at(Constants::PRE_LEVEL_BOOSTER_BOMB), 3);
+}
+
+TEST_F(OffersTest, LockedPreLevelBoostersOnlyShowABubble) {
+  Launch(16, {});
+  Do({"tap Play", "tap Bomb", "wait 0.5"});
+  EXPECT_THAT(Texts(), Contains(StartsWith("Unlocks")));
+  Do({"wait 3"});
+  EXPECT_THAT(Texts(), Not(Contains(StartsWith("Unlocks"))));
+  Do({"tap Play"});
+  EXPECT_EQ(Player().items.at(Constants::PRE_LEVEL_BOOSTER_BOMB), 3);
+  EXPECT_THAT(State()["buttons"].get<std::vector<std::string>>(), Not(Contains(Constants::PRE_LEVEL_BOOSTER_BOMB)));
+}
+
+TEST_F(OffersTest, PreLevelBoostersArePaidWhenChosenAndEachWorks) {
+  Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal});
+  Do({"tap Play", "tap Bomb", "tap Close", "tap Play", "tap Bomb", "tap Fireworks", "tap ColorPicker", "tap Play"});
+  for (const char* id : {Constants::PRE_LEVEL_BOOSTER_BOMB, Constants::PRE_LEVEL_BOOSTER_FIREWORKS, Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER})
+    EXPECT_EQ(Player().items.at(id), 2) << id;
+
+  const auto bottomRow = [&] { return State()["level"]["cells"][0].get<std::vector<std::string>>(); };
+  Do({"tap pre_level_booster_bomb", "drop 4"});
+  EXPECT_EQ(bottomRow()[5], "");
+  Do({"tap pre_level_booster_color_picker", "drop 0"});
+  EXPECT_EQ(bottomRow()[0], "");
+  EXPECT_EQ(bottomRow()[1], Constants::PRE_LEVEL_BOOSTER_FIREWORKS);
+  Do({"drop 3", "use pre_level_booster_fireworks 1 0"});
+  EXPECT_THAT(bottomRow(), Each(""));
+}
+
+}  // namespace
+
+}  // namespace Tamsel

@@ -1,0 +1,150 @@
+#include "core/Constants.h"
+#include "platform/backend/services/AchievementService.h"
+#include "platform/backend/services/StatsService.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "platform/engine/templates/TemplateLibrary.h"
+#include "play/service/JellyGameplaySystem.h"
+#include "support/JournalLines.h"
+#include "support/LevelPlay.h"
+
+namespace Tamsel {
+
+namespace {
+
+using namespace testing;
+
+struct LevelResultTest : LevelPlay {
+  static int64_t Stat(const std::string& name) { return GetSystem<StatsService>().PublicStats().ValueOr(name).Value; }
+
+  const TestLevel lost{.moves = 1, .goal = TestLevel::kUnreachableGoal};
+};
+
+TEST_F(LevelResultTest, ANewAccountGoesStraightIntoLevelOneAndItsWinPaysOnce) {
+  UseLevel({.number = 1});
+  Do({"launch"});
+  ASSERT_EQ(Screen(), kLevel);
+  EXPECT_THAT(Popups(), IsEmpty());
+  Do({"kill", "set tutorials done", "launch"});
+  const PlayerSummary before = Player();
+  EXPECT_EQ(before.lives, 5);
+
+  // The grant's answer is lost, so it is sent twice.
+  game.Network().LoseNext(Loss::Answer, 1, "economy.grant");
+  Do({"drop 1"});
+  EXPECT_THAT(Texts(), IsSupersetOf({"Level 1", "You win:", "90"}));
+  Do({"tap Continue"});
+  EXPECT_EQ(Screen(), kHome);
+  EXPECT_EQ(Player().coins, before.coins + 90);
+  EXPECT_EQ(Player().level, 2);
+  EXPECT_EQ(Player().lives, 5);
+  EXPECT_GT(Stat("Jelly_collected"), 0);
+  EXPECT_THAT(Reported("levelCompleted", "reward"), ElementsAre("90"));
+}
+
+TEST_F(LevelResultTest, MeetingTheGoalOnTheLastMoveWinsAndLevelElevenAsksForNotifications) {
+  Launch(10, {.moves = 1}, {"set coins 0"});
+  Do({"play", "drop 1", "tap Close"});
+  EXPECT_EQ(Screen(), kHome);
+  EXPECT_EQ(std::pair(Player().level, Player().coins), (std::pair<int64_t, int64_t>(11, 50)));
+  EXPECT_THAT(JournalLines(game.GetOptions().game.dataDir), Contains(HasSubstr("requestPermission")));
+}
+
+TEST_F(LevelResultTest, ALossAndAQuitCostOneLifeEachAndEndTheStreak) {
+  Launch(15, lost, {"set stat win-streak 2"});
+  Do({"play", "drop 3", "tap Close", "tap Close"});
+  EXPECT_THAT(Texts(), Contains("Out of moves!"));
+  Do({"tap Close", "tap Quit"});
+  EXPECT_THAT(Texts(), Contains(MatchesRegex("4 .*left!")));
+  EXPECT_EQ(Stat(Constants::WIN_STREAK), 0);
+
+  // Inside the level, closing the choice of boosters plays too.
+  Do({"tap Try Again", "tap Close"});
+  EXPECT_EQ(State()["level"]["movesLeft"], 1);
+  AskToLeave();
+  Do({"tap Quit", "tap Close"});
+  EXPECT_EQ(Screen(), kHome);
+  EXPECT_THAT(Reported("levelFailed", "failReason"), ElementsAre("out_of_moves", "opted_quit"));
+  EXPECT_THAT(Reported("levelStarted", "attemptNum"), ElementsAre("1", "2"));
+
+  Do({"kill", "launch"});
+  EXPECT_EQ(Player().lives, 3);
+  EXPECT_EQ(Player().level, 15);
+}
+
+TEST_F(LevelResultTest, AKillInALevelCostsOneLifeAtTheNextStartOnly) {
+  Launch(15, lost);
+  Do({"play", "kill"});
+  EXPECT_EQ(Player().lives, 5);
+  for (int start = 0; start < 2; ++start) {
+    Do({"launch", "kill"});
+    EXPECT_EQ(Player().lives, 4);
+  }
+}
+
+TEST_F(LevelResultTest, ALevelThatEndsBehindTheQuitQuestionEndsOnce) {
+  Launch(2, {.moves = 1});
+  for (const bool wins : {false, true}) {
+    Do({"play"});
+    auto& gameplay = GetSystem<JellyGameplaySystem>();
+    AskToLeave();
+    // What the board would report as its last move settles.
+    const auto offer = gameplay.TriggerOutOfMovesFlow();
+    if (!wins) gameplay.OnLevelComplete(false, {});
+    game.Settle();
+    EXPECT_THAT(Popups(), SizeIs(1));
+    Do({"tap Quit"});
+    gameplay.OnLevelComplete(wins, {});
+    EXPECT_FALSE(game.Await(offer));
+    Do({"tap Close"});
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(Player().lives, wins ? 3 : 4);
+    EXPECT_EQ(Player().level, 2);
+  }
+}
+
+TEST_F(LevelResultTest, ALevelWhoseGoalsAreMetCannotBeQuit) {
+  Launch(2, {});
+  Do({"play"});
+  const Task<> watcher = WaitUntil([&] {
+    if (State()["level"]["goals"]["Jelly"] != 0) return false;
+    GetSystem<JellyGameplaySystem>().PauseMenuLeaveGameInvoked();
+    return true;
+  });
+  Do({"drop 1"});
+  EXPECT_TRUE(watcher.IsDone());
+  EXPECT_THAT(Popups(), SizeIs(1));
+  EXPECT_THAT(Texts(), Contains("You win:"));
+}
+
+TEST_F(LevelResultTest, AWinFeedsTheLiveEventsWhatItsPopupShows) {
+  Launch(30, {}, {"set events on"});
+  Do({"home", "play", "drop 1"});
+  // Two jellies and ten for each move left; then a key and a hammer, but no second row for the premium pass.
+  EXPECT_THAT(Texts(), AllOf(Contains("42"), Contains("1").Times(2)));
+  int64_t collected = 0;
+  for (const auto& stage : GetSystem<AchievementService>().Find("block_collection_event")->SubAchievements) collected += stage.Count;
+  EXPECT_EQ(collected, 42);
+}
+
+TEST_F(LevelResultTest, ALevelThatCannotBeSetUpLeadsHomeAndCostsNoLife) {
+  Launch(5, {});
+  game.GetEngine().Templates().Define("scenes/JellyGameplayScene", "<Node/>");
+  expectedErrors = {"Failed to set level 5 up"};
+  Do({"tap Play", "tap Play"});
+  EXPECT_EQ(Screen(), kHome);
+  EXPECT_THAT(Popups(), IsEmpty());
+  Do({"kill", "launch"});
+  EXPECT_EQ(Player().lives, 5);
+}
+
+TEST_F(LevelResultTest, OfflineTheWayHomeStillEnds) {
+  Launch(5, {});
+  expectedErrors = {""};
+  Do({"play", "network off", "drop 1", "tap Continue"});
+  EXPECT_EQ(Screen(), kHome);
+  EXPECT_THAT(Popups(), IsEmpty());
+}
+
+}  // namespace
+
+}  // namespace Tamsel

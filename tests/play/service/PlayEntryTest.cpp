@@ -1,0 +1,79 @@
+#include "events/model/EventsSystem.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "play/catalogue/LevelsSystem.h"
+#include "play/service/JellyGameplaySystem.h"
+#include "support/LevelPlay.h"
+
+namespace Tamsel {
+
+namespace {
+
+using namespace testing;
+
+struct PlayEntryTest : LevelPlay {
+  /// Publishes the first `count` levels of a list of its own.
+  void Publish(int version, int count, int minimumBuild = 0) {
+    Json chunk;
+    for (int number = 1; number <= count; ++number) chunk[std::to_string(number)] = TestLevel{.number = number}.Text();
+    game.Admin().SetFlag("Levels", chunk.dump());
+    game.Admin().SetFlag("LevelsVersion", Json{{"Version", version}, {"Chunks", Json::array({"Levels"})}, {"MinimumBuildNumber", minimumBuild}}.dump());
+  }
+
+  const int shippedLevels = static_cast<int>(LevelSet::ReadShipped().LevelList.size());
+};
+
+TEST_F(PlayEntryTest, ASecondPressDoesNothingAndBackingOutCostsNothing) {
+  Launch(2, {});
+  for (int press = 0; press < 2; ++press) GetSystem<JellyGameplaySystem>().OnPlayButtonClicked().Detach();
+  game.Settle();
+  EXPECT_THAT(Popups(), ElementsAre("PreLevelBoosterPopup"));
+  Do({"tap Close", "kill", "launch", "play"});
+  EXPECT_EQ(Player().lives, 5);
+  EXPECT_THAT(Reported("levelStarted", "attemptNum"), ElementsAre("1"));
+}
+
+TEST_F(PlayEntryTest, WithoutLivesTheOfferCountsDownClosesItselfAndLeavesAFirstLevelPlayerAtHome) {
+  Launch(1, {.number = 1}, {"set lives 0"});
+  EXPECT_THAT(Texts(), IsSupersetOf({"Level 1", "Out of lives!"}));
+  Do({"away 1790"});
+  EXPECT_THAT(Texts(), Contains(MatchesRegex(".*00:0[0-9]")));
+  Do({"wait 12", "settle"});
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_EQ(Screen(), kHome);
+  Do({"play"});
+  EXPECT_EQ(Screen(), kLevel);
+}
+
+TEST_F(PlayEntryTest, PastTheLastLevelComeTheLeagueAndItsRounds) {
+  Launch(shippedLevels, {}, {"set events on", "flag ShuffledLevels [30, 40]"});
+  // Closing the win's popup, in place of continuing, must open the league as well.
+  Do({"play", "drop 1", "tap Close", "home", "tap Play"});
+  EXPECT_THAT(Popups(), ElementsAre("JoinVovidiVareruzPopup"));
+  Do({"play"});
+  EXPECT_EQ(State()["level"]["movesLeft"], 20);
+  Do({"drop 1"});
+  EXPECT_THAT(Texts(), Contains("Round 1"));
+  Do({"tap Continue", "home", "play"});
+  EXPECT_THAT(Reported("levelStarted", "level"), ElementsAre(std::to_string(shippedLevels), "30", "40"));
+  EXPECT_EQ(Player().level, shippedLevels + 1);
+}
+
+TEST_F(PlayEntryTest, BeforeTheLeagueOpensTheEndOfTheListLooksForNewLevels) {
+  Publish(50, 3);
+  Do({"set level 4", "set tutorials done", "launch", "home"});
+  expectedErrors = {"No new levels available"};
+  Do({"tap Play"});
+  EXPECT_THAT(game.Errors(), SizeIs(1));
+  EXPECT_THAT(Popups(), IsEmpty());
+
+  Publish(51, 6, /*minimumBuild=*/999999);
+  Do({"tap Play"});
+  EXPECT_THAT(Texts(), Contains("Update game for more levels!"));
+  Publish(51, 6);
+  Do({"tap Close", "play"});
+  EXPECT_EQ(State()["level"]["number"], 4);
+}
+
+}  // namespace
+
+}  // namespace Tamsel
