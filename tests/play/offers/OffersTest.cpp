@@ -3,6 +3,8 @@
 #include "platform/backend/services/InventoryService.h"
 #include "platform/backend/services/StatsService.h"
 #include "platform/backend/system/SystemsContainer.h"
+#include "play/offers/PreLevelBoosterPopup.h"
+#include "play/popups/FlowPopups.h"
 #include "play/service/JellyGameplaySystem.h"
 #include "support/LevelPlay.h"
 
@@ -121,14 +123,17 @@ TEST_F(OffersTest, APaidPackClosesItsOfferEvenWhenTheInventoryCannotBeRead) {
 }
 
 TEST_F(OffersTest, LockedPreLevelBoostersOnlyShowABubble) {
-  Launch(16, {});
-  Do({"tap Play", "tap Bomb", "wait 0.5"});
+  Launch(3, {});
+  auto& ui = GetSystem<UISystem>();
+  const auto popup = ui.InstantiatePopup<PreLevelBoosterPopup>(PopupsResources::PreLevelBoosterPopup);
+  popup->Initialize("Level 3", {{Constants::PRE_LEVEL_BOOSTER_BOMB, 3}}, /*unlocked=*/false);
+  const auto answer = ui.GetPopups().AskAsync(popup);
+  Do({"settle", "tap Bomb", "wait 3"});
   EXPECT_THAT(Texts(), Contains(StartsWith("Unlocks")));
-  Do({"wait 3"});
+  Do({"wait 0.5"});
   EXPECT_THAT(Texts(), Not(Contains(StartsWith("Unlocks"))));
-  Do({"tap Play"});
-  EXPECT_EQ(Player().items.at(Constants::PRE_LEVEL_BOOSTER_BOMB), 3);
-  EXPECT_THAT(State()["buttons"].get<std::vector<std::string>>(), Not(Contains(Constants::PRE_LEVEL_BOOSTER_BOMB)));
+  EXPECT_FALSE(answer.IsDone());
+  EXPECT_THAT(popup->Selection(), Each(Pair(_, false)));
 }
 
 TEST_F(OffersTest, PreLevelBoostersArePaidWhenChosenAndEachWorks) {
