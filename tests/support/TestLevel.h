@@ -21,7 +21,8 @@ struct TestLevel {
       "levelRewards": {{"coins": {{"baseAmount": 50, "movesMultiplier": 10}}}},
       "jellySpawnerData": {{"spawnerSequence": [{4}], "moveLimit": {1},
                             "spawnerShapesProbability": {{"0": 1}}, "colorProbability": {{"Red": 1}}}}
-    }})", number, moves, goal, Cells(), pieces);
+    }})",
+                       number, moves, goal, Cells(), pieces);
   }
 
   int number = 2;

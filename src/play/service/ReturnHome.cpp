@@ -34,7 +34,8 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
 
   _context.Phase = LevelPhase::AtHome;
   // Together, or the fading cover would bare the level's screen.
-  co_await WhenAll({HideLoadingPopup(&_context.Ui, loading), ShowHomeScreen(hasWon ? MakeViewData(std::move(win)) : nullptr)});
+  co_await WhenAll({HideLoadingPopup(&_context.Ui, loading),
+                    ShowHomeScreen(hasWon ? MakeViewData(std::move(win)) : nullptr)});
   AskForAttention();
 }
 

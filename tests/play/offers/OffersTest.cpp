@@ -15,7 +15,9 @@ namespace {
 using namespace testing;
 
 struct OffersTest : LevelPlay {
-  static int64_t Price(const std::string& itemId) { return GetSystem<EconomyService>().FindStoreItem(itemId).value().Cost.Currencies.At("coins"); }
+  static int64_t Price(const std::string& itemId) {
+    return GetSystem<EconomyService>().FindStoreItem(itemId).value().Cost.Currencies.At("coins");
+  }
   void SetCoins(int64_t coins) {
     game.Admin().SetCoins(coins);
     game.Await(GetSystem<EconomyService>().RefreshAsync());
@@ -90,11 +92,13 @@ TEST_F(OffersTest, ARefillAfterTheLastLifeLeadsIntoTheNextAttempt) {
 }
 
 TEST_F(OffersTest, EachUsedBoosterIsConsumedOnceAndBoughtOnesAreKept) {
-  Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal}, {"set item booster_hammer 5", "set item booster_drill 0", "set coins 5000"});
+  Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal},
+         {"set item booster_hammer 5", "set item booster_drill 0", "set coins 5000"});
   Do({"play", "use booster_hammer 0 0", "tap booster_drill", "tap Action"});
   EXPECT_EQ(Player().items.at(Constants::BOOSTER_DRILL), 3);
   // The bought drill is armed; a tap beside the board puts it away.
-  Do({"touch down 5 5", "touch up 5 5", "settle", "use booster_hammer 5 0", "drop 3", "use booster_hammer 3 0"});
+  Do({"touch down 5 5", "touch up 5 5", "settle", "use booster_hammer 5 0", "drop 3",
+      "use booster_hammer 3 0"});
 
   auto& gameplay = GetSystem<JellyGameplaySystem>();
   game.Await(WhenAll({gameplay.ConsumeBoosters(), gameplay.ConsumeBoosters()}));
@@ -138,8 +142,10 @@ TEST_F(OffersTest, LockedPreLevelBoostersOnlyShowABubble) {
 
 TEST_F(OffersTest, PreLevelBoostersArePaidWhenChosenAndEachWorks) {
   Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal});
-  Do({"tap Play", "tap Bomb", "tap Close", "tap Play", "tap Bomb", "tap Fireworks", "tap ColorPicker", "tap Play"});
-  for (const char* id : {Constants::PRE_LEVEL_BOOSTER_BOMB, Constants::PRE_LEVEL_BOOSTER_FIREWORKS, Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER})
+  Do({"tap Play", "tap Bomb", "tap Close", "tap Play", "tap Bomb", "tap Fireworks", "tap ColorPicker",
+      "tap Play"});
+  for (const char* id : {Constants::PRE_LEVEL_BOOSTER_BOMB, Constants::PRE_LEVEL_BOOSTER_FIREWORKS,
+                         Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER})
     EXPECT_EQ(Player().items.at(id), 2) << id;
 
   const auto bottomRow = [&] { return State()["level"]["cells"][0].get<std::vector<std::string>>(); };

@@ -14,7 +14,9 @@ namespace {
 using namespace testing;
 
 struct LevelResultTest : LevelPlay {
-  static int64_t Stat(const std::string& name) { return GetSystem<StatsService>().PublicStats().ValueOr(name).Value; }
+  static int64_t Stat(const std::string& name) {
+    return GetSystem<StatsService>().PublicStats().ValueOr(name).Value;
+  }
 
   const TestLevel lost{.moves = 1, .goal = TestLevel::kUnreachableGoal};
 };
@@ -122,7 +124,8 @@ TEST_F(LevelResultTest, AWinFeedsTheLiveEventsWhatItsPopupShows) {
   // Two jellies and ten for each move left; then a key and a hammer, but no second row for the premium pass.
   EXPECT_THAT(Texts(), AllOf(Contains("42"), Contains("1").Times(2)));
   int64_t collected = 0;
-  for (const auto& stage : GetSystem<AchievementService>().Find("block_collection_event")->SubAchievements) collected += stage.Count;
+  for (const auto& stage : GetSystem<AchievementService>().Find("block_collection_event")->SubAchievements)
+    collected += stage.Count;
   EXPECT_EQ(collected, 42);
 }
 

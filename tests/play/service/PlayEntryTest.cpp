@@ -23,9 +23,13 @@ struct PlayEntryTest : LevelPlay {
   /// Publishes the first `count` levels of a list of its own.
   void Publish(int version, int count, int minimumBuild = 0) {
     Json chunk;
-    for (int number = 1; number <= count; ++number) chunk[std::to_string(number)] = TestLevel{.number = number}.Text();
+    for (int number = 1; number <= count; ++number)
+      chunk[std::to_string(number)] = TestLevel{.number = number}.Text();
     game.Admin().SetFlag("Levels", chunk.dump());
-    game.Admin().SetFlag("LevelsVersion", Json{{"Version", version}, {"Chunks", Json::array({"Levels"})}, {"MinimumBuildNumber", minimumBuild}}.dump());
+    game.Admin().SetFlag(
+        "LevelsVersion",
+        Json{{"Version", version}, {"Chunks", Json::array({"Levels"})}, {"MinimumBuildNumber", minimumBuild}}
+            .dump());
   }
 
   const int shippedLevels = static_cast<int>(LevelSet::ReadShipped().LevelList.size());
