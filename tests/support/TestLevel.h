@@ -15,19 +15,20 @@ struct TestLevel {
     std::string pieces = kRed;
     for (int piece = 1; piece < 30; ++piece) pieces += std::string(", ") + kRed;
     return fmt::format(R"({{
-      "level": {0},
+      "level": {0}, "difficulty": "{5}",
       "boardData": {{"boardWidth": 6, "boardHeight": 6, "board": [{3}]}},
       "jellyLevelTarget": {{"targets": [{{"type": "Jelly", "amount": {2}}}]}},
       "levelRewards": {{"coins": {{"baseAmount": 50, "movesMultiplier": 10}}}},
       "jellySpawnerData": {{"spawnerSequence": [{4}], "moveLimit": {1},
                             "spawnerShapesProbability": {{"0": 1}}, "colorProbability": {{"Red": 1}}}}
     }})",
-                       number, moves, goal, Cells(), pieces);
+                       number, moves, goal, Cells(), pieces, difficulty);
   }
 
   int number = 2;
   int moves = 5;
   int goal = 1;
+  std::string difficulty = "Normal";
   /// In place of the usual board, one that is full but for the top of the first column, and matches nothing.
   bool crowded = false;
 
