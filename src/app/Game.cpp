@@ -22,6 +22,8 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
   Classic::RegisterClassicComponents(registry);
   RegisterEventsCoreComponents(registry);
   RegisterCollectionComponents(registry);
+  RegisterPiggyComponents(registry);
+  RegisterQuestComponents(registry);
   registry.Add<GameCoordinator>("GameCoordinator", options, platform);
   return registry;
 }

@@ -9,4 +9,6 @@ class ComponentRegistry;
 
 namespace Tamsel {
 void RegisterCollectionComponents(ComponentRegistry& registry);
+void RegisterPiggyComponents(ComponentRegistry& registry);
+void RegisterQuestComponents(ComponentRegistry& registry);
 }

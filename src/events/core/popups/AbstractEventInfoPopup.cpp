@@ -19,9 +19,12 @@ void AbstractEventInfoPopup::SetUpTextsAndButtons() {
   SelectOnClick(*_actionButton, true);
   _actionButtonText->SetText(_data.ActionButtonText);
   _headerText->SetText(_data.EventAchievement.Name);
+  ShowDescription(std::to_string(_data.CurrentStage.MaxCount));
+}
+
+void AbstractEventInfoPopup::ShowDescription(const std::string& amount) {
   try {
-    const SubAchievementRecord& stage = _data.CurrentStage;
-    _informationText->SetText(fmt::format(fmt::runtime(stage.Description), stage.MaxCount));
+    _informationText->SetText(fmt::format(fmt::runtime(_data.CurrentStage.Description), amount));
   } catch (const fmt::format_error&) {
     _informationText->SetText(_data.EventAchievement.Name);
   }

@@ -25,6 +25,8 @@ class AbstractEventInfoPopup : public AnimatedPopup<bool> {
  protected:
   virtual void SetUpTextsAndButtons();
   virtual void SetUpProgressBar() = 0;
+  /// The stage's description with `amount` filled in, or the event's name when it is no valid format.
+  void ShowDescription(const std::string& amount);
 
   PopupData _data;
   Part<Button> _actionButton{this, "Action"};

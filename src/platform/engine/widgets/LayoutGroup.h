@@ -58,6 +58,7 @@ struct Column : LineLayout {
 /// block.
 class Grid : public LayoutGroup {
  public:
+  int Columns() const { return _columns; }
   void SetColumns(int columns);
 
  protected:
