@@ -11,4 +11,4 @@ namespace Tamsel {
 void RegisterCollectionComponents(ComponentRegistry& registry);
 void RegisterPiggyComponents(ComponentRegistry& registry);
 void RegisterQuestComponents(ComponentRegistry& registry);
-}
+}  // namespace Tamsel

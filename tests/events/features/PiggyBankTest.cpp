@@ -66,7 +66,8 @@ TEST_F(PiggyBank, InfoPopupShowsThePiggiesAheadAndWhatTheyHold) {
   EXPECT_THAT(TextsOf("RewardsBubble"),
               ElementsAre("Collect 25 more hammer(s) for these rewards!", "300", "+", "60m", "+", "+"));
   Do({"tap piggy_02"});
-  EXPECT_THAT(TextsOf("RewardsBubble"), ElementsAre("Collect 4 more hammer(s) for these rewards!", "100", "+"));
+  EXPECT_THAT(TextsOf("RewardsBubble"),
+              ElementsAre("Collect 4 more hammer(s) for these rewards!", "100", "+"));
   Do({"tap Play"});
   EXPECT_THAT(Popups(), ElementsAre("PreLevelBoosterPopup"));
 }
@@ -76,8 +77,8 @@ TEST_F(PiggyBank, BreaksOnePiggyForEachClaimInTheOrderOfTheirKinds) {
   Do({"home"});
   AddHammers("piggy_01", 3);
   AddHammers("piggy_02", 6);
-  const auto& event =
-      *GetSystem<EventsSystem>().GetGameplayEventById<AbstractAchievementEvent>(LiveEventId::piggy_party_event);
+  const auto& event = *GetSystem<EventsSystem>().GetGameplayEventById<AbstractAchievementEvent>(
+      LiveEventId::piggy_party_event);
   const auto progression = std::make_shared<AchievementEventProgression>();
   progression->TotalCount = 9;
   progression->UpdatedStages = {*event.CurrentEvent()->FindStage("piggy_02"),

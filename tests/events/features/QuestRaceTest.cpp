@@ -30,7 +30,8 @@ struct QuestRace : EventsPlaytest {
   }
   void SkipToLastStage() {
     for (int stage = 1; stage < 7; ++stage) {
-      game.Await(GetSystem<AchievementService>().UpdateAchievementsAsync({{fmt::format("quest_0{}", stage), 1}}));
+      game.Await(
+          GetSystem<AchievementService>().UpdateAchievementsAsync({{fmt::format("quest_0{}", stage), 1}}));
     }
   }
 
@@ -122,7 +123,8 @@ TEST_F(QuestRace, SharesItsPrizeAndReturnsInTheNextCycle) {
   SkipToLastStage();
   WinLevel(0);
   ASSERT_THAT(Popups(), ElementsAre(kBoard, kWinners));
-  EXPECT_THAT(TextsOf(kWinners), IsSupersetOf({"You are sharing the reward with 5 other players", "You Win:"}));
+  EXPECT_THAT(TextsOf(kWinners),
+              IsSupersetOf({"You are sharing the reward with 5 other players", "You Win:"}));
   Do({"tap TapToContinue"});
   EXPECT_THAT(TextsOf(kWinners), Contains(std::to_string(kShare)));
   Do({"tap TapToContinue"});

@@ -95,7 +95,8 @@ Task<> PPEventClaimRewardsPopup::PlayBreakingAnimation() {
   _piggyBreakParticles->Play();
   _piggyBreakPiecesParticles->Play();
   _piggyGlowParticles->SendEvent("StopParticles");
-  const float burstSeconds = std::max(_piggyBreakParticles->Duration(), _piggyBreakPiecesParticles->Duration());
+  const float burstSeconds =
+      std::max(_piggyBreakParticles->Duration(), _piggyBreakPiecesParticles->Duration());
   const auto fadeGlow = [this](float alpha) { _piggyGlowParticles->SetFloat("Alpha", alpha); };
   return Sequence(*this)
       .AppendInterval(burstSeconds)

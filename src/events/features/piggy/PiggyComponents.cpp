@@ -1,10 +1,10 @@
+#include "events/features/EventFeatureComponents.h"
 #include "events/features/piggy/PPEventClaimRewardsPopup.h"
 #include "events/features/piggy/PiggyBankRewardItem.h"
 #include "events/features/piggy/PiggyPartyEventBar.h"
 #include "events/features/piggy/PiggyPartyEventInfoPopup.h"
 #include "events/features/piggy/PiggyPartyEventUIHandler.h"
 #include "events/features/piggy/PiggyRewardsBubble.h"
-#include "events/features/EventFeatureComponents.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 
 namespace Tamsel {

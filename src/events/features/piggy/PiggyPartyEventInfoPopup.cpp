@@ -41,13 +41,15 @@ void PiggyPartyEventInfoPopup::SetUpProgressBar() {
   }
 }
 
-void PiggyPartyEventInfoPopup::AddMarker(const SubAchievementRecord& stage, float place, int64_t hammersMissing) {
+void PiggyPartyEventInfoPopup::AddMarker(const SubAchievementRecord& stage, float place,
+                                         int64_t hammersMissing) {
   Node& marker = _stageIconsHolder->Instantiate("events/piggy/Marker");
   marker.SetName(stage.Id);
   marker.SetAnchor({place, 0.5f});
   marker.At("Piggy").Get<Image>().SetSprite(PiggySprite(PiggyKindOf(stage).value_or(0)));
   const RewardContents rewards = stage.AvailableRewards.value_or(RewardDefinition()).Guaranteed;
-  Listen(marker.Get<Button>().OnClick, [=, this, &marker] { _infoBubble->Show(hammersMissing, rewards, marker); });
+  Listen(marker.Get<Button>().OnClick,
+         [=, this, &marker] { _infoBubble->Show(hammersMissing, rewards, marker); });
 }
 
 Task<> PiggyPartyEventInfoPopup::AnimateProgressBar() {

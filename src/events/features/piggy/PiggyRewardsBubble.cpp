@@ -15,11 +15,14 @@ namespace {
 std::vector<EventRewards::Look> CellsOf(const RewardContents& rewards) {
   constexpr char kLives[] = "lives";
   constexpr int64_t kSecondsPerMinute = 60;
-  const auto spriteOf = [](const std::string& id) { return RewardDisplayTable::Current().At(id).LowQualitySprite; };
+  const auto spriteOf = [](const std::string& id) {
+    return RewardDisplayTable::Current().At(id).LowQualitySprite;
+  };
 
   std::vector<EventRewards::Look> cells;
   if (!rewards.Currencies.empty()) {
-    cells.push_back({spriteOf(Constants::CURRENCIES_COINS), std::to_string(rewards.Currencies.begin()->second.Min)});
+    cells.push_back(
+        {spriteOf(Constants::CURRENCIES_COINS), std::to_string(rewards.Currencies.begin()->second.Min)});
   }
   const auto lives = std::ranges::find(rewards.EnergyModifiers, kLives, &RewardEnergyModifier::Id);
   if (lives != rewards.EnergyModifiers.end()) {

@@ -13,7 +13,8 @@ void JellyQuestEventBar::Initialize(const AchievementRecord& currentEvent) {
 
 int JellyQuestEventBar::IndexOf(const SubAchievementRecord& stage) const {
   const auto found = std::ranges::find(_orderedSubAchievements, stage);
-  return found == _orderedSubAchievements.end() ? -1 : static_cast<int>(found - _orderedSubAchievements.begin());
+  return found == _orderedSubAchievements.end() ? -1
+                                                : static_cast<int>(found - _orderedSubAchievements.begin());
 }
 
 float JellyQuestEventBar::ShareOf(int stageCount) const {
@@ -25,7 +26,8 @@ void JellyQuestEventBar::ShowStagesPassed(int count) {
   _fill->SetFill(ShareOf(std::max(count, 0)));
 }
 
-Task<> JellyQuestEventBar::UpdateProgressBar(std::vector<SubAchievementRecord> stages, StageCallback onStageUpdated) {
+Task<> JellyQuestEventBar::UpdateProgressBar(std::vector<SubAchievementRecord> stages,
+                                             StageCallback onStageUpdated) {
   std::erase_if(stages, [](const auto& stage) { return !stage.IsClaimed(); });
   if (stages.empty()) co_return;
   const auto wonStage = std::ranges::max(stages, {}, [this](const auto& stage) { return IndexOf(stage); });
@@ -39,7 +41,8 @@ Task<> JellyQuestEventBar::UpdateProgressBar(std::vector<SubAchievementRecord> s
   if (onStageUpdated) co_await onStageUpdated(wonStage);
 }
 
-void JellyQuestEventBar::OnDisplayTimer(double leftTime, double scaledTime, const std::string& formattedTime) {
+void JellyQuestEventBar::OnDisplayTimer(double leftTime, double scaledTime,
+                                        const std::string& formattedTime) {
   if (formattedTime.empty()) return AbstractEventBar::OnDisplayTimer(leftTime, scaledTime, formattedTime);
   _timerText->SetText(formattedTime);
 }

@@ -9,7 +9,9 @@ class JellyQuestEventBar : public AbstractEventBar {
  public:
   void Initialize(const AchievementRecord& currentEvent) override;
   void SetInitialValuesBeforeUpdate(const SubAchievementRecord&) override { ShowStagesPassed(0); }
-  void SetUpProgressBar(const SubAchievementRecord& currentStage) override { ShowStagesPassed(IndexOf(currentStage)); }
+  void SetUpProgressBar(const SubAchievementRecord& currentStage) override {
+    ShowStagesPassed(IndexOf(currentStage));
+  }
   /// Fills once, up to the furthest of the claimed stages, and calls back with that one.
   Task<> UpdateProgressBar(std::vector<SubAchievementRecord> stages, StageCallback onStageUpdated) override;
   /// Shows `formattedTime` as it is, when there is one.

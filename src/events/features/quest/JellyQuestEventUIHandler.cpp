@@ -20,7 +20,8 @@ using RaceState = LevelProgressionEventState;
 UISystem& Ui() { return GetSystem<UISystem>(); }
 
 CountdownTick& CountdownOf(LevelProgressionAchievementEvent& quest) {
-  return quest.EventState() == RaceState::AwaitingCooldown ? quest.OnFailCooldownTimerTick : quest.OnActiveTimerTick;
+  return quest.EventState() == RaceState::AwaitingCooldown ? quest.OnFailCooldownTimerTick
+                                                           : quest.OnActiveTimerTick;
 }
 
 }  // namespace
@@ -77,7 +78,8 @@ Task<bool> JellyQuestEventUIHandler::AskToJoin() {
 
 Handle<JellyQuestEventActivityPopup> JellyQuestEventUIHandler::CreateBoard(bool enroll) {
   const LevelProgressionAchievementEvent& quest = Quest();
-  const auto board = Ui().InstantiatePopup<JellyQuestEventActivityPopup>(PopupsResources::JellyQuestEventActivityPopup);
+  const auto board =
+      Ui().InstantiatePopup<JellyQuestEventActivityPopup>(PopupsResources::JellyQuestEventActivityPopup);
   board->Initialize({.CurrentEvent = quest.CurrentEvent().value(),
                      .CurrentStage = quest.CurrentStage(),
                      .EventState = quest.EventState(),
@@ -127,7 +129,8 @@ Task<> JellyQuestEventUIHandler::ShowClaimedRewards(std::vector<GrantedReward> c
   const auto board = CreateBoard(false);
   const Subscription countdown = RouteCountdown(Quest().OnActiveTimerTick, board);
   co_await popups.OpenAsync(board);
-  const auto winners = Ui().InstantiatePopup<JellyQuestEventRewardsPopup>(PopupsResources::jellyQuestEventRewardsPopup);
+  const auto winners =
+      Ui().InstantiatePopup<JellyQuestEventRewardsPopup>(PopupsResources::jellyQuestEventRewardsPopup);
   winners->Initialize(std::move(rewards), Quest().GetCompetingPlayersStatus());
   co_await popups.AskAsync(winners);
   co_await popups.CloseAsync(board);

@@ -1,3 +1,4 @@
+#include "events/features/EventFeatureComponents.h"
 #include "events/features/quest/JellyQuestEventBar.h"
 #include "events/features/quest/JellyQuestEventUIHandler.h"
 #include "events/features/quest/board/JellyQuestActivityPopupAvatar.h"
@@ -7,7 +8,6 @@
 #include "events/features/quest/popups/JellyQuestEventInfoPopup.h"
 #include "events/features/quest/popups/JellyQuestEventRewardPopupAvatar.h"
 #include "events/features/quest/popups/JellyQuestEventRewardsPopup.h"
-#include "events/features/EventFeatureComponents.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 
 namespace Tamsel {

@@ -8,6 +8,8 @@ namespace Tamsel {
 /// The length, in canvas units, in which the motions on the pond are measured.
 inline constexpr float kPondUnit = 340;
 
-inline std::string QuestAvatarSprite(int avatarId) { return "events/quest/avatars/" + std::to_string(avatarId); }
+inline std::string QuestAvatarSprite(int avatarId) {
+  return "events/quest/avatars/" + std::to_string(avatarId);
+}
 
 }  // namespace Tamsel

@@ -26,7 +26,8 @@ Task<> JellyQuestActivityPopupAvatar::PlayJumpProgressAnimation(const Node& ston
 }
 
 Task<> JellyQuestActivityPopupAvatar::PlayDeathAnimation() {
-  constexpr float kRiseSeconds = 0.5f, kStepSeconds = 0.2f, kTurnStart = 0.05f, kShrinkStart = 0.3f, kTurnDegrees = -90;
+  constexpr float kRiseSeconds = 0.5f, kStepSeconds = 0.2f, kTurnStart = 0.05f, kShrinkStart = 0.3f,
+                  kTurnDegrees = -90;
   Node& avatar = GetNode();
   return Sequence(*this)
       .Append(Tweens::MoveBy(avatar, {0, kPondUnit}, kRiseSeconds))

@@ -31,7 +31,8 @@ bool TakeLossToReplay(const JellyQuestEventActivityPopupData& data) {
 const char* HeaderTextOf(const JellyQuestEventActivityPopupData& data) {
   if (data.EventState == RaceState::AwaitingCooldown) return "Failed";
   if (data.EventState == RaceState::Completed) return "Completed";
-  return data.EventState == RaceState::InProgress && data.CompletedStages.size() == 1 ? "Advanced" : "Default";
+  return data.EventState == RaceState::InProgress && data.CompletedStages.size() == 1 ? "Advanced"
+                                                                                      : "Default";
 }
 
 template <class List, class Test>
@@ -58,7 +59,8 @@ void JellyQuestEventActivityPopup::Initialize(const JellyQuestEventActivityPopup
 }
 
 void JellyQuestEventActivityPopup::SetupHeaderData(const JellyQuestEventActivityPopupData& data) {
-  _levelsProgressText->SetText(ShareText(data.CurrentEvent.SubAchievements, &SubAchievementRecord::IsClaimed));
+  _levelsProgressText->SetText(
+      ShareText(data.CurrentEvent.SubAchievements, &SubAchievementRecord::IsClaimed));
   _playersLeftText->SetText(ShareText(data.PlayersStatus, &PlayerStatus::IsActive));
   for (Node* text : _headerTexts->Children()) text->SetActive(text->Name() == HeaderTextOf(data));
 }
@@ -70,7 +72,8 @@ void JellyQuestEventActivityPopup::SetupPlayerProgress() {
   _self = AddAvatar(_replay->Player, true);
 }
 
-JellyQuestEventActivityPopup::Avatar JellyQuestEventActivityPopup::AddAvatar(int avatarId, bool isMainPlayer) {
+JellyQuestEventActivityPopup::Avatar JellyQuestEventActivityPopup::AddAvatar(int avatarId,
+                                                                             bool isMainPlayer) {
   const char* look = isMainPlayer ? "events/quest/OwnRunner" : "events/quest/Runner";
   auto& avatar = _playersParent->Instantiate<JellyQuestActivityPopupAvatar>(look);
   avatar.Initialize(StoneAt(_replay->From), avatarId, isMainPlayer);

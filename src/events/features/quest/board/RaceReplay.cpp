@@ -9,7 +9,8 @@ namespace Tamsel {
 
 namespace {
 
-void AddRunners(RaceReplay& replay, const std::vector<PlayerStatus>& runners, const std::string& dropStageId) {
+void AddRunners(RaceReplay& replay, const std::vector<PlayerStatus>& runners,
+                const std::string& dropStageId) {
   constexpr int kLastShownEntryId = 23;
   for (const PlayerStatus& runner : runners) {
     if (runner.EntryId > kLastShownEntryId) continue;
@@ -28,7 +29,8 @@ void AddRunners(RaceReplay& replay, const std::vector<PlayerStatus>& runners, co
 std::optional<RaceReplay> RaceReplay::Of(const JellyQuestEventActivityPopupData& race, bool replayLoss) {
   const bool hasWonStage = race.CompletedStages.size() == 1;
   if (!hasWonStage && !replayLoss) {
-    EngineLog().Info("[JellyQuestEventActivityPopup] completed stages is either null or has more than one entry");
+    EngineLog().Info(
+        "[JellyQuestEventActivityPopup] completed stages is either null or has more than one entry");
   }
   if (race.EventState != LevelProgressionEventState::InProgress && !replayLoss) return {};
 

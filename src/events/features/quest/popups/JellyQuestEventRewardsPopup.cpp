@@ -51,7 +51,8 @@ Task<> JellyQuestEventRewardsPopup::Close(bool animate, PopupCloseReason reason)
 Task<> JellyQuestEventRewardsPopup::PlayEntrance() {
   constexpr float kGrowSeconds = 0.5f, kAvatarWidth = 100, kAvatarStagger = 0.03f;
   constexpr float kSharingStart = 0.1f, kSharingSeconds = 1, kYouWinStart = 0.2f, kYouWinSeconds = 0.5f;
-  const std::string sharing = fmt::format("You are sharing the reward with {0} other players", _playersAvatars.size());
+  const std::string sharing =
+      fmt::format("You are sharing the reward with {0} other players", _playersAvatars.size());
   const Sequence entrance = GrowIn(_selfPlayer->GetNode(), kGrowSeconds)
                                 .Insert(kSharingStart, Type(*_yourSharingText, sharing, kSharingSeconds))
                                 .Insert(kYouWinStart, Type(*_youWinText, "You Win:", kYouWinSeconds));
