@@ -57,8 +57,7 @@ Task<> EventRewardsClaimPopup::Close(bool animate, PopupCloseReason reason) {
   }
   FadeTo(0, animate);
   if (_rewardAnimation->IsShowingRewards()) {
-    co_await (_rewardData.size() > 1 ? _rewardAnimation->ClaimMultipleRewards()
-                                     : _rewardAnimation->ClaimSingleReward());
+    co_await _rewardAnimation->ClaimRewards();
   }
   GetNode().SetTouchable(false);
 }

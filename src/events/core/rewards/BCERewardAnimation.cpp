@@ -92,6 +92,11 @@ Task<> BCERewardAnimation::PlayMultiple(std::vector<RewardData> rewards, bool is
   return entry;
 }
 
+Task<> BCERewardAnimation::PlayRewards(std::vector<RewardData> rewards, bool showTitleForOne) {
+  if (rewards.size() == 1) return PlayRewardClaim(std::move(rewards.front()), false, showTitleForOne);
+  return PlayMultiple(std::move(rewards), false, false);
+}
+
 Task<> BCERewardAnimation::ClaimSingleReward() {
   constexpr float kFadeShare = 0.2f;
   return SendIconsHome(0, kFadeShare, 0);

@@ -20,6 +20,9 @@ class BCERewardAnimation : public Component {
   Task<> ClaimSingleReward();
   Task<> PlayMultiple(std::vector<RewardData> rewards, bool isDouble, bool showRewardText);
   Task<> ClaimMultipleRewards();
+  /// One reward alone, or several in a grid, which has no title.
+  Task<> PlayRewards(std::vector<RewardData> rewards, bool showTitleForOne);
+  Task<> ClaimRewards() { return _icons.size() > 1 ? ClaimMultipleRewards() : ClaimSingleReward(); }
   /// Reveals one counted icon and sends it home, without a tap in between.
   Task<> PlayBlockAnimation(RewardData rewardData, bool isDouble);
   /// A flourish of the icon on show, or of a gift when there is none.

@@ -80,12 +80,10 @@ Task<> PPEventClaimRewardsPopup::BreakAndClaim(std::vector<BCERewardAnimation::R
   co_await _breaking;
 
   Feedback::Play(AudioName::RewardSceneSfx, VibrationName::ButtonPress);
-  const bool isSingle = rewards.size() == 1;
-  co_await (isSingle ? _rewardAnimation->PlayRewardClaim(rewards.front(), false, true)
-                     : _rewardAnimation->PlayMultiple(rewards, false, false));
+  co_await _rewardAnimation->PlayRewards(std::move(rewards), true);
   co_await NextTap(_breakButton);
   co_await ToggleShowPopupContent(false);
-  co_await (isSingle ? _rewardAnimation->ClaimSingleReward() : _rewardAnimation->ClaimMultipleRewards());
+  co_await _rewardAnimation->ClaimRewards();
 }
 
 Task<> PPEventClaimRewardsPopup::PlayBreakingAnimation() {

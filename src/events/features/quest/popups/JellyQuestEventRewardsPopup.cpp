@@ -64,13 +64,11 @@ Task<> JellyQuestEventRewardsPopup::PlayEntrance() {
 }
 
 Task<> JellyQuestEventRewardsPopup::PlayTaps() {
-  const bool isSingle = _rewardDatas.size() == 1;
   co_await TapToContinue();
   Feedback::Play(AudioName::LotusRewardAppear);
-  co_await (isSingle ? _rewardAnimation->PlayRewardClaim(_rewardDatas.front(), false, false)
-                     : _rewardAnimation->PlayMultiple(_rewardDatas, false, false));
+  co_await _rewardAnimation->PlayRewards(_rewardDatas, false);
   co_await TapToContinue();
-  co_await (isSingle ? _rewardAnimation->ClaimSingleReward() : _rewardAnimation->ClaimMultipleRewards());
+  co_await _rewardAnimation->ClaimRewards();
 }
 
 }  // namespace Tamsel
