@@ -13,7 +13,7 @@ namespace Tamsel {
 
 /// Far above any real level, and low enough that no sum or product of them overflows.
 inline constexpr int kMaxLevelAmount = 1'000'000;
-inline constexpr int kMaxLevelMoves = 10'000;
+inline constexpr int kMaxLevelMoves = 100'000;
 
 [[noreturn]] void RefuseLevel(std::string_view field, std::string_view reason);
 

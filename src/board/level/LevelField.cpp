@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/base/Errors.h"
@@ -27,7 +28,7 @@ LevelField LevelField::Required() const {
 
 int LevelField::Int() const {
   if (!IsPresent()) return 0;
-  if (!_value->is_number_integer()) Refuse("must be a whole number");
+  if (!_value->is_number() || std::fmod(_value->get<double>(), 1) != 0) Refuse("must be a whole number");
   if (std::abs(_value->get<double>()) > std::numeric_limits<int>::max()) Refuse("is out of range");
   return _value->get<int>();
 }

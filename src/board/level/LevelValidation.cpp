@@ -38,7 +38,7 @@ void CheckCellText(const LevelData& level, std::string_view field, std::string_v
 void CheckBoard(const LevelData& level) {
   const auto& board = level.BoardData.Board;
   CheckRange("boardData.boardWidth", board.Width(), kMinBoardWidth, kMaxBoardWidth);
-  CheckRange("boardData.boardHeight", board.Height(), kMinBoardHeight, kMaxBoardHeight);
+  CheckRange("boardData.boardHeight", board.Height(), 1, kMaxBoardHeight);
   for (const Vec2Int at : board.Coordinates()) {
     CheckCellText(level, CellField(level.BoardData, at), board[at]);
   }

@@ -9,8 +9,7 @@ struct LevelData;
 
 inline constexpr int kMinBoardWidth = 6;
 inline constexpr int kMaxBoardWidth = 9;
-inline constexpr int kMinBoardHeight = 2;
-inline constexpr int kMaxBoardHeight = 16;
+inline constexpr int kMaxBoardHeight = 32;
 
 /// Throws a `DataError` that names the field at fault.
 void ValidateLevel(const LevelData& level);

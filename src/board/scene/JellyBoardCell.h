@@ -15,7 +15,7 @@ class JellyBoardCell : public Component {
   void ToggleCellPlaceability(bool isInteractable) { _isInteractable = isInteractable; }
 
   /// Lights the cell as part of the column under the dragged piece.
-  void ToggleCellHighlight(bool isHighlighted, bool isLandingCell = false);
+  void ToggleCellHighlight(bool isHighlighted, bool isLandingCell);
 
   /// Null when the cell is empty.
   JellyBoardItemsContainer* BoardItemsContainer() const { return _container.Get(); }

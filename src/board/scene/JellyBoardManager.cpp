@@ -46,16 +46,13 @@ void JellyBoardManager::OnGamePieceDrag(Vec2 dragPosition) {
   const int column = _gameBoard->NearestColumn(dragPosition);
   if (!AcceptsPieces(column) || column == _highlightedColumn) return;
 
-  if (_highlightedColumn) HighlightColumn(*_highlightedColumn, false);
-  _highlightedColumn = column;
-  HighlightColumn(column, true);
+  HighlightColumn(column);
   Feedback::Play(AudioName::ButtonPressSfx);
   CheckGamePiecePlacementAndHighlight(column);
 }
 
 void JellyBoardManager::CancelGamePieceDrag() {
   EndGamePieceDrag();
-  _highlightedColumn.reset();
   if (JellyGamePiece* piece = _spawnerManager->CurrentGamePiece()) {
     piece->ToggleHighlight(false);
     piece->GetNode().SetPosition(Vec2(0));
@@ -63,7 +60,7 @@ void JellyBoardManager::CancelGamePieceDrag() {
 }
 
 void JellyBoardManager::EndGamePieceDrag() {
-  if (_highlightedColumn) HighlightColumn(*_highlightedColumn, false);
+  HighlightColumn(std::nullopt);
   if (_spawnerManager->CurrentGamePiece()) _gameManager->OnGamePieceEndDrag();
 }
 
@@ -92,10 +89,11 @@ bool JellyBoardManager::AcceptsPieces(int column) const {
   return _gameBoard->Cell(_gameBoard->State().TopCell(column)).IsInteractable();
 }
 
-void JellyBoardManager::HighlightColumn(int column, bool isHighlighted) {
-  const int landingRow = _gameBoard->State().SurfaceCell(column).y;
-  for (int row = 0; row < _gameBoard->BoardSize().y; ++row) {
-    _gameBoard->Cell({column, row}).ToggleCellHighlight(isHighlighted, row == landingRow);
+void JellyBoardManager::HighlightColumn(std::optional<int> column) {
+  _highlightedColumn = column;
+  const BoardState& board = _gameBoard->State();
+  for (const Vec2Int at : board.Coordinates()) {
+    _gameBoard->Cell(at).ToggleCellHighlight(at.x == column, at == board.SurfaceCell(at.x));
   }
 }
 

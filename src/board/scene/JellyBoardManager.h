@@ -35,7 +35,8 @@ class JellyBoardManager : public Component {
   void EndGamePieceDrag();
   void MovePieceTo(Vec2 worldPosition);
   bool AcceptsPieces(int column) const;
-  void HighlightColumn(int column, bool isHighlighted);
+  /// Lights that column and no other.
+  void HighlightColumn(std::optional<int> column);
   void CheckGamePiecePlacementAndHighlight(int column);
   Task<> PlaceGamePiece(int column);
   Task<> RefuseGamePiece();
@@ -47,7 +48,7 @@ class JellyBoardManager : public Component {
   Handle<JellyGameBoard> _gameBoard;
   Handle<JellySpawnerManager> _spawnerManager;
   std::optional<MovePlayer> _player;
-  /// The column that the drag entered last.
+  /// The column that the drag entered last; none between drags.
   std::optional<int> _highlightedColumn;
 };
 

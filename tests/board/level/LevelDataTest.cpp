@@ -17,6 +17,12 @@ constexpr char kLevel[] = R"({
   "jellySpawnerData": {"spawnerShapesProbability": {"1": 2, "0": 1}, "moveLimit": 4,
                        "colorProbability": {"Yellow": 1, "Blue": 3}}})";
 
+std::string LevelWith(const char* pointer, const Json& value) {
+  Json record = Json::parse(kLevel);
+  record[Json::json_pointer(pointer)] = value;
+  return record.dump();
+}
+
 TEST(LevelData, ReadsALevel) {
   LevelData level = LevelData::Parse(kLevel);
   EXPECT_EQ(level.Difficulty, LevelDifficulty::Hard);
@@ -29,12 +35,28 @@ TEST(LevelData, ReadsALevel) {
   EXPECT_EQ(level.GetLevelCompletionCoinRewardCount(), -1);
 }
 
+TEST(LevelData, AcceptsWhatIsOddButPlayable) {
+  const std::pair<const char*, Json> cases[] = {
+      {"/boardData/boardHeight", 1},
+      {"/boardData/boardWidth", 6.0},
+      {"/boardData/board/1", nullptr},
+      {"/boardData/board/1", "_Cage-0"},
+      {"/boardData/board/1", "_Cage-2-more_and more"},
+      {"/jellyLevelTarget/targets", Json::array()},
+      {"/jellySpawnerData/moveLimit", 99'999},
+  };
+  for (const auto& [pointer, value] : cases) {
+    EXPECT_NO_THROW(LevelData::Parse(LevelWith(pointer, value))) << pointer << " = " << value;
+  }
+}
+
 TEST(LevelData, RefusesABadLevelByNameAndField) {
   const std::tuple<const char*, Json, const char*> cases[] = {
       {"/difficulty", "hard", "difficulty"},
       {"/boardData", nullptr, "boardData: is missing"},
       {"/boardData/boardWidth", 5, "boardWidth"},
       {"/boardData/boardWidth", "6", "boardWidth"},
+      {"/boardData/boardWidth", 6.5, "boardWidth"},
       {"/boardData/boardHeight", 2'000'000'000, "boardData.board: holds 13"},
       {"/boardData/board/1", "Red,Red,Red,Blue_", "board[1]"},
       {"/boardData/board/1", "Red,Red,Blue,Blue", "board[1]"},
@@ -59,9 +81,7 @@ TEST(LevelData, RefusesABadLevelByNameAndField) {
       {"/jellySpawnerData/colorProbability/Robot", 1, "needs a Robot goal"},
   };
   for (const auto& [pointer, value, message] : cases) {
-    Json record = Json::parse(kLevel);
-    record[Json::json_pointer(pointer)] = value;
-    const std::string text = record.dump();
+    const std::string text = LevelWith(pointer, value);
     EXPECT_THAT([&] { LevelData::Parse(text); },
                 testing::ThrowsMessage<DataError>(
                     testing::AllOf(testing::StartsWith("Level 12"), testing::HasSubstr(message))))

@@ -121,6 +121,13 @@ TEST(BoardRules, AppliesTools) {
        {2, 1},
        ". . . / R _Donut-1 .",
        "Robot=1 Jelly=1 Cage=1"},
+      // A breaking cage takes the second rocket too, but a finished treat lets it through.
+      {"fireworks fireworks . / R_Donut-1 G_Donut-2 .",
+       Booster::Glove,
+       {2, 1},
+       ". . . / . G .",
+       "Jelly=1 Donut=2"},
+      {"R_Donut-0", Booster::Hammer, {0, 0}, "R", "Donut=1"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.before);
@@ -138,6 +145,9 @@ TEST(BoardRules, BroomTakesAllButPolaroidsFromTheTopRows) {
   EXPECT_EQ(BoardSketch::Of(board), ". . . / _Polaroid-3 . . / B Y P");
   EXPECT_EQ(BoardSketch::Of(report.Collected), "Robot=2 Jelly=2 Button=1 Cage=1 Polaroid=1");
   EXPECT_EQ(BoardRules::UseBooster(board, Booster::Hammer, {0, 1}).Collected[JellyTargetTypes::Polaroid], 1);
+
+  BoardState oneRow = BoardSketch::Board("R G");
+  EXPECT_EQ(BoardSketch::Of(BoardRules::UseBroom(oneRow).Collected), "Jelly=2");
 }
 
 TEST(BoardRules, FullColumnTakesOnlyAPieceThatMergesAway) {

@@ -98,6 +98,20 @@ TEST_P(RandomPlayTest, ViewsAndGoalsFollowTheSimulation) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 9));
 
+TEST_F(JellyBoardManagerTest, EveryDragLightsItsColumnAndMarksWhereThePieceLands) {
+  Start(". . / . .", "R");
+  const auto shows = [&](Vec2Int cell, const char* part) {
+    return flow->board->Cell(cell).GetNode().At(part).IsActive();
+  };
+  for (const int row : {0, 1}) {
+    flow->manager->OnGamePieceDrag(flow->board->Cell({0, 0}).GetNode().WorldPosition());
+    EXPECT_TRUE(shows({0, 1 - row}, "Highlight") && shows({0, row}, "Landing"));
+    EXPECT_FALSE(shows({1, row}, "Highlight") || shows({0, 1 - row}, "Landing"));
+    Await(flow->Drop(0));
+    EXPECT_FALSE(shows({0, row}, "Highlight"));
+  }
+}
+
 TEST_F(JellyBoardManagerTest, GoalsFallAtCollectionAndThePanelWhenAFlightLands) {
   Start("_Polaroid-1 XRXR . / _Button-9 RRGG _Button-9", "R");
   Await(flow->Drop(2));

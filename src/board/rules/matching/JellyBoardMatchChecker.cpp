@@ -6,6 +6,7 @@ namespace Tamsel {
 
 namespace {
 constexpr size_t kFireworksTargets = 3;
+constexpr int kBroomRows = 2;
 
 /// Hands out the regions of one colour, each quadrant only once.
 class RegionFinder {
@@ -96,8 +97,9 @@ std::vector<Vec2Int> WholeCellsOf(const BoardState& board, Booster booster, Vec2
       for (int y = 0; y < board.Height(); ++y) cells.emplace_back(cell.x, y);
       break;
     case Booster::Broom:
-      for (int x = 0; x < board.Width(); ++x)
-        cells.insert(cells.end(), {{x, board.Height() - 1}, {x, board.Height() - 2}});
+      for (const Vec2Int at : board.Coordinates()) {
+        if (at.y >= board.Height() - kBroomRows) cells.push_back(at);
+      }
       break;
   }
   return cells;

@@ -36,7 +36,7 @@ void BoosterBlast::GiveOrders(CollectionWave& wave, std::vector<BoosterBlast>& a
 
 void BoosterBlast::HitItem(const CellMatch& match, CollectionWave& wave) const {
   const bool isBomb = _booster == Booster::Bomb;
-  if (_board->HasObstacleAt(match.Cell)) {
+  if (wave.LeavesObstacleAt(match.Cell)) {
     wave.HitObstacle(match.Cell, isBomb ? kBombObstacleDelayMs : SweepDelayMs(match.Cell));
   } else {
     wave.CollectJelly(match, isBomb ? kBombJellyDelayMs : SweepDelayMs(match.Cell),

@@ -61,6 +61,14 @@ void CollectionWave::FireBooster(Vec2Int cell, BoosterFiring firing) { Give({cel
 
 void CollectionWave::Sweep(Vec2Int cell) { Give({cell, 0, SweepOrder{}}); }
 
+bool CollectionWave::LeavesObstacleAt(Vec2Int cell) const {
+  if (!_board.HasObstacleAt(cell)) return false;
+  const SpecialJellyBoardItemData& obstacle = *_board[cell]->Special;
+  const auto hitsSoFar = std::ranges::count_if(
+      _orders, [&](const Order& order) { return order.cell == cell && order.delayMs == 0; });
+  return !obstacle.IsLayered || hitsSoFar < std::max(1, obstacle.HitsLeft);
+}
+
 void CollectionWave::Give(Order order) {
   const auto later = std::ranges::upper_bound(_orders, order.delayMs, {}, &Order::delayMs);
   _orders.insert(later, std::move(order));

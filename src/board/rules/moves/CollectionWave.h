@@ -21,6 +21,10 @@ class CollectionWave {
   /// Takes everything in the cell that can be taken.
   void Sweep(Vec2Int cell);
 
+  /// Whether one more order would meet an obstacle in the cell. A treat that the orders so far finish without
+  /// delay is gone by then; a cage or a button is still breaking, and takes the hit.
+  bool LeavesObstacleAt(Vec2Int cell) const;
+
   /// Carries the orders out in the order of their delays and adds them to `report`. One whose item has gone
   /// by then does nothing.
   void Run(MoveReport& report);

@@ -24,11 +24,9 @@ RegularJellyBoardItemData ParseJelly(const std::string& part) {
 SpecialJellyBoardItemData ParseObstacle(const std::string& part) {
   const auto fields = Split(part, '-');
   const auto type = FindByName<JellyBoardItemTypes>(kJellyBoardItemTypeNames, fields[0]);
-  const auto hits = fields.size() == 2 ? ParseNumber<int>(fields[1]) : std::nullopt;
+  const auto hits = fields.size() >= 2 ? ParseNumber<int>(fields[1]) : std::nullopt;
   const auto obstacle = type && hits ? SpecialJellyBoardItemData::Create(*type, *hits) : std::nullopt;
-  if (!obstacle || (obstacle->HitsLeft == 0 && !obstacle->Immortal)) {
-    throw ArgumentError("SpecialJellyBoardItem:Initialize: Invalid data " + part);
-  }
+  if (!obstacle) throw ArgumentError("SpecialJellyBoardItem:Initialize: Invalid data " + part);
   return *obstacle;
 }
 }  // namespace

@@ -10,10 +10,10 @@ constexpr SpecialJellyBoardItemData kObstacles[] = {
     {.Type = Item::Cage, .Goal = Target::Cage, .IsFixed = true},
     {.Type = Item::Button, .Goal = Target::Button, .IsFixed = true},
     {.Type = Item::Polaroid, .Goal = Target::Polaroid, .IsFixed = true, .Immortal = true},
-    {.Type = Item::Watermelon, .Goal = Target::Watermelon},
-    {.Type = Item::Donut, .Goal = Target::Donut},
-    {.Type = Item::DonutV2, .Goal = Target::DonutV2},
-    {.Type = Item::Chocolate, .Goal = Target::Chocolate},
+    {.Type = Item::Watermelon, .Goal = Target::Watermelon, .IsLayered = true},
+    {.Type = Item::Donut, .Goal = Target::Donut, .IsLayered = true},
+    {.Type = Item::DonutV2, .Goal = Target::DonutV2, .IsLayered = true},
+    {.Type = Item::Chocolate, .Goal = Target::Chocolate, .IsLayered = true},
 };
 }  // namespace
 

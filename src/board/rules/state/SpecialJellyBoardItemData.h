@@ -17,6 +17,8 @@ struct SpecialJellyBoardItemData {
   bool IsFixed = false;
   /// Is never removed; every hit counts a goal instead.
   bool Immortal = false;
+  /// A treat that is eaten away, and is gone at the moment of its last hit.
+  bool IsLayered = false;
   int HitsLeft = 0;
 };
 

@@ -14,21 +14,20 @@ void ObstacleMultiLayer::Configure(const Attributes& attributes) {
   if (_layers.empty()) attributes.Fail("The obstacle needs a layer.");
 }
 
-Task<> ObstacleMultiLayer::Hit(ObstacleHit) {
+Task<> ObstacleMultiLayer::Hit(ObstacleHit hit) {
   const Layer& broken = LayerAt(HitsLeft());
   BoardEffects::Spawn(Board(), broken.debris, GetNode());
   Feedback::Play(broken.sound, VibrationName::ButtonPress);
+  _model->SetActive(!hit.Removed);
   ShowLayer();
   Jolt();
   return {};
 }
 
 const ObstacleMultiLayer::Layer& ObstacleMultiLayer::LayerAt(int index) const {
-  return _layers[std::min<size_t>(index, _layers.size() - 1)];
+  return _layers[std::clamp<ptrdiff_t>(index, 0, std::ssize(_layers) - 1)];
 }
 
-void ObstacleMultiLayer::ShowLayer() {
-  _model->Get<Image>().SetSprite(HitsLeft() > 0 ? LayerAt(HitsLeft() - 1).sprite : nullptr);
-}
+void ObstacleMultiLayer::ShowLayer() { _model->Get<Image>().SetSprite(LayerAt(HitsLeft() - 1).sprite); }
 
 }  // namespace Tamsel
