@@ -31,9 +31,9 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
 Game::Game(const GameOptions& options, const Engine::Options& engine, const Clock& clock, IAppLogger& log,
            uint64_t seed)
     : _options(options),
-      _runtime(clock, log, seed, options.dataDir),
+      _runtime(clock, log, seed, options.SaveFolder()),
       _platform(_options, clock),
-      _storage(options.dataDir),
+      _storage(options.SaveFolder()),
       _engine(engine, GameComponents(options, &_platform)) {}
 
 void Game::Start() { _engine.Scenes().Load(0).Detach(); }

@@ -4,11 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/server/CatalogueFolders.h"
 #include "platform/backend/transport/NetworkConditions.h"
 
 namespace Tamsel {
 
 struct GameOptions {
+  /// The classic mode saves apart, since it writes the same stats as the jelly mode.
+  std::string SaveFolder() const { return classic ? dataDir + "/classic" : dataDir; }
+  CatalogueFolders Catalogue() const {
+    return classic ? CatalogueFolders{"backend", "backend/classic"} : DefaultCatalogue();
+  }
+
   std::string dataDir;
   /// Plays the older board mode in place of the jelly mode.
   bool classic = false;

@@ -15,6 +15,12 @@
 #include "classic/items/MailBoardItem.h"
 #include "classic/items/OysterBoardItem.h"
 #include "classic/items/StarBoardItem.h"
+#include "classic/level/GameManager.h"
+#include "classic/popups/BuyBoosterPopup.h"
+#include "classic/popups/NoLivesPopup.h"
+#include "classic/popups/OutOfMovesPopup.h"
+#include "classic/popups/WinLosePopup.h"
+#include "classic/screen/GameplayScreen.h"
 
 namespace Tamsel::Classic {
 
@@ -49,12 +55,33 @@ void RegisterItems(ComponentRegistry& registry) {
   registry.Add<StarBoardItem>("StarBoardItem");
 }
 
+void RegisterLevel(ComponentRegistry& registry) {
+  registry.Add<BoardManager>("BoardManager");
+  registry.Add<GameManager>("GameManager");
+  registry.Add<GamePiece>("GamePiece");
+  registry.Add<GameplayScreen>("GameplayScreen");
+  registry.Add<InputController>("InputController");
+  registry.Add<LevelTargets>("LevelTargets");
+  registry.Add<LevelWonBonus>("LevelWonBonus");
+  registry.Add<Spawner>("Spawner");
+  registry.Add<SpawnerManager>("SpawnerManager");
+}
+
+void RegisterPopups(ComponentRegistry& registry) {
+  registry.Add<BuyBoosterPopup>("BuyBoosterPopup");
+  registry.Add<NoLivesPopup>("NoLivesPopup");
+  registry.Add<OutOfMovesPopup>("OutOfMovesPopup");
+  registry.Add<WinLosePopup>("WinLosePopup");
+}
+
 }  // namespace
 
 void RegisterClassicComponents(ComponentRegistry& registry) {
   RegisterEffects(registry);
   RegisterBoard(registry);
   RegisterItems(registry);
+  RegisterLevel(registry);
+  RegisterPopups(registry);
 }
 
 }  // namespace Tamsel::Classic

@@ -31,7 +31,7 @@ void LevelFile(Playtest& playtest, Arguments& arguments, Json&) {
   Json chunk;
   for (size_t number = 1; number <= count; ++number) chunk[std::to_string(number)] = level;
 
-  const int cached = DeviceStorage(game.dataDir).Plain().GetInt(LevelCatalogue::kLevelsVersionKey);
+  const int cached = DeviceStorage(game.SaveFolder()).Plain().GetInt(LevelCatalogue::kLevelsVersionKey);
   const Json version{{"Version", std::max(cached, shipped.Version) + 1},
                      {"Chunks", Json::array({"LevelFile"})}};
   playtest.Admin().SetFlag("LevelFile", chunk.dump());

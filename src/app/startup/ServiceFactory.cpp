@@ -3,6 +3,7 @@
 #include "app/GamePlatform.h"
 #include "app/startup/LiveOpsIdentity.h"
 #include "app/startup/ServerSignIn.h"
+#include "classic/level/GameplaySystem.h"
 #include "core/ads/AdMediationSystem.h"
 #include "core/ads/AdsSystem.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
@@ -40,6 +41,8 @@
 namespace Tamsel {
 
 namespace {
+
+LevelSet ReadClassicLevels() { return {.Version = 1, .LevelList = Classic::LevelData::ReadShippedTexts()}; }
 
 class ServiceFactory : ServiceIngredients {
  public:
@@ -121,10 +124,14 @@ class ServiceFactory : ServiceIngredients {
 
   void AddGameplay(UISystem& ui) {
     Add<LevelsSystem>(_logger, GetSystem<StatsService>(), GetSystem<LiveOpsService>(),
-                      _configuration.BuildNumber);
+                      _configuration.BuildNumber, options.classic ? ReadClassicLevels : LevelSet::ReadShipped);
     Add<AdsSystem>(_logger, GetSystem<LiveOpsService>(), GetSystem<AdMediationSystem>(),
                    GetSystem<EnergyService>());
-    Add<JellyGameplaySystem>(_logger, ui);
+    if (options.classic) {
+ Add<Classic::GameplaySystem>(_logger, ui);
+ } else {
+ Add<JellyGameplaySystem>(_logger, ui);
+}
   }
 
   AttributionConfig AttributionSettings() const {

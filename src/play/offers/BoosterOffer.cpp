@@ -19,9 +19,6 @@ LayoutIcon::SpriteType SpriteOf(std::string_view boosterName) {
       {Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER, PreLevelBoosterColorPicker},
       {Constants::PRE_LEVEL_BOOSTER_FIREWORKS, PreLevelBoosterFireworks},
       {Constants::PRE_LEVEL_BOOSTER_BOMB, PreLevelBoosterBomb},
-      {Constants::FILL_ROW_POWERUP, BoosterGlove},
-      {Constants::FILL_COLUMN_POWERUP, BoosterDrill},
-      {Constants::SPAWN_STARS_POWERUP, BoosterShuffle},
   };
   for (const auto& [id, sprite] : kSprites) {
     if (id == boosterName) return sprite;
@@ -35,10 +32,11 @@ Task<bool> BoosterOffer::ShowBuyBoosterPopup(std::string boosterName) {
   const auto pack = _context.Economy.FindStoreItem(boosterName + "_3");
   if (!pack) throw ArgumentError("This " + boosterName + "_3 store item doesn't exists in the Server!");
 
+  const std::string picture = Constants::IsBoosterString(boosterName) ? "classic/" + boosterName : "";
   LayoutData data{.HeaderBannerText = pack->Name,
                   .GreenButtonText = PriceCaption("Buy", *pack),
                   .InfoBoxFooterText = {.TopText = pack->Description},
-                  .IconsList = {{{.Type = SpriteOf(boosterName), .ShowShineSprite = true}, "x3"}},
+                  .IconsList = {{{.Type = SpriteOf(boosterName), .ShowShineSprite = true, .Picture = picture}, "x3"}},
                   .CoinsCount = std::to_string(_context.Coins()),
                   .Size = GeneralLayoutPopup::PopupSize::Medium,
                   .PopupSkin = _context.Skin()};

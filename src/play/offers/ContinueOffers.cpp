@@ -90,9 +90,10 @@ LayoutData ContinueOffers::OutOfMovesPopup(const RewardItems& rewards) const {
     return data;
   }
   data.IconsList = {PlainIcon(Sprites::Add5Moves)};
-  if (rewards.Contains(Constants::SPAWN_STARS_POWERUP))
-    data.IconsList.insert(data.IconsList.end(),
-                          {PlainIcon(Sprites::AddIcon), PlainIcon(Sprites::BoosterShuffle)});
+  if (rewards.Contains(Constants::SPAWN_STARS_POWERUP)) {
+    data.IconsList.push_back(PlainIcon(Sprites::AddIcon));
+    data.IconsList.emplace_back(PlainIcon(Sprites::BoosterShuffle)).first.Picture = "classic/booster_3stars";
+  }
   data.InfoBoxFooterText.TopText =
       fmt::format("Add <color=red>{0}</color> moves to continue.", rewards.At(Constants::REWARD_MOVES).Min);
   return data;
