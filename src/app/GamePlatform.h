@@ -10,7 +10,8 @@ namespace Tamsel {
 struct GamePlatform {
   /// Throws when another copy of the game is using the same data folder. The options must outlive it.
   GamePlatform(const GameOptions& options, const Clock& clock)
-      : Backend(options.SaveFolder(), clock, *options.network, options.Catalogue()), Sdks(options.SaveFolder()) {}
+      : Backend(options.SaveFolder(), clock, *options.network, options.Catalogue()),
+        Sdks(options.SaveFolder()) {}
 
   EmbeddedBackend Backend;
   PlatformSdks Sdks;

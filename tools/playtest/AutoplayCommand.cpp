@@ -1,6 +1,7 @@
 // "autoplay": the bot plays the level by touches, and declines every offer, up to the result popup.
 #include <algorithm>
 
+#include "playtest/ClassicLevel.h"
 #include "playtest/Command.h"
 #include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
@@ -35,7 +36,7 @@ bool DeclineOffer(Playtest& playtest) {
 }
 
 /// What a player may have to do next, the most pressing first. Each gives false when it does not apply.
-constexpr std::array kActions{DeclineOffer, JellyLevel::PlayBotMove};
+constexpr std::array kActions{DeclineOffer, JellyLevel::PlayBotMove, ClassicLevel::PlayBotMove};
 
 void Autoplay(Playtest& playtest, Arguments&, Json& answer) {
   if (!playtest.IsLaunched() || ReportState(playtest)["level"].is_null())

@@ -1,4 +1,5 @@
 // The commands that make moves in a level.
+#include "playtest/ClassicLevel.h"
 #include "playtest/Command.h"
 #include "playtest/JellyLevel.h"
 
@@ -15,15 +16,25 @@ void Drop(Playtest& playtest, Arguments& arguments, Json&) {
   playtest.Settle();
 }
 
+void Place(Playtest& playtest, Arguments& arguments, Json&) {
+  RequireGame(playtest);
+  const int x = arguments.Integer();
+  ClassicLevel::Place(playtest, {x, arguments.Integer()});
+  playtest.Settle();
+}
+
 void Use(Playtest& playtest, Arguments& arguments, Json&) {
   RequireGame(playtest);
   const std::string booster = arguments.Word();
   const int x = arguments.Integer();
-  JellyLevel::Use(playtest, booster, {x, arguments.Integer()});
+  const auto use = playtest.GetOptions().game.classic ? ClassicLevel::Use : JellyLevel::Use;
+  use(playtest, booster, {x, arguments.Integer()});
   playtest.Settle();
 }
 }  // namespace
 
-void AddLevelCommands(CommandTable& commands) { commands.insert({{"drop", Drop}, {"use", Use}}); }
+void AddLevelCommands(CommandTable& commands) {
+  commands.insert({{"drop", Drop}, {"place", Place}, {"use", Use}});
+}
 
 }  // namespace Tamsel

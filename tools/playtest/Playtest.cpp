@@ -75,7 +75,8 @@ Engine& Playtest::GetEngine() const {
 }
 
 BackendAdmin& Playtest::Admin() {
-  if (!_admin) _admin = std::make_unique<BackendAdmin>(_options.game.SaveFolder(), _clock, _options.game.Catalogue());
+  if (!_admin)
+    _admin = std::make_unique<BackendAdmin>(_options.game.SaveFolder(), _clock, _options.game.Catalogue());
   return *_admin;
 }
 

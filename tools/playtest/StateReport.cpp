@@ -2,6 +2,7 @@
 #include "platform/backend/BackendAdmin.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/tween/TweenState.h"
+#include "playtest/ClassicLevel.h"
 #include "playtest/Command.h"
 #include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
@@ -17,6 +18,7 @@ void ReportStage(const Engine& engine, Json& state) {
   state["texts"] = Sight::Texts(stage);
   for (const auto& button : Sight::Buttons(stage)) state["buttons"].push_back(button.name);
   state["level"] = JellyLevel::Report();
+  if (state["level"].is_null()) state["level"] = ClassicLevel::Report();
   state["nodes"] = stage.NodeCount();
   state["tweens"] = engine.Animations().Count();
   state["tasks"] = Runtime::Current().Tasks().TaskCount();

@@ -124,14 +124,15 @@ class ServiceFactory : ServiceIngredients {
 
   void AddGameplay(UISystem& ui) {
     Add<LevelsSystem>(_logger, GetSystem<StatsService>(), GetSystem<LiveOpsService>(),
-                      _configuration.BuildNumber, options.classic ? ReadClassicLevels : LevelSet::ReadShipped);
+                      _configuration.BuildNumber,
+                      options.classic ? ReadClassicLevels : LevelSet::ReadShipped);
     Add<AdsSystem>(_logger, GetSystem<LiveOpsService>(), GetSystem<AdMediationSystem>(),
                    GetSystem<EnergyService>());
     if (options.classic) {
- Add<Classic::GameplaySystem>(_logger, ui);
- } else {
- Add<JellyGameplaySystem>(_logger, ui);
-}
+      Add<Classic::GameplaySystem>(_logger, ui);
+    } else {
+      Add<JellyGameplaySystem>(_logger, ui);
+    }
   }
 
   AttributionConfig AttributionSettings() const {

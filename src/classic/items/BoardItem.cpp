@@ -19,6 +19,13 @@ void BoardItem::Initialize(ItemToken token, float cellSize, std::shared_ptr<Shar
   OnInitialize();
 }
 
+ItemToken BoardItem::CurrentToken() const {
+  ItemToken token = _token;
+  token.Hits = token.Type == BoardItemType::Mail ? _shared->MailsLeft : Data().HitsLeft;
+  token.IsClosedOyster = token.Type == BoardItemType::Oyster && Data().IsBlockingMatch;
+  return token;
+}
+
 bool BoardItem::IsOnBoard() const {
   return std::ranges::any_of(_parentCells, [this](const auto& cell) { return cell && cell->Holds(*this); });
 }

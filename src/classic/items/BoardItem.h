@@ -44,6 +44,8 @@ class BoardItem : public Component {
   /// The record itself, for the states of the cells that the item lies in.
   const std::shared_ptr<BoardItemData>& SharedData() const { return _boardItemData; }
   std::vector<Vec2Int> RelativeSpannedCells() const { return _token.RelativeSpannedCells(); }
+  /// The token of the item as it is now.
+  ItemToken CurrentToken() const;
   /// A collection has finished it, though it may still be on its way out.
   bool IsDestroyed() const { return _isDestroyed; }
 

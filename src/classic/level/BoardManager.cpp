@@ -8,7 +8,8 @@
 
 namespace Tamsel::Classic {
 
-void BoardManager::Initialize(GameManager& gameManager, GameBoard& gameBoard, Handle<IComboDisplay> comboDisplay) {
+void BoardManager::Initialize(GameManager& gameManager, GameBoard& gameBoard,
+                              Handle<IComboDisplay> comboDisplay) {
   _gameManager = gameManager;
   _gameBoard = gameBoard;
   _boardItemsCollector.emplace(*this, gameBoard, *_boardAnimation, std::move(comboDisplay));
@@ -76,7 +77,8 @@ Task<> BoardManager::GenerateStarsFromCenterBoard(int starCount) {
     const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * count * kRadiusPerStar;
     _boardAnimation->AddStar({.StartPos = _gameBoard->GetNode().WorldPosition() + offset});
   }
-  co_await _boardItemsCollector->StarsCollectionSequence(starCount, 0, _gameBoard->BoardCellsState(), /*multiply=*/false);
+  co_await _boardItemsCollector->StarsCollectionSequence(starCount, 0, _gameBoard->BoardCellsState(),
+                                                         /*multiply=*/false);
   co_await OnBoardStateUpdated();
 }
 

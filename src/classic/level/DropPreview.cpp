@@ -21,10 +21,12 @@ void DropPreview::Show(const GameBoard& board, const GamePiece& piece) {
     trial[cell->Coordinates()]->AddLayerData(BoardItemData::SimulatedBlock());
   }
   if (!piece.GetBoosterType().empty()) HighlightFillerCells(board, piece.GetBoosterType(), trial);
-  for (const Line& line : BoardMatchChecker::GetMatchData(trial).AllMatchedLines()) HighlightLine(board, piece, line);
+  for (const Line& line : BoardMatchChecker::GetMatchData(trial).AllMatchedLines())
+    HighlightLine(board, piece, line);
 }
 
-void DropPreview::HighlightFillerCells(const GameBoard& board, const std::string& booster, CellStateGrid& trial) {
+void DropPreview::HighlightFillerCells(const GameBoard& board, const std::string& booster,
+                                       CellStateGrid& trial) {
   _fillerCells = _cellsUnderGamePiece;
   const auto line = GetCoordinatesAffectedByLineBooster(trial, booster, _fillerCells.front()->Coordinates());
   for (const Vec2Int at : line.value_or(Line())) {
@@ -36,8 +38,8 @@ void DropPreview::HighlightFillerCells(const GameBoard& board, const std::string
 
 void DropPreview::HighlightLine(const GameBoard& board, const GamePiece& piece, const Line& line) {
   const auto& under = _cellsUnderGamePiece;
-  const auto inLine =
-      std::ranges::find_if(under, [&](const auto& cell) { return std::ranges::count(line, cell->Coordinates()); });
+  const auto inLine = std::ranges::find_if(
+      under, [&](const auto& cell) { return std::ranges::count(line, cell->Coordinates()); });
   const Vec2Int anchor = (inLine == under.end() ? under.front() : *inLine)->Coordinates();
   const Vec2Int along = glm::sign(line.back() - line.front());
 
@@ -45,7 +47,8 @@ void DropPreview::HighlightLine(const GameBoard& board, const GamePiece& piece, 
     const auto own = std::ranges::find(under, Handle(board.Cell(at)));
     if (own == under.end()) {
       Highlight(board.Cell(at), {MatchedRegularBlock, glm::sign(at - anchor) * along});
-    } else if (auto* block = dynamic_cast<IHighlightableBoardItem*>(piece.Blocks()[own - under.begin()].Get())) {
+    } else if (auto* block =
+                   dynamic_cast<IHighlightableBoardItem*>(piece.Blocks()[own - under.begin()].Get())) {
       block->ToggleHighlight({MatchedRegularBlock});
       _highlightedBlocks.emplace_back(block);
     }

@@ -66,13 +66,14 @@ Task<> GameManager::InitializeDependencies() {
   GameBoard& board = Screen().GameBoard();
   _levelEnded = false;
   _collectedBoardItems.clear();
-  _collections = board.Items().SubscribeToCollectionEvent([this](const BoardItem& item) { OnBoardItemCollected(item); });
+  _collections =
+      board.Items().SubscribeToCollectionEvent([this](const BoardItem& item) { OnBoardItemCollected(item); });
   _boardManager->Initialize(*this, board, Screen());
   _boardAnimation->Initialize(Screen().LevelTargets());
 
-  auto generator = std::make_unique<RandomSpawnerFromPool>(Logger(), _gameplaySystem->GamePiecesData(),
-                                                           std::bind_front(&GameBoard::IsGamePiecePlaceable, &board),
-                                                           _currentLevelData->SpawnerData, RulesRandom());
+  auto generator = std::make_unique<RandomSpawnerFromPool>(
+      Logger(), _gameplaySystem->GamePiecesData(), std::bind_front(&GameBoard::IsGamePiecePlaceable, &board),
+      _currentLevelData->SpawnerData, RulesRandom());
   Screen().SpawnerManager().Initialize(std::move(generator), board,
                                        std::min(GetSystem<LevelsSystem>().WinStreak(), kMaxSupernovas));
   return Screen().SpawnerManager().PrepareGamePieces();
@@ -158,8 +159,8 @@ Task<> GameManager::IncrementRewardAndContinueGame(RewardItems rewards) {
 void GameManager::StopGame(bool hasWon) {
   if (_levelEnded) return;
   OnLevelEnd();
-  Logger().Info("Game had ended for reasons: OutOfMoves? {0}, Target met? {1}, stuck? {2}", TextOf(MovesLeft() < 1),
-                TextOf(AreAllGoalsCompleted()), TextOf(IsStuck()));
+  Logger().Info("Game had ended for reasons: OutOfMoves? {0}, Target met? {1}, stuck? {2}",
+                TextOf(MovesLeft() < 1), TextOf(AreAllGoalsCompleted()), TextOf(IsStuck()));
   // First, so that a tutorial whose last move this was completes before the level's end abandons it.
   OnBoardStateUpdateCompleted();
   _gameplaySystem->OnLevelComplete(hasWon, _collectedBoardItems);
@@ -181,7 +182,8 @@ bool GameManager::Owns(const std::string& boosterName) const {
 }
 
 Task<> GameManager::OnInGameBoosterActivated(std::string boosterName) {
-  if (!TakesInput() || _inputController->IsHoldingPiece() || TouchInput::Current().TouchCount() > 1) co_return;
+  if (!TakesInput() || _inputController->IsHoldingPiece() || TouchInput::Current().TouchCount() > 1)
+    co_return;
   if (!Owns(boosterName)) co_await OfferBooster(boosterName);
   if (!Owns(boosterName) || _levelEnded) co_return;
 

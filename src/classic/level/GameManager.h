@@ -49,7 +49,9 @@ class GameManager : public Component, public IGameManager {
  private:
   Task<> SetUpLevel();
   ViewData ScreenData();
-  std::shared_ptr<const LevelTarget> Goals() const { return {_currentLevelData, &_currentLevelData->LevelTarget}; }
+  std::shared_ptr<const LevelTarget> Goals() const {
+    return {_currentLevelData, &_currentLevelData->LevelTarget};
+  }
   Task<> InitializeDependencies();
 
   void EnableInput() { _inputController->EnableControls(!_levelEnded); }

@@ -47,7 +47,8 @@ Task<> GameplaySystem::LoadLevelAndResetScene() {
 void GameplaySystem::PrepareLevelData() {
   LevelsSystem& levels = Flows().Context.Levels;
   const LevelEntry entry = levels.GetLevelEntry(levels.MaxLevelReached());
-  _currentLevelData = std::make_shared<LevelData>(entry.Adjust(LevelData::Parse(entry.Text, _gamePiecesData)));
+  _currentLevelData =
+      std::make_shared<LevelData>(entry.Adjust(LevelData::Parse(entry.Text, _gamePiecesData)));
   Flows().Start.BeginAttempt(_currentLevelData, levels.CurrentLevelId(), /*lifeAtStake=*/true);
 }
 
@@ -60,7 +61,8 @@ Task<> GameplaySystem::RunLevel(Task<> setUp, bool withTutorial) {
   if (!co_await Flows().Start.Launch(setUp)) co_return;
   Manager().StartPlay();
   if (!Manager().TakesInput()) co_return;
-  if (withTutorial && LevelInfo().IsTutorial()) TutorialsHandler().RunTutorial(LevelInfo().TutorialId).Detach();
+  if (withTutorial && LevelInfo().IsTutorial())
+    TutorialsHandler().RunTutorial(LevelInfo().TutorialId).Detach();
   OnLevelStart();
 }
 

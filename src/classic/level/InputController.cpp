@@ -13,7 +13,8 @@ void InputController::CancelOnDoubleTap(std::optional<CancellationSource> animat
 void InputController::OnUpdate() {
   const auto touch = TouchInput::Current().GetTouch();
   if (!touch) return;
-  if (_animationCts && (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled)) CountTap();
+  if (_animationCts && (touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled))
+    CountTap();
   if (!_isEnabled) return;
   if (_gamePiece) return Carry(*touch);
   if (touch->phase == TouchPhase::Began) PickUp(touch->position);

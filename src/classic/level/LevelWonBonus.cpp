@@ -8,7 +8,8 @@
 
 namespace Tamsel::Classic {
 
-Task<> LevelWonBonus::TriggerLevelWonAnimation(Handle<GameplayScreen> screen, std::shared_ptr<const LevelData> level) {
+Task<> LevelWonBonus::TriggerLevelWonAnimation(Handle<GameplayScreen> screen,
+                                               std::shared_ptr<const LevelData> level) {
   _gameplayScreen = screen;
   const CancellationSource skip;
   _inputController->CancelOnDoubleTap(skip);
@@ -51,7 +52,8 @@ Task<> LevelWonBonus::SendGoalStars(int movesCount, CancellationToken canceller)
     targets.push_back({.TargetPos = board.Cell(cell).CenterPosition(), .Coords = cell});
   _shownMoves = movesCount;
   return _boardAnimation->SendGoalStars(
-      _gameplayScreen->MovesCountPosition(), std::move(targets), [this](const auto& star) { OnStarHit(star.Coords); },
+      _gameplayScreen->MovesCountPosition(), std::move(targets),
+      [this](const auto& star) { OnStarHit(star.Coords); },
       [this] {
         Feedback::Play(AudioName::LevelEndBlocksThrownSfx);
         _gameplayScreen->ShowMovesLeft(--_shownMoves);
@@ -60,7 +62,8 @@ Task<> LevelWonBonus::SendGoalStars(int movesCount, CancellationToken canceller)
 }
 
 void LevelWonBonus::OnStarHit(Vec2Int cell) {
-  auto& block = dynamic_cast<BlockBoardItem&>(*_gameplayScreen->GameBoard().Cell(cell).PlaceBoardItem("block"));
+  auto& block =
+      dynamic_cast<BlockBoardItem&>(*_gameplayScreen->GameBoard().Cell(cell).PlaceBoardItem("block"));
   block.PlayCreateAnimation().Detach();
   Feedback::Play(AudioName::StarLandedSfx, VibrationName::StarLanded);
   _blocks.emplace_back(block);
@@ -70,13 +73,15 @@ Task<> LevelWonBonus::CollectBlockAsync(Handle<BoardItem> block, int index) {
   constexpr float kDelayMsPerUnit = 300 / kWorldUnit;
   const Vec2 position = block->GetNode().WorldPosition();
   const float delayMs = std::trunc(glm::length(position) * kDelayMsPerUnit + static_cast<float>(index));
-  co_await block->CollectBoardItem(
-      {.BoardAnimations = _boardAnimation, .Delay = delayMs / 1000, .Sound = AudioName::LevelEndThrownBlocksBlastSfx});
+  co_await block->CollectBoardItem({.BoardAnimations = _boardAnimation,
+                                    .Delay = delayMs / 1000,
+                                    .Sound = AudioName::LevelEndThrownBlocksBlastSfx});
   _boardAnimation->SendCoinToReward(position, _gameplayScreen->LevelTargets().CoinTarget().WorldPosition());
 }
 
 void LevelWonBonus::CountCoinsUp() {
-  if (const auto coins = std::exchange(_uncountedCoins, {})) _gameplayScreen->LevelTargets().AnimateCoinCount(*coins);
+  if (const auto coins = std::exchange(_uncountedCoins, {}))
+    _gameplayScreen->LevelTargets().AnimateCoinCount(*coins);
 }
 
 }  // namespace Tamsel::Classic

@@ -11,7 +11,8 @@ namespace {
 GamePieceShapeData SingleBlock() { return {"0", {{0, 0}}}; }
 }  // namespace
 
-void SpawnerManager::Initialize(std::unique_ptr<ISpawnerAlgorithm> algorithm, GameBoard& board, int superNovaCounts) {
+void SpawnerManager::Initialize(std::unique_ptr<ISpawnerAlgorithm> algorithm, GameBoard& board,
+                                int superNovaCounts) {
   _spawnerAlgorithm = std::move(algorithm);
   _gameBoard = board;
   _starToSupernovaCount = superNovaCounts;
@@ -49,12 +50,14 @@ Task<> SpawnerManager::PrepareGamePieces() {
 }
 
 bool SpawnerManager::MustDiscardFrontPiece() const {
-  return !_gameBoard->IsGamePiecePlaceable(Card(0).Piece()->Data()) && _gameBoard->IsGamePiecePlaceable(SingleBlock());
+  return !_gameBoard->IsGamePiecePlaceable(Card(0).Piece()->Data()) &&
+         _gameBoard->IsGamePiecePlaceable(SingleBlock());
 }
 
 Task<> SpawnerManager::ProceedCardStackAsync() {
   for (int place = 0; place < kSpawnersToCreate; ++place) Card(place).SetSpawnerIndex(place - 1);
-  co_await WhenAll({Card(0).PlaySpawnerDrop(), Card(1).PlaySpawnerPromotion(), Card(2).PlaySpawnerPromotion()});
+  co_await WhenAll(
+      {Card(0).PlaySpawnerDrop(), Card(1).PlaySpawnerPromotion(), Card(2).PlaySpawnerPromotion()});
   Card(0).GetNode().SetSiblingIndex(0);
   Deal(Card(0));
   _activeMainSpawnerIndex = (_activeMainSpawnerIndex + 1) % kSpawnersToCreate;

@@ -1,4 +1,5 @@
-// The stack of cards below the board, and the card of an armed filler booster that takes the front one's place.
+// The stack of cards below the board, and the card of an armed filler booster that takes the front one's
+// place.
 #pragma once
 
 #include <array>
@@ -20,7 +21,9 @@ class SpawnerManager : public Component, public IScreenComponentAnimator {
   /// cell is left with a piece that does not fit.
   Task<> PrepareGamePieces();
   /// The piece that can be dragged, or null.
-  GamePiece* AvailableGamePiece() const { return _currentActiveSpawner ? _currentActiveSpawner->Piece() : nullptr; }
+  GamePiece* AvailableGamePiece() const {
+    return _currentActiveSpawner ? _currentActiveSpawner->Piece() : nullptr;
+  }
   void RemoveCurrentPiece() { _currentActiveSpawner->DestroyPiece(); }
   /// Shows that filler's piece in place of the front card, or the front card again when it is showing.
   void OnBoosterActivation(const std::string& boosterName);
@@ -33,7 +36,9 @@ class SpawnerManager : public Component, public IScreenComponentAnimator {
 
   Spawner& CreateCard(Node& holder, int place) const;
   /// The main card that many places behind the front one.
-  Spawner& Card(int place) const { return *_mainSpawners.at((_activeMainSpawnerIndex + place) % kSpawnersToCreate); }
+  Spawner& Card(int place) const {
+    return *_mainSpawners.at((_activeMainSpawnerIndex + place) % kSpawnersToCreate);
+  }
   void Deal(Spawner& card);
   void TransformStarsToSupernova(GeneratedPiece& piece);
   bool MustDiscardFrontPiece() const;

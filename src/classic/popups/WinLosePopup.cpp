@@ -35,7 +35,8 @@ void WinLosePopup::ShowLives() {
     _loseInfoText->SetText(R"(<size=140><sprite="MainMenuAtlas" index=31> </size>)" +
                            Timer::Format(static_cast<double>(infiniteSeconds), /*useColons=*/true));
   } else {
-    _loseInfoText->SetText(fmt::format(R"({0}<size=140><sprite="MainMenuAtlas" index=1> </size>Left!)", _lives->Current));
+    _loseInfoText->SetText(
+        fmt::format(R"({0}<size=140><sprite="MainMenuAtlas" index=1> </size>Left!)", _lives->Current));
   }
 }
 

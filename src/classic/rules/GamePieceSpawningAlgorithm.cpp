@@ -3,7 +3,8 @@
 namespace Tamsel::Classic {
 
 GamePieceSpawningAlgorithm::GamePieceSpawningAlgorithm(const GamePieceShapes& shapes,
-                                                       const GamePieceDifficulties& difficulties, RandomSource& random)
+                                                       const GamePieceDifficulties& difficulties,
+                                                       RandomSource& random)
     : _piecesPerClass(difficulties.PieceDifficultyIncrumentCycle), _random(random) {
   for (const DifficultyStruct& difficulty : difficulties.Difficulties) {
     auto& members = _catagorizedGamePieces.emplace_back();

@@ -107,6 +107,27 @@ std::vector<ItemToken> ItemToken::ParseCell(std::string_view cellText) {
   return tokens;
 }
 
+std::string ItemToken::ToText() const {
+  const std::string kind = ToLower(ToString(Type));
+  switch (Type) {
+    using enum BoardItemType;
+    case Box:
+      return fmt::format("{}_{}", kind, Hits - 1);
+    case Mail:
+      return fmt::format("{}_{}", kind, Hits);
+    case Oyster:
+      return kind + (IsClosedOyster ? "_c" : "_o");
+    case Curtain:
+      return fmt::format("{}_{}_{}", kind, Hits, CollectionOrder);
+    case Crayon:
+      return fmt::format("{}_{}:{}_{}", kind, Direction.x, Direction.y, Hits);
+    case Drill:
+      return fmt::format("{}_{}:{}_{}_{}", kind, Direction.x, Direction.y, Hits, CollectionOrder);
+    default:
+      return Booster.empty() ? kind : Booster;
+  }
+}
+
 BoardItemData ItemToken::MakeData(int instanceId) const {
   BoardItemData data = BoardItemData::OfType(Type, instanceId);
   data.HitsLeft = Hits;

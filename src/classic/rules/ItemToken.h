@@ -31,6 +31,9 @@ struct ItemToken {
   /// has four slots.
   static std::vector<ItemToken> ParseCell(std::string_view cellText);
 
+  /// What `Parse` reads back as this token.
+  std::string ToText() const;
+
   BoardItemData MakeData(int instanceId) const;
 
   /// The other cells that the item covers, as offsets from its anchor cell, nearest first.

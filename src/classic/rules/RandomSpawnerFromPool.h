@@ -13,7 +13,11 @@ class RandomSpawnerFromPool : public ISpawnerAlgorithm {
   /// The logger, the shapes and the generator must outlive it.
   RandomSpawnerFromPool(IAppLogger& logger, const GamePieceShapes& shapes, FitTest fits, SpawnerData data,
                         RandomSource& random)
-      : _logger(logger), _gamePieceData(shapes), _fits(std::move(fits)), _spawnerData(std::move(data)), _random(random) {}
+      : _logger(logger),
+        _gamePieceData(shapes),
+        _fits(std::move(fits)),
+        _spawnerData(std::move(data)),
+        _random(random) {}
 
   GeneratedPiece GeneratePiece(int index) override;
 

@@ -23,7 +23,8 @@ Color ComboColor(int comboCount) {
 }  // namespace
 
 void GameplayScreen::Configure(const Attributes& attributes) {
-  for (const Attributes& skin : attributes.Children("skin")) _gameplaySkins.emplace(skin.RequiredText("difficulty"), skin);
+  for (const Attributes& skin : attributes.Children("skin"))
+    _gameplaySkins.emplace(skin.RequiredText("difficulty"), skin);
 }
 
 void GameplayScreen::Initialize() {
@@ -58,7 +59,8 @@ Task<> GameplayScreen::Refresh(ViewData data) {
   ShowMovesLeft(attempt->MovesLeft);
   _onBoosterPressed = attempt->OnBoosterPressed;
   for (const auto& [id, unlocked] : attempt->Unlocked)
-    GetBoosterButton(id).Init({.BoosterType = id, .IsLocked = !unlocked, .OnButtonClicked = _onBoosterPressed});
+    GetBoosterButton(id).Init(
+        {.BoosterType = id, .IsLocked = !unlocked, .OnButtonClicked = _onBoosterPressed});
   ShowBoosterCounts(attempt->Boosters);
   SetGameplayScreenSkin(attempt->Difficulty);
   return {};
@@ -100,7 +102,8 @@ void GameplayScreen::SetGameplayScreenSkin(LevelDifficulty difficulty) {
 }
 
 Task<> GameplayScreen::ToggleGameplayScreenComponentsVisibility(bool show, bool animate) {
-  return AnimateScreenComponents(GetNode().FindAllInChildren<IScreenComponentAnimator>(Search::IncludeInactive), show, animate);
+  return AnimateScreenComponents(
+      GetNode().FindAllInChildren<IScreenComponentAnimator>(Search::IncludeInactive), show, animate);
 }
 
 Task<> GameplayScreen::ShowRewards(int baseCoinReward) {
@@ -160,7 +163,8 @@ void GameplayScreen::PlayComboAnimation(Vec2 position, int comboCount) {
 }
 
 void GameplayScreen::OnBoardItemCollected(const BoardItem& item) {
-  const IGameplayEvent* event = GetSystem<EventsSystem>().GetGameplayEventById(LiveEventId::block_collection_event);
+  const IGameplayEvent* event =
+      GetSystem<EventsSystem>().GetGameplayEventById(LiveEventId::block_collection_event);
   if (event && event->IsEventInProgress() && item.Data().HasCategory(BoardItemCategory::Regular))
     ShowFloatingBlockCounter(item.GetNode().WorldPosition());
 }

@@ -52,7 +52,9 @@ class GameplayScreen : public BaseScreen, public IComboDisplay {
 
   /// The level is decided: no booster stays highlighted, and the menu closes and takes no more touches.
   void Lock();
-  Task<> ShowLevelEndAnimation(CancellationToken canceller) { return _gameEndAnimation->ShowAnimation(std::move(canceller)); }
+  Task<> ShowLevelEndAnimation(CancellationToken canceller) {
+    return _gameEndAnimation->ShowAnimation(std::move(canceller));
+  }
   /// Puts the level's coins in the place of the goals, and takes the cards away.
   Task<> ShowRewards(int baseCoinReward);
 

@@ -33,13 +33,14 @@ Task<bool> BoosterOffer::ShowBuyBoosterPopup(std::string boosterName) {
   if (!pack) throw ArgumentError("This " + boosterName + "_3 store item doesn't exists in the Server!");
 
   const std::string picture = Constants::IsBoosterString(boosterName) ? "classic/" + boosterName : "";
-  LayoutData data{.HeaderBannerText = pack->Name,
-                  .GreenButtonText = PriceCaption("Buy", *pack),
-                  .InfoBoxFooterText = {.TopText = pack->Description},
-                  .IconsList = {{{.Type = SpriteOf(boosterName), .ShowShineSprite = true, .Picture = picture}, "x3"}},
-                  .CoinsCount = std::to_string(_context.Coins()),
-                  .Size = GeneralLayoutPopup::PopupSize::Medium,
-                  .PopupSkin = _context.Skin()};
+  LayoutData data{
+      .HeaderBannerText = pack->Name,
+      .GreenButtonText = PriceCaption("Buy", *pack),
+      .InfoBoxFooterText = {.TopText = pack->Description},
+      .IconsList = {{{.Type = SpriteOf(boosterName), .ShowShineSprite = true, .Picture = picture}, "x3"}},
+      .CoinsCount = std::to_string(_context.Coins()),
+      .Size = GeneralLayoutPopup::PopupSize::Medium,
+      .PopupSkin = _context.Skin()};
   Popups& popups = _context.Ui.GetPopups();
   const auto popup = CreateLayoutPopup(_context.Ui, std::move(data));
   co_await popups.OpenAsync(popup);
