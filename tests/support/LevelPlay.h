@@ -15,6 +15,8 @@ namespace Tamsel {
 
 /// A test fails on any error line that it does not list in `expectedErrors`.
 struct LevelPlay : testing::Test {
+  explicit LevelPlay(Playtest::Options options = {}) : game(std::move(options)) {}
+
   void TearDown() override {
     for (const std::string& error : game.Errors()) {
       EXPECT_TRUE(std::ranges::any_of(expectedErrors, [&](const char* start) {
@@ -26,14 +28,16 @@ struct LevelPlay : testing::Test {
   void Do(std::initializer_list<std::string> commands) {
     for (const std::string& command : commands) game.Run(command);
   }
-  void UseLevel(const TestLevel& level) {
+  template <class Level = TestLevel>
+  void UseLevel(const Level& level) {
     const std::string path = folder.Path() + "/level.json";
     Files::WriteAtomically(path, level.Text());
     Do({"level-file " + path});
   }
   /// Launches to the home screen of a player at `playerLevel`, without tutorials or events unless `setUp`
   /// says so.
-  void Launch(int playerLevel, const TestLevel& level, std::initializer_list<std::string> setUp = {}) {
+  template <class Level = TestLevel>
+  void Launch(int playerLevel, const Level& level, std::initializer_list<std::string> setUp = {}) {
     UseLevel(level);
     Do({"set level " + std::to_string(playerLevel), "set tutorials done", "set events off"});
     Do(setUp);

@@ -7,7 +7,7 @@
 #include "core/Constants.h"
 #include "platform/base/Json.h"
 #include "platform/engine/scene/Stage.h"
-#include "playtest/bot/ClassicBot.h"
+#include "playtest/ClassicBot.h"
 
 namespace Tamsel::ClassicLevel {
 

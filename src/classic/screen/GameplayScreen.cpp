@@ -52,6 +52,7 @@ Task<> GameplayScreen::Refresh(ViewData data) {
   if (!attempt) return {};
   // The warm-up of the fireworks may still be running behind the first level.
   CancelTasks();
+  _gameEndAnimation->CancelTasks();
   HideScreenComponents();
   _pauseMenu->GetNode().SetTouchable(true);
   _levelTargets->Initialize();

@@ -1,4 +1,4 @@
-#include "playtest/bot/ClassicBot.h"
+#include "playtest/ClassicBot.h"
 
 #include <algorithm>
 #include <array>
