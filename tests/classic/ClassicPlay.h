@@ -16,8 +16,9 @@ struct SketchedLevel {
       level["boardData"]["board"].push_back(cells[{at.x, cells.Height() - 1 - at.y}]);
     level["levelTarget"]["targets"].push_back({{"type", "Block"}, {"amount", blocks}});
     level["levelRewards"]["coins"] = {{"baseAmount", 50}, {"movesMultiplier", 10}};
-    level["spawnerData"] = {
-        {"moveLimit", moves}, {"spawnerPiecesProbability", {{"0", 1}}}, {"spawnerSequence", Json::parse(sequence)}};
+    level["spawnerData"] = {{"moveLimit", moves},
+                            {"spawnerPiecesProbability", {{"0", 1}}},
+                            {"spawnerSequence", Json::parse(sequence)}};
     return level.dump();
   }
 

@@ -185,7 +185,8 @@ Task<> GameManager::OnInGameBoosterActivated(std::string boosterName) {
   if (!TakesInput() || _inputController->IsHoldingPiece() || TouchInput::Current().TouchCount() > 1)
     co_return;
   // A count of 0 is a last use that is still being sent.
-  if (!Owns(boosterName) && !_gameplaySystem->InGameBoostersCount().contains(boosterName)) co_await OfferBooster(boosterName);
+  if (!Owns(boosterName) && !_gameplaySystem->InGameBoostersCount().contains(boosterName))
+    co_await OfferBooster(boosterName);
   if (!Owns(boosterName) || _levelEnded) co_return;
 
   OnBoosterClicked();

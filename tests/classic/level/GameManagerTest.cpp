@@ -39,7 +39,7 @@ struct ClassicLevelTest : ClassicPlay {
 TEST_F(ClassicLevelTest, AWinBlastsABlockForEachMoveLeftAndPays) {
   Start({.rows = "b... .... .... bbb."});
   Do({"place 3 0"});
-  EXPECT_THAT(Texts(), IsSupersetOf({"Well Done!", "90"}));
+  EXPECT_THAT(Texts(), IsSupersetOf({"You win:", "90"}));
   EXPECT_EQ(BlocksCollected(), 4 + 1 + 4);
   EXPECT_EQ(MovesLeft(), 4);
 
@@ -79,7 +79,8 @@ TEST_F(ClassicLevelTest, ThePreviewFollowsThePieceAndAMissCostsNoMove) {
   Touch(PointerInput::Kind::Move, FingerFor({2, 1}));
   Touch(PointerInput::Kind::Up, FingerFor({2, 1}));
   game.Settle();
-  for (const auto& cell : InLevelScreen().GameBoard().BoardCells()) EXPECT_EQ(cell->CurrentCellHighlightType(), None);
+  for (const auto& cell : InLevelScreen().GameBoard().BoardCells())
+    EXPECT_EQ(cell->CurrentCellHighlightType(), None);
   EXPECT_EQ(MovesLeft(), 5);
   EXPECT_EQ(InLevelScreen().SpawnerManager().AvailableGamePiece()->GetNode().WorldPosition(), Card());
 
@@ -111,7 +112,7 @@ TEST_F(ClassicLevelTest, BoughtMovesGoOnAndTheLastOfferFiresItsStars) {
   }
   EXPECT_EQ(MovesLeft(), 5);
   EXPECT_EQ(Player().coins, 5000 - 300 - 500 - 700 - 900);
-  EXPECT_THAT(Reported("BoosterUsed", "name"), ElementsAre("booster_3stars"));
+  EXPECT_THAT(Reported("boosterActivated", "name"), ElementsAre("booster_3stars"));
 }
 
 TEST_F(ClassicLevelTest, PiecesThatFitNowhereAreDiscardedAndAFullBoardIsLost) {
@@ -150,7 +151,8 @@ TEST_F(ClassicLevelTest, FillersFillTheirCellsWithoutAMove) {
   EXPECT_EQ(MovesLeft(), 5);
 
   Do({"away 1", "settle"});
-  for (const char* id : {"booster_filler", "booster_rowfiller", "booster_columnfiller"}) EXPECT_EQ(Player().items[id], 2);
+  for (const char* id : {"booster_filler", "booster_rowfiller", "booster_columnfiller"})
+    EXPECT_EQ(Player().items[id], 2);
 }
 
 TEST_F(ClassicLevelTest, AFillerLetGoBeforeAnyPreviewFillsAndNothingStartsMeanwhile) {
@@ -158,7 +160,8 @@ TEST_F(ClassicLevelTest, AFillerLetGoBeforeAnyPreviewFillsAndNothingStartsMeanwh
   Do({"tap booster_rowfiller"});
   // As on a window where the grab offset alone lifts it from its card onto the board.
   Touch(PointerInput::Kind::Down, Card());
-  InLevelScreen().SpawnerManager().AvailableGamePiece()->GetNode().SetWorldPosition(Cell({1, 2}).CenterPosition());
+  InLevelScreen().SpawnerManager().AvailableGamePiece()->GetNode().SetWorldPosition(
+      Cell({1, 2}).CenterPosition());
   Touch(PointerInput::Kind::Up, Card());
   EXPECT_FALSE(FindOnStage<GameManager>()->TakesInput());
   game.Settle();
@@ -168,7 +171,7 @@ TEST_F(ClassicLevelTest, AFillerLetGoBeforeAnyPreviewFillsAndNothingStartsMeanwh
 TEST_F(ClassicLevelTest, ThreeStarsThatWinTheLevelArePaidFor) {
   Start({.rows = ".... .... .... b..."});
   Do({"use booster_3stars 0 0"});
-  EXPECT_THAT(Texts(), Contains("Well Done!"));
+  EXPECT_THAT(Texts(), Contains("You win:"));
   EXPECT_EQ(Player().items["booster_3stars"], 2);
 }
 
@@ -184,7 +187,8 @@ TEST_F(ClassicLevelTest, AMissingBoosterIsOfferedAndArmedOnceBought) {
 TEST_F(ClassicLevelTest, AStreakTurnsTheFirstThreeStarsIntoSupernovas) {
   Start({.sequence = R"([{"id": "8", "content": [",star,,", ",star,,", ",Star,,", ",star,,"]}])"},
         {"set stat win-streak 5"});
-  EXPECT_THAT(Level()["piece"]["content"], ElementsAre(",supernova,,", ",supernova,,", ",supernova,,", ",star,,"));
+  EXPECT_THAT(Level()["piece"]["content"],
+              ElementsAre(",supernova,,", ",supernova,,", ",supernova,,", ",star,,"));
 }
 
 TEST_F(ClassicLevelTest, ARefusedLevelStaysHomeAndCostsNoLife) {

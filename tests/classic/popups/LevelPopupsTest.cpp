@@ -28,7 +28,8 @@ struct ClassicPopupsTest : testing::Test, PopupBench {
 };
 
 TEST_F(ClassicPopupsTest, OffersFollowTheWalletAndAnswerWithTheirButtons) {
-  const auto booster = Show<BuyBoosterPopup>("BuyBoosterPopup", {1, "Filler", "Fills a cell.", "500", "booster_filler"});
+  const auto booster =
+      Show<BuyBoosterPopup>("BuyBoosterPopup", {1, "Filler", "Fills a cell.", "500", "booster_filler"});
   backend.admin.SetCoins(950);
   Await(backend.economy.RefreshAsync());
   EXPECT_THAT(Texts(), UnorderedElementsAre("Filler", "Fills a cell.", HasSubstr("500"), "950"));

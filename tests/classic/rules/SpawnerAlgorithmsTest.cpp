@@ -15,7 +15,8 @@ using testing::ElementsAre;
 struct SpawnerAlgorithmsTest : testing::Test, TestRuntime {
   /// On a board where only the shapes of `fitting` fit.
   RandomSpawnerFromPool Pool(SpawnerData data, std::set<std::string> fitting) {
-    return {log, shapes, [fitting](const auto& shape) { return fitting.contains(shape.Id); }, std::move(data), random};
+    return {log, shapes, [fitting](const auto& shape) { return fitting.contains(shape.Id); }, std::move(data),
+            random};
   }
 
   GamePieceShapes shapes = GamePieceShapes::Load();
@@ -42,11 +43,13 @@ TEST_F(SpawnerAlgorithmsTest, AnUnfittingDrawFallsBackToThePoolAndThenToTheBasic
   const std::pair<std::set<std::string>, std::string> cases[] = {
       {{"7", "6", "0"}, "7"}, {{"1", "4", "0"}, "4"}, {{"15", "14", "0"}, "14"}, {{}, "0"}};
   for (const auto& [fitting, expected] : cases)
-    EXPECT_EQ(Pool({.SpawnerPiecesProbabilities = {{"27", 1}, {"7", 0}}}, fitting).GeneratePiece(0).Shape.Id, expected);
+    EXPECT_EQ(Pool({.SpawnerPiecesProbabilities = {{"27", 1}, {"7", 0}}}, fitting).GeneratePiece(0).Shape.Id,
+              expected);
 }
 
 TEST_F(SpawnerAlgorithmsTest, TheClassesOfDifficultyTakeTurns) {
-  GamePieceSpawningAlgorithm algorithm(shapes, {{{Difficulty::Easy, {2}}, {Difficulty::Medium, {5}}}, 2}, random);
+  GamePieceSpawningAlgorithm algorithm(shapes, {{{Difficulty::Easy, {2}}, {Difficulty::Medium, {5}}}, 2},
+                                       random);
   std::vector<size_t> sizes(6);
   for (size_t& size : sizes) size = algorithm.GeneratePiece(0).Content.size();
   EXPECT_THAT(sizes, ElementsAre(2, 2, 5, 5, 2, 2));
