@@ -74,6 +74,11 @@ struct Constants {
   static constexpr char UNICODE_MIRROR_BALL[] = "\U0001FAA9";
   static constexpr char UNICODE_TROPHY[] = "\U0001F3C6";
   static constexpr char UNICODE_WRAPPED_GIFT[] = "\U0001F381";
+  static constexpr std::pair<std::string_view, std::string_view> UnicodeSymbols[] = {
+      {"UNICODE_HEART", UNICODE_HEART},
+      {"UNICODE_MIRROR_BALL", UNICODE_MIRROR_BALL},
+      {"UNICODE_TROPHY", UNICODE_TROPHY},
+      {"UNICODE_WRAPPED_GIFT", UNICODE_WRAPPED_GIFT}};
 
   // Drawing order.
   static constexpr int BOARDITEM_START_LAYER_INDEX = 12;

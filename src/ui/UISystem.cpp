@@ -55,7 +55,7 @@ IScreen* UISystem::GetScreen(std::string_view name) const {
   for (const auto& info : _screenPathInfos) {
     if (info.Screen->Name() == name) return info.Screen;
   }
-  LogMissingScreen(name);
+  LogMissingScreen(name, name);
   return nullptr;
 }
 
@@ -72,16 +72,19 @@ Popups& UISystem::GetPopups() {
   return *_popups;
 }
 
-IScreen* UISystem::FindScreen(const std::type_info& type) const {
+IScreen* UISystem::FindScreen(const std::type_info& type, std::string_view name) const {
+  const std::string typeName = TypeName(type);
+  if (name.empty()) name = typeName;
   for (const auto& info : _screenPathInfos) {
-    if (const IScreen& screen = *info.Screen; typeid(screen) == type) return info.Screen;
+    if (const IScreen& screen = *info.Screen; typeid(screen) == type && screen.Name() == name)
+      return info.Screen;
   }
-  LogMissingScreen(TypeName(type));
+  LogMissingScreen(typeName, name);
   return nullptr;
 }
 
-void UISystem::LogMissingScreen(std::string_view name) const {
-  _logger->Error("Requested screen type {0} with name \"{0}\" doesn't exists", name);
+void UISystem::LogMissingScreen(std::string_view type, std::string_view name) const {
+  _logger->Error("Requested screen type {0} with name \"{1}\" doesn't exists", type, name);
 }
 
 const UISystem::ScreenPathInfo& UISystem::PathOf(const IScreen* screen) const {

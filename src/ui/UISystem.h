@@ -10,7 +10,8 @@
 
 namespace Ostrel {
 
-/// Screens are found by their exact type. One that is missing is logged, and the result is null or false.
+/// Screens are found by their exact type and their name, which is the type's unless one is given. One that is
+/// missing is logged, and the result is null or false.
 class UISystem : public Component, public IInitializableSystem {
  public:
   void Setup(IAppLogger& logger) { _logger = &logger; }
@@ -24,23 +25,31 @@ class UISystem : public Component, public IInitializableSystem {
   Task<IScreen*> ShowScreen(ViewData data = nullptr) {
     return ShowScreen(FindScreen(typeid(T)), std::move(data));
   }
+  template <class T>
+  Task<IScreen*> ShowScreen(std::string_view name, ViewData data) {
+    return ShowScreen(FindScreen(typeid(T), name), std::move(data));
+  }
   Task<IScreen*> ShowScreen(IScreen* screen, ViewData data = nullptr);
 
   template <class T>
   Task<> RefreshScreen(ViewData data = nullptr) {
     return RefreshScreen(FindScreen(typeid(T)), std::move(data));
   }
+  template <class T>
+  Task<> RefreshScreen(std::string_view name, ViewData data) {
+    return RefreshScreen(FindScreen(typeid(T), name), std::move(data));
+  }
   Task<> RefreshScreen(IScreen* screen, ViewData data = nullptr);
 
   template <class T>
-  bool IsScreenActive() const {
-    return IsScreenActive(FindScreen(typeid(T)));
+  bool IsScreenActive(std::string_view name = {}) const {
+    return IsScreenActive(FindScreen(typeid(T), name));
   }
   bool IsScreenActive(const IScreen* screen) const;
 
   template <class T>
-  T* GetScreen() const {
-    return dynamic_cast<T*>(FindScreen(typeid(T)));
+  T* GetScreen(std::string_view name = {}) const {
+    return dynamic_cast<T*>(FindScreen(typeid(T), name));
   }
   /// For a lower layer, which cannot name the screen's type.
   IScreen* GetScreen(std::string_view name) const;
@@ -72,8 +81,8 @@ class UISystem : public Component, public IInitializableSystem {
   };
 
   Task<> InitializeScreensAsync(INavigator* navigator, std::vector<IScreen*> path);
-  IScreen* FindScreen(const std::type_info& type) const;
-  void LogMissingScreen(std::string_view name) const;
+  IScreen* FindScreen(const std::type_info& type, std::string_view name = {}) const;
+  void LogMissingScreen(std::string_view type, std::string_view name) const;
   const ScreenPathInfo& PathOf(const IScreen* screen) const;
   bool IsCurrent(const IScreen* screen) const;
   Node& CreatePopupNode(std::string_view path);

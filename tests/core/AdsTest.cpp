@@ -94,5 +94,18 @@ TEST_F(AdsTest, RunsWithoutAReadableConfiguration) {
               ElementsAre(StartsWith("Failed to get ads config"), "No default rewarded ad unit ID set."));
 }
 
+TEST_F(AdsTest, TheMediationServiceTakesDefaultUnitsAndALongerWaitAndKeepsItsKeyToItself) {
+  sdks.AdMediation.Conditions.StartSeconds = 0.5f;
+  AdMediationSystem patient(log, sdks.AdMediation, "secret", backend.server, "unit", "",
+                            std::chrono::seconds(1));
+  Await(patient.InitializeAsync());
+  EXPECT_EQ(patient.ToString(), "IsInitialized: True, Name: AdMediationSystem, InitializeTime: 1000 ms");
+  patient.LoadInterstitial();
+  patient.LoadRewardedAd();
+  RunFor(1);
+  EXPECT_TRUE(patient.IsInterstitialReady("unit"));
+  EXPECT_THAT(log.errors, ElementsAre("No default rewarded ad unit ID set."));
+}
+
 }  // namespace
 }  // namespace Tamsel

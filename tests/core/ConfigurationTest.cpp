@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "core/config/ResourcesSystem.h"
+#include "core/config/CustomResourcesSystem.h"
 #include "support/TestRuntime.h"
 
 namespace Ostrel {
@@ -19,11 +19,14 @@ TEST(ConfigurationTest, ChoosesTheEnvironmentAndKeepsDefaults) {
 
 TEST(ConfigurationTest, AMissingAssetIsLoggedAndAnswersNone) {
   TestRuntime test;
-  ResourcesSystem resources(test.log);
+  Tamsel::CustomResourcesSystem resources(test.log);
   EXPECT_THROW(resources.ConfigurationData(), InvalidOperationError);
   EXPECT_NE(test.Await(resources.LoadScriptableObject("ResourcesData")), nullptr);
   EXPECT_EQ(test.Await(resources.LoadScriptableObject("Nowhere")), nullptr);
-  EXPECT_THAT(test.log.errors, testing::ElementsAre(testing::EndsWith("name of: Nowhere")));
+  EXPECT_FALSE(resources.LoadAllScriptableObject("").empty());
+  EXPECT_TRUE(resources.LoadAllScriptableObject("Void").empty());
+  EXPECT_THAT(test.log.errors, testing::ElementsAre(testing::EndsWith("name of: Nowhere"),
+                                                    testing::EndsWith("name of: Void")));
 }
 
 }  // namespace

@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "core/storage/PrefsLocalStorage.h"
+#include "platform/backend/services/UnlockablesService.h"
 #include "platform/sdk/PlatformSdks.h"
-#include "support/TestRuntime.h"
+#include "support/TestBackend.h"
 
 namespace Tamsel {
 namespace {
@@ -110,6 +111,42 @@ TEST_F(NotificationsTest, RefusesBeforeInitialisationAndDeclinesWhenSwitchedOff)
   EXPECT_EQ(system->ScheduleNotification({}, UtcNow() + 1h), nullptr);
   Pause();
   EXPECT_THAT(OnDevice(), IsEmpty());
+}
+
+TEST_F(NotificationsTest, AReminderThatComesInTheBackgroundStillReachesTheDeviceAndIsKept) {
+  Start();
+  Pause();
+  system->ScheduleReminder({.Title = "late"}, UtcNow() + 1h);
+  EXPECT_THAT(OnDevice(), ElementsAre("late1"));
+  Pause(false);
+  EXPECT_THAT(system->PendingNotifications(), SizeIs(1));
+}
+
+TEST_F(NotificationsTest, EachObserverReplacesOnlyItsOwnNotices) {
+  struct Chests : UnlockablesService {
+    using UnlockablesService::NotifyObservers;
+    std::vector<UnlockableRecord> Unlockables() const override { return all; }
+    std::vector<UnlockableRecord> all;
+  } chests;
+  const auto bodies = [this] {
+    std::vector<std::string> all;
+    for (const auto& request : system->PendingNotifications()) all.push_back(request->Notification.Body);
+    return all;
+  };
+  TestBackend backend(*this);
+  const int64_t now = ToUnixSeconds(UtcNow());
+  chests.all = {{"waiting", now - 10, 60}, {"open", now - 60, 60}, {"unstarted", 0, now + 60}};
+  Start();
+  system->ObserveSystem(chests);
+  EXPECT_THAT(bodies(), ElementsAre("The reward for the unlockable 'waiting' is available to claim."));
+  EXPECT_EQ(system->PendingNotifications().at(0)->DeliveryTime, FromUnixSeconds(now + 50));
+
+  system->ObserveSystem(backend.achievements);
+  Await(backend.achievements.RefreshAsync());
+  chests.all.clear();
+  chests.NotifyObservers();
+  EXPECT_THAT(bodies(), AllOf(Not(IsEmpty()), SizeIs(backend.achievements.RepeatAchievements().size()),
+                              Each(StartsWith("The repeat achievement '"))));
 }
 
 }  // namespace

@@ -84,9 +84,11 @@ TEST_F(UISystemTest, ShowsAScreenWithItsPathAndReportsOnlyThatScreen) {
   Await(ui->ShowScreen<Level>());
   EXPECT_FALSE(ui->IsScreenActive<Middle>());
   EXPECT_EQ(Await(ui->ShowScreen<BaseScreen>()), nullptr);
+  EXPECT_EQ(Await(ui->ShowScreen<Left>("left", nullptr)), nullptr);
   EXPECT_THAT(shown, ElementsAre("Level", "Middle", "Level"));
   EXPECT_THAT(log.errors,
-              ElementsAre("Requested screen type BaseScreen with name \"BaseScreen\" doesn't exists"));
+              ElementsAre("Requested screen type BaseScreen with name \"BaseScreen\" doesn't exists",
+                          "Requested screen type Left with name \"left\" doesn't exists"));
 }
 
 TEST_F(UISystemTest, ASwipeTurnsThePageAndASlowShortDragSnapsBack) {
@@ -100,6 +102,11 @@ TEST_F(UISystemTest, ASwipeTurnsThePageAndASlowShortDragSnapsBack) {
   }
   stage.Resize({720, 960});
   EXPECT_EQ(Showing(), "Left");
+
+  // A swipe beyond the last page that catches the pages while they still glide towards it.
+  Await(ui->ShowScreen<Right>());
+  Drag({100, 0}, {-100, 0}, 6);
+  EXPECT_EQ(Showing(), "Right");
 }
 
 TEST_F(UISystemTest, PopupsStackAndAnswerTheFirstChoice) {

@@ -64,6 +64,7 @@ void Profile(Playtest& playtest, Arguments&, Json& answer) {
 void AddBasicCommands(CommandTable& commands) {
   commands.insert({
       {"launch", Launch},
+      {"start", [](Playtest& playtest, Arguments&, Json&) { playtest.Launch(); }},
       {"quit", [](Playtest& playtest, Arguments&, Json&) { playtest.Quit(); }},
       {"kill", [](Playtest& playtest, Arguments&, Json&) { playtest.Kill(); }},
       {"settle", [](Playtest& playtest, Arguments&, Json&) { playtest.Settle(); }},

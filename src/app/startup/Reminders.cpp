@@ -14,7 +14,7 @@ namespace {
 constexpr std::chrono::hours kReminderHour{18};
 constexpr int kReminderDays = 7;
 
-EnergiesNotificationMessages::Function LifeNotice(const std::string& title, const std::string& body) {
+MessageFunction LifeNotice(const std::string& title, const std::string& body) {
   return [message = NotificationMessage{title + " " + Constants::UNICODE_HEART, body}](const std::string&) {
     return message;
   };

@@ -3,18 +3,23 @@
 namespace Tamsel {
 
 AdMediationSystem::AdMediationSystem(IAppLogger& logger, AdMediationSdk& sdk, std::string sdkKey,
-                                     const IUserIdSource& userSystem)
+                                     const IUserIdSource& userSystem, Unit defaultInterstitialAdUnitId,
+                                     Unit defaultRewardedAdUnitId, std::chrono::milliseconds initializeTime)
     : InitializableSystem("AdMediationSystem"),
       _logger(logger),
       _sdk(sdk),
       _sdkKey(std::move(sdkKey)),
       _userSystem(userSystem),
+      _initializeTime(initializeTime),
       _interstitial(logger, sdk.Interstitial, "Interstitial"),
-      _rewarded(logger, sdk.Rewarded, "Rewarded") {}
+      _rewarded(logger, sdk.Rewarded, "Rewarded") {
+  SetDefaultInterstitialAdUnitId(defaultInterstitialAdUnitId);
+  SetDefaultRewardedAdUnitId(defaultRewardedAdUnitId);
+}
 
 Task<> AdMediationSystem::Initialize() {
   if (_starting.IsDone()) _starting = StartSdk();
-  co_await WhenAny({_starting, DelayMs(DefaultInitializeTime.count())});
+  co_await WhenAny({_starting, DelayMs(static_cast<int>(_initializeTime.count()))});
 }
 
 Task<> AdMediationSystem::StartSdk() {

@@ -3,6 +3,7 @@
 
 #include "core/InitializableSystem.h"
 #include "core/ads/AdFormatLoader.h"
+#include "core/integrations/DescribeSystem.h"
 #include "platform/sdk/ads/AdMediationSdk.h"
 
 namespace Tamsel {
@@ -14,7 +15,9 @@ class AdMediationSystem : public InitializableSystem {
   using Unit = const std::string&;
 
   AdMediationSystem(IAppLogger& logger, AdMediationSdk& sdk, std::string sdkKey,
-                    const IUserIdSource& userSystem);
+                    const IUserIdSource& userSystem, Unit defaultInterstitialAdUnitId = "",
+                    Unit defaultRewardedAdUnitId = "",
+                    std::chrono::milliseconds initializeTime = DefaultInitializeTime);
 
   // An empty unit stands for the format's default unit.
   void SetDefaultInterstitialAdUnitId(Unit unit) { _interstitial.SetDefaultUnit(unit); }
@@ -34,6 +37,10 @@ class AdMediationSystem : public InitializableSystem {
     return _rewarded.OnReceivedReward;
   }
 
+  std::string ToString() const {
+    return DescribeSystem(*this) + ", InitializeTime: " + std::to_string(_initializeTime.count()) + " ms";
+  }
+
  private:
   Task<> Initialize() override;
   Task<> StartSdk();
@@ -42,6 +49,7 @@ class AdMediationSystem : public InitializableSystem {
   AdMediationSdk& _sdk;
   std::string _sdkKey;
   const IUserIdSource& _userSystem;
+  std::chrono::milliseconds _initializeTime;
   AdFormatLoader _interstitial;
   AdFormatLoader _rewarded;
   Task<> _starting;

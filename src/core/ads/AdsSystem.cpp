@@ -51,6 +51,8 @@ Task<> AdsSystem::SetUpAds() {
 void AdsSystem::SetUpInterstitials(const std::string& unit) {
   _adMediationSystem.SetDefaultInterstitialAdUnitId(unit);
   _adMediationSystem.LoadInterstitial();
+  _subscriptions += _adMediationSystem.OnInterstitialAdHidden().Subscribe(
+      [this](const std::string&, const AdInfo&) { _lastInterstitialAdTime = GameTime(); });
   _subscriptions +=
       _adMediationSystem.OnInterstitialAdRevenuePaid().Subscribe([](const std::string&, const AdInfo& info) {
         GetSystem<CustomAnalyticsSystem>().AdImpression({info.AdFormat, info.NetworkName, "AdMediation",

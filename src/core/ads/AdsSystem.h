@@ -28,6 +28,8 @@ class AdsSystem : public InitializableSystem {
   /// The policy is never to interrupt the player, so this shows nothing.
   void TryShowInterstitialAd() {}
   void TryShowRewardedAd();
+  /// The game time at which the last interstitial was closed; 0 until then.
+  double LastInterstitialAdTime() const { return _lastInterstitialAdTime; }
 
  private:
   Task<> Initialize() override;
@@ -44,7 +46,7 @@ class AdsSystem : public InitializableSystem {
   Task<> _setUp;
   bool _reachedMinLevelForInterstitial = false;
   int _playerLevel = 0;
-  double _lastRewardedAdTime = 0;
+  double _lastInterstitialAdTime = 0, _lastRewardedAdTime = 0;
   Subscriptions _subscriptions;
 };
 

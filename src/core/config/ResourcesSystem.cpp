@@ -42,6 +42,17 @@ Task<std::shared_ptr<const Json>> ResourcesSystem::LoadScriptableObject(std::str
   co_return nullptr;
 }
 
+std::vector<std::shared_ptr<const Json>> ResourcesSystem::LoadAllScriptableObject(
+    const std::string& path) const {
+  std::vector<std::shared_ptr<const Json>> assets;
+  for (const std::string& asset : ResourceLoader::List("data/" + path)) {
+    if (asset.ends_with(".json"))
+      assets.push_back(std::make_shared<const Json>(Json::parse(ResourceLoader::ReadText(asset))));
+  }
+  if (assets.empty()) LogMissing(path);
+  return assets;
+}
+
 void ResourcesSystem::LogMissing(const std::string& path) const {
   _logger.Error("Couldn't find ResourcesData file inside the Resources folder name of: {}", path);
 }

@@ -20,6 +20,8 @@ class ResourcesSystem : public InitializableSystem {
   Task<std::optional<std::string>> GetTextAssetDataAsync(std::string path) const;
   /// The data asset "data/<path>.json". Null, with an error line, when it is missing.
   Task<std::shared_ptr<const Json>> LoadScriptableObject(std::string path) const;
+  /// Every data asset below "data/<path>", by name. Empty, with an error line, when there is none.
+  std::vector<std::shared_ptr<const Json>> LoadAllScriptableObject(const std::string& path) const;
 
  private:
   Task<> Initialize() override;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/integrations/AnalyticsSinkBase.h"
+#include "core/integrations/DescribeSystem.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/analytics/AppServicesSdk.h"
 
@@ -18,6 +19,8 @@ class AppServicesSystem : public AnalyticsSinkBase, public ICrashLogSink {
   void SetCrashLogUser(const IUserIdSource& user) override { _sdk.SetCrashUserId(user.UserId()); }
   void SendException(std::exception_ptr error) override { _sdk.RecordNonFatal(Describe(error)); }
   void SendLog(const std::string& text) override { _sdk.AddCrashLog(text); }
+  Task<> SendExceptionAsync(std::exception_ptr error) { co_return SendException(error); }
+  Task<> SendLogAsync(std::string text) { co_return SendLog(text); }
 
   void SetUser(const IUserIdSource& user) override { _sdk.SetUserId(user.UserId()); }
   Task<> LogEventAsync(Text eventName, const PropertyMap& properties) override;
@@ -41,7 +44,13 @@ class AppServicesSystem : public AnalyticsSinkBase, public ICrashLogSink {
   Task<> TutorialStepCompletedAsync(Text id, Text stepId) override;
   Task<> TutorialEndAsync(Text id) override;
 
+  std::string ToString() const {
+    return DescribeSystem(*this) + ", RemoteConfigFilename: " + kRemoteConfigFileName;
+  }
+
  private:
+  static constexpr char kRemoteConfigFileName[] = "DefaultRemoteConfig";
+
   Task<> Initialize() override;
   Task<> UpdatePushTokensAsync();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/InitializableSystem.h"
+#include "core/integrations/DescribeSystem.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/analytics/AttributionSdk.h"
 
@@ -28,6 +29,8 @@ class AttributionSystem : public InitializableSystem, public IPausableSystem {
       const std::function<void(TrackingStatus)>& callback) const;
 
   AttributionSdk& Sdk() const { return _sdk; }
+
+  std::string ToString() const { return DescribeSystem(*this) + ", AttributionConfig: AttributionConfig"; }
 
  private:
   Task<> Initialize() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/integrations/AnalyticsSinkBase.h"
+#include "core/integrations/DescribeSystem.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/analytics/GameTelemetrySdk.h"
 
@@ -33,6 +34,8 @@ class GameTelemetrySystem : public AnalyticsSinkBase {
   Task<> TutorialBeginAsync(Text id) override;
   Task<> TutorialStepCompletedAsync(Text id, Text stepId) override;
   Task<> TutorialEndAsync(Text id) override;
+
+  std::string ToString() const { return DescribeSystem(*this) + ", "; }
 
  private:
   Task<> Initialize() override;

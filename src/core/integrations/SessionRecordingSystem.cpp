@@ -20,14 +20,13 @@ void SessionRecordingSystem::ForwardLogMessage(LogLevel level, std::string_view 
   static constexpr std::array kKinds = {"Log", "Log", "Warning", "Error"};
   if (!_sdk.IsRecording()) return;
   const std::string kind = kKinds.at(static_cast<size_t>(level));
-  _sdk.TrackCustomEvent(kind,
-                        ToJsonText({{"type", kind}, {"message", std::string(message)}, {"stackTrace", ""}}));
+  TrackCustomEvent(kind, ToJsonText({{"type", kind}, {"message", std::string(message)}, {"stackTrace", ""}}));
 }
 
 Task<> SessionRecordingSystem::LogEventAsync(Text eventName, const PropertyMap& properties) {
   std::vector<std::string> values;
   for (const auto& [key, value] : properties) values.push_back(ToText(value));
-  _sdk.TrackCustomEvent(eventName, fmt::to_string(fmt::join(values, ", ")));
+  TrackCustomEvent(eventName, fmt::to_string(fmt::join(values, ", ")));
   return {};
 }
 
@@ -36,7 +35,7 @@ Task<> SessionRecordingSystem::GameplayDurationAsync(int duration, int sessionCo
 }
 
 Task<> SessionRecordingSystem::ScreenViewedAsync(Text screenName, Text /*screenBefore*/) {
-  _sdk.TrackNavigationEvent(screenName, SessionRecordingSdk::Direction::Enter);
+  TrackNavigationEvent(screenName, SessionRecordingSdk::Direction::Enter);
   return {};
 }
 

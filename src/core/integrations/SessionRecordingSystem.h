@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/integrations/AnalyticsSinkBase.h"
+#include "core/integrations/DescribeSystem.h"
 #include "platform/base/Event.h"
 #include "platform/base/Log.h"
 #include "platform/sdk/analytics/SessionRecordingSdk.h"
@@ -17,6 +18,12 @@ class SessionRecordingSystem : public AnalyticsSinkBase {
   Task<> LogEventAsync(Text eventName, const PropertyMap& properties) override;
   Task<> GameplayDurationAsync(int duration, int sessionCount) override;
   Task<> ScreenViewedAsync(Text screenName, Text screenBefore) override;
+
+  void TrackCustomEvent(Text eventName, Text properties) { _sdk.TrackCustomEvent(eventName, properties); }
+  void TrackNavigationEvent(Text screenName, SessionRecordingSdk::Direction direction) {
+    _sdk.TrackNavigationEvent(screenName, direction);
+  }
+  std::string ToString() const { return DescribeSystem(*this) + ", "; }
 
  private:
   Task<> Initialize() override;

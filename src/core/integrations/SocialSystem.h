@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/InitializableSystem.h"
+#include "core/integrations/DescribeSystem.h"
 #include "platform/sdk/analytics/SocialSdk.h"
 
 namespace Tamsel {
@@ -9,6 +10,8 @@ namespace Tamsel {
 class SocialSystem : public InitializableSystem {
  public:
   explicit SocialSystem(SocialSdk& sdk) : InitializableSystem("SocialSystem"), _sdk(sdk) {}
+
+  std::string ToString() const { return DescribeSystem(*this); }
 
  private:
   Task<> Initialize() override {

@@ -85,8 +85,11 @@ MobileNotificationsSystem::Pending MobileNotificationsSystem::ScheduleNotificati
 }
 
 void MobileNotificationsSystem::ScheduleReminder(LocalNotification notification, DateTime deliveryTime) {
-  if (const Pending pending = ScheduleNotification(std::move(notification), deliveryTime))
-    pending->Reschedule = true;
+  const Pending pending = ScheduleNotification(std::move(notification), deliveryTime);
+  if (!pending) return;
+  pending->Reschedule = true;
+  // An answer that was under way when the game left the foreground has missed the hand-over.
+  if (!_inForeground) EnterBackground();
 }
 
 void MobileNotificationsSystem::CancelNotification(int notificationId) {

@@ -2,6 +2,8 @@
 // foreground, and come back into the queue when it returns.
 #pragma once
 
+#include <map>
+
 #include <memory>
 #include <vector>
 
@@ -12,8 +14,10 @@
 #include "platform/sdk/notifications/LocalNotification.h"
 
 namespace Ostrel {
+class AchievementService;
 class EnergyService;
 class LocalNotificationCenter;
+class UnlockablesService;
 }  // namespace Ostrel
 
 namespace Tamsel {
@@ -65,7 +69,13 @@ class MobileNotificationsSystem : public InitializableSystem,
 
   /// Keeps a notice of each energy's next refill and of its full refill scheduled.
   void ObserveSystem(EnergyService& energies, EnergiesNotificationMessages messages = {});
+  /// The same for each achievement's next cycle.
+  void ObserveSystem(AchievementService& achievements, AchievementsNotificationMessages messages = {});
+  /// The same for the end of each started unlockable's wait.
+  void ObserveSystem(UnlockablesService& unlockables, UnlockablesNotificationMessages messages = {});
 
+  OperatingMode Mode() const { return _mode; }
+  bool AutoBadging() const { return _autoBadging; }
   /// Null before initialisation and after shutdown.
   LocalNotificationCenter* Platform() const { return _platform; }
   const std::vector<Pending>& PendingNotifications() const { return _pending; }
@@ -86,7 +96,10 @@ class MobileNotificationsSystem : public InitializableSystem,
   void OnReceived(const LocalNotification& delivered);
   /// Removes the first request with that id, and gives it.
   Pending TakePending(std::optional<int> id);
-  void ScheduleEnergyNotices(const EnergyService& energies, const EnergiesNotificationMessages& messages);
+  /// After each change of `service`, replaces the notices of that tag with those that `listNotices`
+  /// announces.
+  template <class Service, class ListNotices>
+  void Observe(Service& service, const char* tag, ListNotices listNotices);
 
   IAppLogger& _logger;
   LocalNotificationCenter& _center;
@@ -99,7 +112,8 @@ class MobileNotificationsSystem : public InitializableSystem,
   int _lastGeneratedId;
   std::vector<Pending> _pending;
   Subscription _received;
-  Subscription _energyObserver;
+  /// By tag.
+  std::map<std::string, Subscription> _observers;
 };
 
 }  // namespace Tamsel

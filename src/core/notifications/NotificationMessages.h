@@ -13,16 +13,33 @@ struct NotificationMessage {
   std::string Body;
 };
 
-/// Each function is given the energy's id.
-struct EnergiesNotificationMessages {
-  using Function = std::function<NotificationMessage(const std::string& id)>;
+/// Given an energy's id, or the name of an achievement or an unlockable.
+using MessageFunction = std::function<NotificationMessage(const std::string& subject)>;
 
-  Function EnergyAccumulatedFunc = [](const std::string& id) {
-    return NotificationMessage{"Energy available!", "You have new '" + id + "' available!"};
-  };
-  Function EnergyMaxFunc = [](const std::string& id) {
-    return NotificationMessage{"Energy is full!", "'" + id + "' is full, spend it now!"};
-  };
+/// A message whose body is the subject between two fixed texts.
+inline MessageFunction MessageAround(const char* title, const char* before, const char* after) {
+  return [=](const std::string& subject) { return NotificationMessage{title, before + subject + after}; };
+}
+
+struct EnergiesNotificationMessages {
+  MessageFunction EnergyAccumulatedFunc =
+      MessageAround("Energy available!", "You have new '", "' available!");
+  MessageFunction EnergyMaxFunc = MessageAround("Energy is full!", "'", "' is full, spend it now!");
+  MessageFunction EnergyRewardAccumulatedFunc =
+      MessageAround("Reward Energy available!", "You have new '", "' available!");
+  /// Used only while `EnergyMaxFunc` is set too.
+  MessageFunction EnergyRewardMaxFunc =
+      MessageAround("Reward Energy is full!", "'", "' is full, claim your reward!");
+};
+
+struct AchievementsNotificationMessages {
+  MessageFunction RepeatAvailableFunc =
+      MessageAround("Repeat achievement available!", "The repeat achievement '", "' is available.");
+};
+
+struct UnlockablesNotificationMessages {
+  MessageFunction ClaimAvailableFunc = MessageAround(
+      "Unlockable reward available!", "The reward for the unlockable '", "' is available to claim.");
 };
 
 }  // namespace Tamsel

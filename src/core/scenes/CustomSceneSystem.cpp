@@ -5,13 +5,13 @@
 
 namespace Tamsel {
 
-void CustomSceneSystem::LoadScene(const std::string& sceneName, LoadCallbacks callbacks) {
+void CustomSceneSystem::LoadScene(const std::string& sceneName, LoadCallbacks callbacks, LoadSceneMode mode) {
   callbacks.OnCompleted = [this, sceneName, callersStep = std::move(callbacks.OnCompleted)] {
     if (callersStep) callersStep();
     PlayMusicOf(sceneName);
     OnSceneLoaded(sceneName);
   };
-  SceneSystem::LoadScene(sceneName, std::move(callbacks));
+  SceneSystem::LoadScene(sceneName, std::move(callbacks), mode);
 }
 
 void CustomSceneSystem::PlayMusicOf(const std::string& sceneName) {

@@ -15,7 +15,8 @@ class CustomSceneSystem : public SceneSystem {
   explicit CustomSceneSystem(FeedbackSystem& feedbackSystem) : _feedbackSystem(feedbackSystem) {}
 
   /// The caller's `OnCompleted` runs first, then the music starts, then `OnSceneLoaded` is raised.
-  void LoadScene(const std::string& sceneName, LoadCallbacks callbacks) override;
+  void LoadScene(const std::string& sceneName, LoadCallbacks callbacks,
+                 LoadSceneMode mode = LoadSceneMode::Single) override;
 
   Event<const std::string&> OnSceneLoaded;
 

@@ -1,15 +1,11 @@
 #include "core/scenes/SceneSystem.h"
 
-#include "platform/engine/scene/SceneLoader.h"
-
 namespace Ostrel {
 
 namespace {
-Task<> Load(std::string sceneName, SceneSystem::LoadCallbacks callbacks) {
-  if (callbacks.OnStarted) callbacks.OnStarted();
-  const Task<> loading = SceneLoader::Current().Load(std::move(sceneName));
+Task<> Report(Task<> change, SceneSystem::LoadCallbacks callbacks) {
   if (callbacks.OnProgress) callbacks.OnProgress(0);
-  if (const auto error = co_await ErrorOf(loading)) {
+  if (const auto error = co_await ErrorOf(change)) {
     if (!callbacks.OnFailed) std::rethrow_exception(error);
     callbacks.OnFailed(error);
     co_return;
@@ -19,8 +15,13 @@ Task<> Load(std::string sceneName, SceneSystem::LoadCallbacks callbacks) {
 }
 }  // namespace
 
-void SceneSystem::LoadScene(const std::string& sceneName, LoadCallbacks callbacks) {
-  Load(sceneName, std::move(callbacks)).Detach();
+void SceneSystem::LoadScene(const std::string& sceneName, LoadCallbacks callbacks, LoadSceneMode mode) {
+  if (callbacks.OnStarted) callbacks.OnStarted();
+  Report(SceneLoader::Current().Load(sceneName, mode), std::move(callbacks)).Detach();
+}
+
+void SceneSystem::UnloadScene(const std::string& sceneName, LoadCallbacks callbacks) {
+  Report(SceneLoader::Current().Unload(sceneName), std::move(callbacks)).Detach();
 }
 
 }  // namespace Ostrel

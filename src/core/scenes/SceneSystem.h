@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/InitializableSystem.h"
+#include "platform/engine/scene/SceneLoader.h"
 
 namespace Ostrel {
 
@@ -19,8 +20,10 @@ class SceneSystem : public InitializableSystem {
 
   SceneSystem() : InitializableSystem("SceneSystem") {}
 
-  /// Replaces the loaded scene, and returns at once. A load that fails is logged and never completes.
-  virtual void LoadScene(const std::string& sceneName, LoadCallbacks callbacks);
+  /// Both return at once. One that fails is logged and never completes.
+  virtual void LoadScene(const std::string& sceneName, LoadCallbacks callbacks,
+                         LoadSceneMode mode = LoadSceneMode::Single);
+  virtual void UnloadScene(const std::string& sceneName, LoadCallbacks callbacks);
 };
 
 }  // namespace Ostrel

@@ -4,6 +4,7 @@
 #include "core/analytics/CustomAnalyticsSystem.h"
 #include "core/scenes/SceneSystem.h"
 #include "events/model/EventsSystem.h"
+#include "platform/backend/BackendErrors.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/EnergyService.h"
 #include "platform/backend/services/InventoryService.h"
@@ -14,6 +15,19 @@
 #include "play/catalogue/LevelsSystem.h"
 
 namespace Tamsel {
+
+namespace {
+/// A level that began under infinite lives may end after them, with no life to take.
+Task<> SpendLifeIfAny(EnergyService* energies) {
+  try {
+    co_await energies->SpendEnergyAsync(Constants::ENERGY_LIVES, 1);
+    co_return;
+  } catch (const ServerError& refusal) {
+    if (refusal.Code() != Refusal::FailedPrecondition) throw;
+  }
+  co_await energies->RefreshAsync();
+}
+}  // namespace
 
 LevelContext::LevelContext(IAppLogger& logger, UISystem& ui, ILevelMode& mode)
     : Logger(logger),
@@ -55,8 +69,7 @@ Task<> LevelContext::ConsumeItems(std::string label, std::map<std::string, int64
 }
 
 Task<> LevelContext::SpendLife() const {
-  return Constants::UpdateServerAsync(
-      "spend energy", [this] { return Energies.SpendEnergyAsync(Constants::ENERGY_LIVES, 1); });
+  return Constants::UpdateServerAsync("spend energy", [this] { return SpendLifeIfAny(&Energies); });
 }
 
 Task<> LevelContext::Attempt(std::string what, Task<> step) const {

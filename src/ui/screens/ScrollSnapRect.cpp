@@ -48,13 +48,20 @@ void ScrollSnapRect::LerpToPanel(int index) {
   _gliding = true;
 }
 
-// Past the first or the last page, the view's own spring brings the content back.
+// Past the last or the first page the content glides back, since the drag may have caught it between two.
 void ScrollSnapRect::NextPanel() {
-  if (_currentPanel + 1 < PanelCount()) ShowPanel(_currentPanel + 1);
+  _currentPanel + 1 < PanelCount() ? ShowPanel(_currentPanel + 1) : LerpToPanel(_currentPanel);
 }
 
 void ScrollSnapRect::PreviousPanel() {
-  if (_currentPanel > 0) ShowPanel(_currentPanel - 1);
+  _currentPanel > 0 ? ShowPanel(_currentPanel - 1) : LerpToPanel(_currentPanel);
+}
+
+int ScrollSnapRect::GetTargetPanel(Vec2 position) const {
+  const auto found = std::ranges::find(_panelPositions, position.x);
+  return found == _panelPositions.end() || position.y != 0
+             ? -1
+             : static_cast<int>(found - _panelPositions.begin());
 }
 
 int ScrollSnapRect::GetNearestPanel() const {
@@ -75,7 +82,7 @@ void ScrollSnapRect::OnBeginDrag(const Touch&) {
 
 void ScrollSnapRect::OnEndDrag(const Touch&) {
   // A drag that outlives the page's showing, as when a level starts under it, must not bring the menu back.
-  if (!_view->IsScrollable() || !GetNode().FindInParents<INavigator>()->CurrentActiveScreen()) {
+  if (!EnableSwipeControl() || !GetNode().FindInParents<INavigator>()->CurrentActiveScreen()) {
     return LerpToPanel(_currentPanel);
   }
   const float leftward = _dragStartX - Container().Position().x;

@@ -16,6 +16,7 @@ class ScrollSnapRect : public Component, public IDragHandler {
   void SetPanel(int index);
   void LerpToPanel(int index);
   void ToggleSwipeControls(bool enabled) { _view->SetScrollable(enabled); }
+  bool EnableSwipeControl() const { return _view->IsScrollable(); }
 
   // These go through the UI system, so that a swipe takes the same road as a tab.
   void NextPanel();
@@ -23,6 +24,8 @@ class ScrollSnapRect : public Component, public IDragHandler {
   void GoToNearestPanel() { ShowPanel(GetNearestPanel()); }
 
   int GetNearestPanel() const;
+  /// The page that exactly this position of the content centres, or -1.
+  int GetTargetPanel(Vec2 position) const;
 
  protected:
   void OnResize() override;

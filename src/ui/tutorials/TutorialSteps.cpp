@@ -38,4 +38,9 @@ Task<RunResult> TutorialSteps::Run(Handle<ITutorialStep> step, CancellationToken
   co_return result;
 }
 
+Task<RunResult> TutorialSteps::WaitForInteract(Handle<ITutorialStep> step, CancellationToken token) {
+  Interaction interaction(*step, token);
+  co_return co_await interaction.WaitForInteract();
+}
+
 }  // namespace Ostrel

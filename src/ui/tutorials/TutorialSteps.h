@@ -11,6 +11,8 @@ struct TutorialSteps {
   /// The first of skip, completion and cancellation counts, even while the step is still appearing. A
   /// cancelled step is not hidden.
   static Task<RunResult> Run(Handle<ITutorialStep> step, CancellationToken token, bool animate);
+  /// Only the wait, for a step that is showing.
+  static Task<RunResult> WaitForInteract(Handle<ITutorialStep> step, CancellationToken token);
 };
 
 }  // namespace Ostrel

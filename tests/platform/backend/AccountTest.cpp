@@ -90,5 +90,18 @@ TEST_F(AccountTest, DeletionLeavesNothingAndTheNextLaunchIsANewPlayer) {
   EXPECT_EQ(be.admin.Player().coins, 100);
 }
 
+TEST_F(AccountTest, ALostAnswerHidesNeitherADeletionNorACreation) {
+  be.network.LoseNext(Loss::Answer, 1, "account.delete");
+  Await(be.server.Client().DeleteAccountAsync());
+  EXPECT_EQ(RefusalOf(be.economy.RefreshAsync()), Refusal::Unauthenticated);
+
+  stored = {};
+  auto& server = NewLaunch();
+  be.network.LoseNext(Loss::Answer, 1, "account.authenticate");
+  EXPECT_THROW(Await(server.InitializeAsync()), NetworkError);
+  Await(server.InitializeAsync());
+  EXPECT_TRUE(server.Session().Created);
+}
+
 }  // namespace
 }  // namespace Ostrel

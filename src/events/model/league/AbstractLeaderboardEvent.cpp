@@ -2,6 +2,7 @@
 
 #include "events/model/EventProperties.h"
 #include "events/model/UpdateEventRequest.h"
+#include "platform/backend/client/BackendService.h"
 #include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/base/Clock.h"
 
@@ -61,7 +62,7 @@ Task<> AbstractLeaderboardEvent::SubmitScoreAsync(const UpdateLeaderboardRequest
 }
 
 Task<> AbstractLeaderboardEvent::RefreshAsync() {
-  return Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId)));
+  return WithNetworkRetries([this] { return Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId))); });
 }
 
 Task<> AbstractLeaderboardEvent::Adopt(Task<EventLeaderboardState> answer) {

@@ -1,13 +1,21 @@
 #include "platform/backend/client/GameServerClient.h"
 
+#include "platform/backend/Digests.h"
+#include "platform/backend/client/BackendService.h"
 #include "platform/backend/records/RecordJson.h"
 
 namespace Ostrel {
 
 Task<ServerSession> GameServerClient::AuthenticateDeviceAsync(std::string deviceId, bool create,
                                                               std::map<std::string, std::string> variables) {
-  return RequestSessionAsync("account.authenticate",
-                             {{"DeviceId", deviceId}, {"Create", create}, {"Variables", variables}});
+  if (_unansweredSignIn.empty()) _unansweredSignIn = RandomHex(8);
+  const ServerSession session =
+      co_await RequestSessionAsync("account.authenticate", {{"DeviceId", deviceId},
+                                                            {"Create", create},
+                                                            {"Variables", variables},
+                                                            {"SignInId", _unansweredSignIn}});
+  _unansweredSignIn.clear();
+  co_return session;
 }
 
 Task<> GameServerClient::RefreshAccountAsync() {
@@ -19,8 +27,9 @@ Task<> GameServerClient::UpdateAccountAsync(std::string username) {
 }
 
 Task<> GameServerClient::DeleteAccountAsync() {
-  // No request id: the record of it would be all that is left of the account.
-  co_await ReadAsync("account.delete", {});
+  // No request id: the record of it would be all that is left of the account. Tried again, because after
+  // a lost answer the player would go on with an account that is gone.
+  co_await WithNetworkRetries([this]() -> Task<> { return ReadAsync("account.delete", {}); });
   SignOut();
 }
 

@@ -30,6 +30,10 @@ class GameServerClient : public BackendClient {
 
   /// Runs the server's operation of that name, as a write.
   Task<> RpcAsync(std::string id);
+
+ private:
+  /// The tries of one sign-in share this id, so that the one whose answer arrives still says `Created`.
+  std::string _unansweredSignIn;
 };
 
 }  // namespace Ostrel

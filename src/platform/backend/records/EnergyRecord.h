@@ -23,6 +23,8 @@ struct EnergyRecord {
   int64_t MaxRefillTimeSec = 0;
   int64_t CurrentTimeSec = 0;
   std::vector<EnergyModifierRecord> Modifiers;
+  /// Whether spending it earns a reward. Lives do not.
+  bool HasReward = false;
 
   /// When the "infinite" modifier ends; 0 without one.
   int64_t InfiniteEndTimeSec() const {

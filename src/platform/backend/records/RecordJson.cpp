@@ -54,7 +54,7 @@ OSTREL_DEFINE_JSON(StoreItemRecord, Id, Name, Description, Category, Cost, Avail
 OSTREL_DEFINE_JSON(InventoryItemRecord, Id, Name, Category, Count, NumericProperties, StringProperties);
 OSTREL_DEFINE_JSON(EnergyModifierRecord, Operator, EndTimeSec);
 OSTREL_DEFINE_JSON(EnergyRecord, Id, Current, Max, NextRefillTimeSec, MaxRefillTimeSec, CurrentTimeSec,
-                   Modifiers);
+                   Modifiers, HasReward);
 OSTREL_DEFINE_JSON(StatRecord, Value, Max);
 OSTREL_DEFINE_JSON(StatChange, Name, Value, Operator);
 OSTREL_DEFINE_JSON(TutorialRecord, Id, Current, Max, State, AdditionalProperties);

@@ -3,7 +3,9 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
+#include <cstdlib>
 #include <optional>
 
 #include "platform/engine/audio/OggReader.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr size_t kStreamBuffers = 20;
 constexpr size_t kFramesPerBuffer = 4096;
 constexpr int kBuffersPerFeed = 3;
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
 void Fill(ALuint buffer, const OggReader& clip, const std::vector<int16_t>& samples) {
   alBufferData(buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
@@ -111,6 +115,17 @@ class AudioDevice::Source {
   std::vector<ALuint> _spare;
   bool _streaming = false;
 };
+
+void AudioDevice::QuietenDrivers() {
+  constexpr char kLogLevel[] = "ALSOFT_LOGLEVEL";
+  if (std::getenv(kLogLevel)) return;
+  setenv(kLogLevel, "0", 0);
+
+  // OpenAL loads ALSA only where there is one, so the game does not link to it either.
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (void* setHandler = alsa ? dlsym(alsa, "snd_lib_error_set_handler") : nullptr)
+    reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
   ALCdevice* device = alcOpenDevice(nullptr);

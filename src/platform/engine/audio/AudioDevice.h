@@ -14,6 +14,9 @@ class AudioDevice {
  public:
   /// Null when the machine has none. It can take long, and may be called on any thread.
   static std::unique_ptr<AudioDevice> Open();
+  /// Keeps OpenAL and ALSA from complaining on standard error about a machine without a sound card, unless
+  /// ALSOFT_LOGLEVEL asks for their log. Call it on the main thread, before `Open`.
+  static void QuietenDrivers();
 
   AudioDevice(ALCdevice* device, ALCcontext* context);
   AudioDevice(const AudioDevice&) = delete;

@@ -49,7 +49,10 @@ struct AudioPlayback::Opening {
 
 AudioPlayback::AudioPlayback(Output output) {
   if (current) throw InvalidOperationError("Audio is already running.");
-  if (output == Output::Device) _opening = std::make_unique<Opening>();
+  if (output == Output::Device) {
+    AudioDevice::QuietenDrivers();
+    _opening = std::make_unique<Opening>();
+  }
   current = this;
 }
 

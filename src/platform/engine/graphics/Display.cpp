@@ -44,7 +44,10 @@ class VideoSystem {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("There is no display to open a window on");
   }
   VideoSystem(const VideoSystem&) = delete;
-  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~VideoSystem() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(0) == 0) SDL_Quit();
+  }
 };
 
 SdlWindow OpenWindow(const Display::Options& options) {

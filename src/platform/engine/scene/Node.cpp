@@ -245,8 +245,9 @@ void Node::ResolveSize() {
   _size = size;
   if (_layout) _layout->Invalidate();
   InvalidateParentLayout();
-  for (const auto& child : _children) child->ResolveSize();
-  for (const auto& component : _components) component->Resized();
+  // By index, because `OnResize` may add nodes and components.
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->ResolveSize();
+  for (size_t i = 0; i < _components.size(); ++i) _components[i]->Resized();
 }
 
 void Node::InvalidateParentLayout() const {

@@ -16,8 +16,16 @@ std::vector<std::string> ListedScenes() { return Words(ResourceLoader::ReadText(
 
 SceneLoader& SceneLoader::Current() { return Engine::Current().Scenes(); }
 
-Task<> SceneLoader::Load(std::string name) {
-  _requests.push_back({std::move(name), {}});
+Task<> SceneLoader::Load(std::string name, LoadSceneMode mode) {
+  return Enqueue([this, name = std::move(name), mode] { LoadNow(name, mode); });
+}
+
+Task<> SceneLoader::Unload(std::string name) {
+  return Enqueue([this, name = std::move(name)] { UnloadNow(name); });
+}
+
+Task<> SceneLoader::Enqueue(std::function<void()> work) {
+  _requests.push_back({std::move(work), {}});
   return _requests.back().done.Wait();
 }
 
@@ -39,21 +47,31 @@ void SceneLoader::Update() {
   const Request request = std::move(_requests.front());
   _requests.pop_front();
   try {
-    Replace(request.name);
+    request.work();
   } catch (const std::exception&) {
     return request.done.Fail(std::current_exception());
   }
   request.done.Set();
 }
 
-void SceneLoader::Replace(const std::string& name) {
+void SceneLoader::LoadNow(const std::string& name, LoadSceneMode mode) {
   const std::string path = "scenes/" + name;
   Engine::Current().Templates().Load(path);
   Stage& stage = Stage::Current();
-  stage.UnloadScene();
-  _activeName = name;
-  stage.Scene().Instantiate(path);
+  if (mode == LoadSceneMode::Single) {
+    stage.UnloadScene();
+    _roots.clear();
+    _activeName = name;
+  }
+  _roots.emplace(name, stage.Scene().Instantiate(path));
   OnSceneLoaded(name);
+}
+
+void SceneLoader::UnloadNow(const std::string& name) {
+  const auto loaded = _roots.extract(name);
+  if (!loaded) throw ArgumentError("The scene " + name + " is not loaded.");
+  Stage& stage = Stage::Current();
+  if (const auto& root = loaded.mapped(); root && root->IsWithin(stage.Scene())) stage.UnloadScene(*root);
 }
 
 }  // namespace Ostrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,24 @@
 
 namespace Ostrel {
 
+class Node;
+
+/// An additive scene joins those that are loaded, in front of them.
+enum class LoadSceneMode { Single, Additive };
+
 class SceneLoader {
  public:
   static SceneLoader& Current();
 
   /// Loads at the start of the next frame, one scene a frame, also when it is the scene that is showing.
   /// The task fails when there is no such scene; the old one then stays.
-  Task<> Load(std::string name);
+  Task<> Load(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
   /// By its line in assets/data/scenes.txt, from 0.
   Task<> Load(int index);
+  /// Takes its turn among the loads. The task fails when no such scene is loaded.
+  Task<> Unload(std::string name);
 
+  /// The scene last loaded in single mode.
   const std::string& ActiveName() const { return _activeName; }
   /// -1 for a scene that is not listed.
   int ActiveIndex() const;
@@ -32,14 +41,17 @@ class SceneLoader {
 
  private:
   struct Request {
-    std::string name;
+    std::function<void()> work;
     Signal<> done;
   };
 
-  void Replace(const std::string& name);
+  Task<> Enqueue(std::function<void()> work);
+  void LoadNow(const std::string& name, LoadSceneMode mode);
+  void UnloadNow(const std::string& name);
 
   std::deque<Request> _requests;
   std::string _activeName;
+  std::multimap<std::string, Handle<Node>> _roots;
 };
 
 }  // namespace Ostrel

@@ -17,6 +17,10 @@ Node& AddFullSizeChild(Node& parent, const char* name) {
   return child;
 }
 
+void CancelAbandonedTasks() {
+  Runtime::Current().Tasks().CancelWhere([](const Object& owner) { return owner.IsAbandoned(); });
+}
+
 size_t CountNodes(const Node& node) {
   size_t count = 1;
   for (const Node* child : node.Children()) count += CountNodes(*child);
@@ -95,7 +99,12 @@ void Stage::UnloadScene() {
   for (const auto& remnant : std::exchange(_remnants, {})) {
     if (const auto component = remnant.lock()) component->End(true);
   }
-  Runtime::Current().Tasks().CancelWhere([](const Object& owner) { return owner.IsAbandoned(); });
+  CancelAbandonedTasks();
+}
+
+void Stage::UnloadScene(Node& root) {
+  DestroyNow(root, true);
+  CancelAbandonedTasks();
 }
 
 void Stage::DestroyNow(Node& node, bool abandoned) {

@@ -48,6 +48,8 @@ class Stage {
   void FlushDestroyed();
   /// Destroys the loaded scene now and cancels the waits of its coroutines.
   void UnloadScene();
+  /// The same for one child of `Scene`.
+  void UnloadScene(Node& root);
   /// Frees every node without a callback, while the engine is still there for their destructors.
   void Abandon();
   void NotifyPause(bool paused);

@@ -52,11 +52,11 @@ void TextField::OnUpdate() {
 }
 
 void TextField::Type(const std::string& text) {
-  if (_focused) SetText(Text() + text);
+  if (_focused && IsRunning()) SetText(Text() + text);
 }
 
 void TextField::PressKey(const std::string& key) {
-  if (!_focused) return;
+  if (!_focused || !IsRunning()) return;
   std::string text = Text();
   if (key == "Return") OnSubmit(text);
   if (key != "Backspace" || text.empty()) return;

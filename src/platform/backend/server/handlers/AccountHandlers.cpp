@@ -27,8 +27,10 @@ Json Authenticate(Call& call, const Json& arguments) {
 
   const Call player = call.As(*userId);
   player.Save("client", arguments.at("Variables"));
+  const Json signIn{{"Id", arguments.value("SignInId", "")}};
+  if (created) player.Save("first_sign_in", signIn);
   ServerSession session = Accounts::OpenSession(player, Access::Player);
-  session.Created = created;
+  session.Created = player.Load("first_sign_in") == signIn;
   return session;
 }
 
