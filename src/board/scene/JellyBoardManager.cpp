@@ -189,6 +189,8 @@ Task<> JellyBoardManager::OnBroomBoosterActivated() {
 }
 
 Task<> JellyBoardManager::FinishMove() {
+  // A refused piece stays in hand through a booster, after which its frame no longer tells the truth.
+  if (JellyGamePiece* piece = _spawnerManager->CurrentGamePiece()) piece->ToggleHighlight(false);
   co_await _player->PlayToEnd();
   co_await _gameManager->PostMoveLogic();
 }

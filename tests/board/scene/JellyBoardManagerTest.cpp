@@ -112,6 +112,16 @@ TEST_F(JellyBoardManagerTest, EveryDragLightsItsColumnAndMarksWhereThePieceLands
   }
 }
 
+TEST_F(JellyBoardManagerTest, ARefusedPieceLosesItsRedFrameWhenABoosterMakesRoom) {
+  Start("G .", "R");
+  const Node& frame = flow->spawner->CurrentGamePiece()->GetNode().At("Highlight");
+  flow->manager->OnGamePieceDrag(flow->board->Cell({0, 0}).GetNode().WorldPosition());
+  Await(flow->Drop(0));
+  EXPECT_TRUE(frame.IsActive());
+  Await(Use(Constants::BOOSTER_HAMMER, {0, 0}));
+  EXPECT_FALSE(frame.IsActive());
+}
+
 TEST_F(JellyBoardManagerTest, GoalsFallAtCollectionAndThePanelWhenAFlightLands) {
   Start("_Polaroid-1 XRXR . / _Button-9 RRGG _Button-9", "R");
   Await(flow->Drop(2));

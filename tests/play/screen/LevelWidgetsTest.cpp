@@ -50,6 +50,16 @@ TEST_F(LevelWidgetsTest, GoalsKeepTheirOrderStayCheckedAndGiveWayToTheReward) {
   EXPECT_THAT(Texts(), ElementsAre("62", "REWARD"));
 }
 
+TEST_F(LevelWidgetsTest, ManyGoalsDoNotOverlap) {
+  using enum JellyTargetTypes;
+  auto& panel = game.Show("play/JellyGameplayScreen")->Get<JellyGameplayScreen>().LevelTarget();
+  panel.CreateLevelTargetGoal(
+      JellyLevelTarget({{Robot, 1}, {Jelly, 1}, {Polaroid, 1}, {Cage, 1}, {Donut, 1}, {Chocolate, 1}}));
+  game.Settle();
+  EXPECT_LE(panel.GetTargetGoalItem(Robot)->GetNode().WorldRect().max.x,
+            panel.GetTargetGoalItem(Jelly)->GetNode().WorldRect().min.x);
+}
+
 TEST_F(LevelWidgetsTest, CancelledFireworksHideButStillEndInStarDust) {
   Node& node = *game.Show("play/GameEndAnimation");
   const CancellationSource canceller;

@@ -1,5 +1,6 @@
 #include "play/screen/goals/BaseLevelTargets.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/feedback/Feedback.h"
@@ -11,6 +12,13 @@ void BaseLevelTargets::AddGoal(int kind, std::string_view iconSprite, int amount
   auto& goal = _targetGoalHolder->Instantiate<TargetGoalItem>("play/TargetGoalItem");
   goal.Initialize(iconSprite, amount);
   _goals[kind] = goal;
+  FitGoals();
+}
+
+void BaseLevelTargets::FitGoals() {
+  constexpr float kGoalWidth = 180;
+  const float slotWidth = _targetGoalHolder->Size().x / static_cast<float>(_goals.size());
+  for (const auto& [kind, goal] : _goals) goal->GetNode().SetScale(std::min(1.f, slotWidth / kGoalWidth));
 }
 
 void BaseLevelTargets::ClearLevelTargets() {

@@ -51,6 +51,8 @@ class BaseLevelTargets : public SlidingWidget {
 
  private:
   void AddGoal(int kind, std::string_view iconSprite, int amount);
+  /// Shrinks the goals when there are more than the card has room for.
+  void FitGoals();
 
   Part<Node> _targetGoalHolder{this, "Goals"};
   Part<Label> _headerText{this, "Targets/Heading"};
