@@ -4,10 +4,41 @@
 #include <CLI/CLI.hpp>
 
 #include "app/GameOptions.h"
+#include "harness/scenes/EffectScenes.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Strings.h"
 
 namespace Tamsel {
+
+inline void AddDeveloperOptions(CLI::App& app, GameOptions& options) {
+  const std::string group = "Developer options";
+  app.add_flag("--classic", options.classic, "Play the older board mode")->group(group);
+
+  const auto readScene = [&options](const std::string& name) {
+    if (std::ranges::count(EffectScenes::kNames, name) == 0) {
+      throw CLI::ValidationError("--scene", "expected one of the scenes that --help lists");
+    }
+    options.scene = name;
+  };
+  app.add_option_function<std::string>("--scene", readScene, "Open an effect scene")
+      ->type_name("NAME")
+      ->group(group);
+  std::string scenes = "Scenes:";
+  for (const std::string_view name : EffectScenes::kNames) scenes.append("\n  ").append(name);
+  app.footer(scenes);
+
+  const auto readEnvironment = [&options](const std::string& name) {
+    using enum DevelopmentEnvironment;
+    for (const auto environment : {Dev, QA, Production}) {
+      if (EqualsIgnoreCase(name, NameOf(environment))) options.environment = environment;
+    }
+    if (!options.environment) throw CLI::ValidationError("--environment", "expected Dev, QA or Production");
+  };
+  app.add_option_function<std::string>("--environment", readEnvironment,
+                                       "Dev, QA or Production; in the first two F1 opens the console")
+      ->type_name("NAME")
+      ->group(group);
+}
 
 inline void AddGameOptions(CLI::App& app, GameOptions& options, Vec2Int& size) {
   app.set_version_flag("--version", "Marvello " MARVELLO_VERSION);
@@ -23,10 +54,7 @@ inline void AddGameOptions(CLI::App& app, GameOptions& options, Vec2Int& size) {
     }
   };
   app.add_option_function<std::string>("--size", readSize, "The window's size (540x960)")->type_name("WxH");
-  app.add_flag("--classic", options.classic, "Play the older board mode")->group("Developer options");
-  app.add_option("--scene", options.scene, "Open an effect scene")
-      ->type_name("NAME")
-      ->group("Developer options");
+  AddDeveloperOptions(app, options);
 }
 
 }  // namespace Tamsel

@@ -5,6 +5,8 @@
 #include "classic/ClassicComponents.h"
 #include "events/core/EventsCoreComponents.h"
 #include "events/features/EventFeatureComponents.h"
+#include "harness/HarnessComponents.h"
+#include "harness/scenes/EffectScenes.h"
 #include "home/HomeComponents.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
@@ -24,6 +26,7 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
   RegisterCollectionComponents(registry);
   RegisterPiggyComponents(registry);
   RegisterQuestComponents(registry);
+  RegisterHarnessComponents(registry);
   registry.Add<GameCoordinator>("GameCoordinator", options, platform);
   return registry;
 }
@@ -36,6 +39,8 @@ Game::Game(const GameOptions& options, const Engine::Options& engine, const Cloc
       _storage(options.SaveFolder()),
       _engine(engine, GameComponents(options, &_platform)) {}
 
-void Game::Start() { _engine.Scenes().Load(0).Detach(); }
+void Game::Start() {
+  (_options.scene.empty() ? _engine.Scenes().Load(0) : EffectScenes::Begin(_options.scene)).Detach();
+}
 
 }  // namespace Tamsel

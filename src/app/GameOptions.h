@@ -2,9 +2,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend/server/CatalogueFolders.h"
+#include "core/config/ConfigurationData.h"
 #include "platform/backend/transport/NetworkConditions.h"
 
 namespace Tamsel {
@@ -21,6 +23,8 @@ struct GameOptions {
   bool classic = false;
   /// An effect scene to open in place of the game.
   std::string scene;
+  /// Stands in for the environment that the configuration names.
+  std::optional<DevelopmentEnvironment> environment;
   /// The line to the backend. The playtest driver keeps hold of it, to cut it.
   std::shared_ptr<NetworkConditions> network = std::make_shared<NetworkConditions>();
 };

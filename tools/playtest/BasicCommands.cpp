@@ -41,6 +41,7 @@ void Key(Playtest& playtest, Arguments& arguments, Json&) {
   std::string key = arguments.Word();
   key.front() = static_cast<char>(std::toupper(key.front()));
   playtest.Send(KeyInput{key});
+  if (playtest.IsRunning()) playtest.Send(KeyInput{.key = key, .released = true});
   playtest.Settle();
 }
 

@@ -8,9 +8,12 @@
 #include "core/notifications/MobileNotificationsSystem.h"
 #include "core/time/FpsTracker.h"
 #include "events/model/EventsSystem.h"
+#include "harness/commands/DeveloperConsole.h"
+#include "harness/scenes/EffectScenes.h"
 #include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/base/Runtime.h"
 #include "platform/engine/AppEnvironment.h"
+#include "platform/engine/scene/SceneLoader.h"
 
 namespace Tamsel {
 
@@ -39,9 +42,18 @@ Task<std::shared_ptr<SystemsContainer>> GameCoordinator::CreateSystemsAsync() {
 
   const auto systems = std::make_shared<SystemsContainer>("MainSystem", EngineLog(), monitor);
   // Creating the other services takes the configuration.
-  co_await systems->Emplace<ResourcesSystem>(systems->Logger()).InitializeAsync();
+  co_await systems->Emplace<ResourcesSystem>(systems->Logger(), _options.environment).InitializeAsync();
   CreateServices({*systems, _options, *_platform, _signIn, _identity, serverProbe});
+  InstallDeveloperConsole(GetSystem<ResourcesSystem>().ConfigurationData().ActiveEnvironment);
   co_return systems;
+}
+
+void GameCoordinator::SystemsInitializeCompleted() {
+  if (EffectScenes::ReplacesGame(_options.scene)) {
+    SceneLoader::Current().Load(_options.scene).Detach();
+  } else {
+    _startup.Run().Detach();
+  }
 }
 
 void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {

@@ -22,7 +22,7 @@ class GameCoordinator : public SystemsCoordinatorBase {
   void OnUpdate() override;
 
   Task<std::shared_ptr<SystemsContainer>> CreateSystemsAsync() override;
-  void SystemsInitializeCompleted() override { _startup.Run().Detach(); }
+  void SystemsInitializeCompleted() override;
   void SystemsInitializeFailed(std::exception_ptr error) override;
   Task<> RetryWhenAsked();
 

@@ -32,6 +32,7 @@ class ConfigurationData {
   /// An absent key keeps its default. Throws on a text that is no such record.
   static ConfigurationData Parse(std::string_view json);
 
+  const Environment& GetEnvironment(DevelopmentEnvironment environment) const;
   const Environment& GetActiveEnvironment() const { return GetEnvironment(ActiveEnvironment); }
   const std::string& GetAndroidApplicationIdentifier(DevelopmentEnvironment environment) const {
     return GetEnvironment(environment).AndroidApplicationIndentifier;
@@ -51,8 +52,6 @@ class ConfigurationData {
   std::string IosStoreUrl;
 
  private:
-  const Environment& GetEnvironment(DevelopmentEnvironment environment) const;
-
   Environment _dev;
   Environment _qa;
   Environment _production;

@@ -20,6 +20,7 @@ Task<> ResourcesSystem::Initialize() {
 void ResourcesSystem::LoadConfigData() {
   if (const auto text = ReadDataAsset("ResourcesData")) {
     _configuration = ConfigurationData::Parse(*text);
+    if (_environment) _configuration->ActiveEnvironment = *_environment;
   } else {
     _logger.Error("Couldn't find ResourcesData file inside the Resources folder");
   }

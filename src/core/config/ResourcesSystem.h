@@ -10,7 +10,9 @@ namespace Ostrel {
 
 class ResourcesSystem : public InitializableSystem {
  public:
-  explicit ResourcesSystem(IAppLogger& logger) : InitializableSystem("ResourcesSystem"), _logger(logger) {}
+  /// `environment` stands in for the configuration's active one.
+  explicit ResourcesSystem(IAppLogger& logger, std::optional<DevelopmentEnvironment> environment = {})
+      : InitializableSystem("ResourcesSystem"), _logger(logger), _environment(environment) {}
 
   bool HasConfiguration() const { return _configuration.has_value(); }
   /// Throws `InvalidOperationError` when none was loaded.
@@ -29,6 +31,7 @@ class ResourcesSystem : public InitializableSystem {
   void LogMissing(const std::string& path) const;
 
   IAppLogger& _logger;
+  std::optional<DevelopmentEnvironment> _environment;
   std::optional<Ostrel::ConfigurationData> _configuration;
 };
 

@@ -86,7 +86,9 @@ Task<> BCERewardAnimation::PlayMultiple(std::vector<RewardData> rewards, bool is
   }
   for (int i = 0; isDouble && i < count; ++i) {
     if (rewards[i].Count <= 0) continue;
-    entry.AppendInterval(kDoubleInterval).AppendCallback([icon = _icons[i]] { icon->Double(); });
+    entry.AppendInterval(kDoubleInterval).AppendCallback([icon = _icons[i]] {
+      if (icon) icon->Double();
+    });
   }
   if (showRewardText) entry.InsertCallback(kTitleDelay, [this] { _textEffect->AnimateCharacters(); });
   return entry;
@@ -117,14 +119,17 @@ Task<> BCERewardAnimation::SendIconsHome(float flightDelay, float fadeShare, flo
   }
   Tweens::Scale(*_textContainer, 0, kTitleSeconds).SetEase(Ease::InBack).SetDelay(titleDelay);
   co_await WhenAll(std::move(flights));
-  if (IsAlive()) _textContainer->SetActive(false);
+  if (IsAlive() && !IsShowingRewards()) _textContainer->SetActive(false);
 }
 
 Task<> BCERewardAnimation::PlayBlockAnimation(RewardData rewardData, bool isDouble) {
   constexpr float kPauseSeconds = 0.3f, kDoublingSeconds = 0.8f;
-  co_await PlayMultiple({std::move(rewardData)}, isDouble, false);
+  const Task<> reveal = PlayMultiple({std::move(rewardData)}, isDouble, false);
+  const Handle<RevealedReward> icon = _icons.front();
+  co_await reveal;
   co_await Delay(kPauseSeconds + (isDouble ? kDoublingSeconds : 0));
-  co_await ClaimMultipleRewards();
+  // A later reveal may have taken its place.
+  if (icon && IsShowingRewards() && _icons.front() == icon) co_await ClaimMultipleRewards();
 }
 
 Task<> BCERewardAnimation::PlayNewReward() {

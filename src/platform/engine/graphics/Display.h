@@ -20,9 +20,10 @@ struct WheelInput {
   Vec2 pixel;
   float steps;
 };
-/// A key going down, named as "A", "1", "Space", "F1", "Return", "Backspace" or "Escape".
+/// A key going down or coming up, named as "A", "1", "Space", "F1", "Return", "Backspace" or "Escape".
 struct KeyInput {
   std::string key;
+  bool released = false;
 };
 struct TextInput {
   std::string text;

@@ -27,7 +27,8 @@ std::optional<DisplayEvent> ToKey(const SDL_KeyboardEvent& event) {
   if (event.repeat && key != SDLK_BACKSPACE) return std::nullopt;
   return KeyInput{SDL_GetKeyName(key == SDLK_KP_ENTER  ? SDLK_RETURN
                                  : key == SDLK_AC_BACK ? SDLK_ESCAPE
-                                                       : key)};
+                                                       : key),
+                  event.type == SDL_KEYUP};
 }
 
 PointerInput ToFinger(Kind kind, const SDL_TouchFingerEvent& event, Vec2 sizeInPixels) {
@@ -55,6 +56,7 @@ std::optional<DisplayEvent> ToDisplayEvent(const SDL_Event& event, Vec2 sizeInPo
     case SDL_FINGERUP:
       return ToFinger(Kind::Up, event.tfinger, sizeInPixels);
     case SDL_KEYDOWN:
+    case SDL_KEYUP:
       return ToKey(event.key);
     case SDL_TEXTINPUT:
       return TextInput{event.text.text};

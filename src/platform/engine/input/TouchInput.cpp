@@ -19,6 +19,10 @@ bool TouchInput::WasKeyPressed(std::string_view key) const {
   return std::ranges::count(_pressedKeys, key) > 0;
 }
 
+bool TouchInput::WasKeyReleased(std::string_view key) const {
+  return std::ranges::count(_releasedKeys, key) > 0;
+}
+
 void TouchInput::Push(const PointerInput& input) {
   const bool lifts = input.kind == Kind::Up || input.kind == Kind::Cancel;
   if (input.kind == Kind::Down) _fingers.insert(input.finger);
@@ -61,10 +65,11 @@ void TouchInput::UpdateTouch() {
 
 void TouchInput::UpdateKeys() {
   _pressedKeys.clear();
+  _releasedKeys.clear();
   for (const auto& input : std::exchange(_typed, {})) {
     if (const auto* key = std::get_if<KeyInput>(&input)) {
-      _pressedKeys.push_back(key->key);
-      OnKey(key->key);
+      (key->released ? _releasedKeys : _pressedKeys).push_back(key->key);
+      if (!key->released) OnKey(key->key);
     } else {
       OnText(std::get<TextInput>(input).text);
     }

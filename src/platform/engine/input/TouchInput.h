@@ -35,6 +35,7 @@ class TouchInput {
 
   /// Whether the key went down in this frame; `KeyInput` has the names.
   bool WasKeyPressed(std::string_view key) const;
+  bool WasKeyReleased(std::string_view key) const;
   Event<const std::string&> OnKey;
   Event<const std::string&> OnText;
 
@@ -55,7 +56,7 @@ class TouchInput {
   std::set<int> _fingers;
   std::optional<PointerInput> _leadingFinger;
   std::optional<Touch> _touch;
-  std::vector<std::string> _pressedKeys;
+  std::vector<std::string> _pressedKeys, _releasedKeys;
   bool _multiTouch = false;
 };
 
