@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/backend/server/CatalogueFolders.h"
 #include "core/config/ConfigurationData.h"
+#include "platform/backend/server/CatalogueFolders.h"
 #include "platform/backend/transport/NetworkConditions.h"
 
 namespace Tamsel {

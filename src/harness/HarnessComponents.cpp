@@ -2,6 +2,7 @@
 
 #include "harness/console/ConsoleInputRow.h"
 #include "harness/console/DebugConsolePackage.h"
+#include "harness/scenes/GameCardAnimTest.h"
 #include "harness/scenes/GameEndAnimationTest.h"
 #include "harness/scenes/GameplayVfxTest.h"
 #include "harness/scenes/JumpingRewardsTest.h"
@@ -16,6 +17,7 @@ namespace Tamsel {
 void RegisterHarnessComponents(ComponentRegistry& registry) {
   registry.Add<ConsoleInputRow>("ConsoleInputRow");
   registry.Add<DebugConsolePackage>("DebugConsolePackage");
+  registry.Add<GameCardAnimTest>("GameCardAnimTest");
   registry.Add<GameEndAnimationTest>("GameEndAnimationTest");
   registry.Add<GameplayVfxTest>("GameplayVfxTest");
   registry.Add<JumpingRewardsTest>("JumpingRewardsTest");

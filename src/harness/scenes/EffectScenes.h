@@ -14,7 +14,7 @@ struct EffectScenes {
   static constexpr auto kNames = std::to_array<std::string_view>(
       {"GameplayVfxTest", "TestObstacleBreakAnimationController", "GameEndAnimationTest",
        "MainMenuAnimationTest", "MainMenuRewardAnimations", "SupernovaMainmenuHit", "JumpingRewardsTest",
-       kSplash});
+       "GameCardAnimTest", kSplash});
   /// The scene that starts the services, by its line in the list of scenes.
   static constexpr int kStartUpScene = 1;
 
