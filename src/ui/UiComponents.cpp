@@ -18,6 +18,7 @@
 #include "ui/shell/TabScreen.h"
 #include "ui/widgets/ButtonSoundPlayer.h"
 #include "ui/widgets/ToggleSwitch.h"
+#include "ui/shell/FirstScreenBackdrop.h"
 
 namespace Tamsel {
 
@@ -44,6 +45,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Add<BottomBarButton>("BottomBarButton");
   registry.Add<ChallengesScreen>("ChallengesScreen");
   registry.Add<CompanySplashSceneController>("CompanySplashSceneController");
+  registry.Add<FirstScreenBackdrop>("FirstScreenBackdrop");
   registry.Add<MainMenuButtomBar>("MainMenuButtomBar");
   registry.Add<MainMenuScreen>("MainMenuScreen");
   registry.Add<SplashScreen>("SplashScreen");

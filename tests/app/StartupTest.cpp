@@ -15,6 +15,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 #include "support/JournalLines.h"
+#include "platform/engine/graphics/DrawList.h"
 
 namespace Tamsel {
 namespace {
@@ -188,6 +189,17 @@ TEST_F(StartupTest, TheLifeNoticesFollowTheLives) {
     EXPECT_THAT(HandedOver("One Life Refilled! \u2764"), SizeIs(1));
     EXPECT_THAT(HandedOver("Full Energy Alert! \u2764"), SizeIs(1));
   }
+}
+
+TEST_F(StartupTest, TheWindowIsNeverBlankOnTheWayToTheFirstLevel) {
+  game.Launch();
+  int blankFrames = 0;
+  do {
+    game.Step();
+    blankFrames += game.GetEngine().Draw().LooksLike(DrawList());
+  } while (Scene() != Constants::JELLY_SCENE_GAMEPLAY && GameTime() < 10);
+  EXPECT_EQ(Scene(), Constants::JELLY_SCENE_GAMEPLAY);
+  EXPECT_EQ(blankFrames, 0);
 }
 
 }  // namespace

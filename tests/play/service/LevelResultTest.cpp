@@ -73,6 +73,16 @@ TEST_F(LevelResultTest, ALossAndAQuitCostOneLifeEachAndEndTheStreak) {
   EXPECT_EQ(Player().level, 15);
 }
 
+TEST_F(LevelResultTest, LosingWithNoLifeLeftToTakeIsNoFailure) {
+  Launch(15, lost);
+  Do({"play"});
+  game.Admin().SetLives(0);
+  AskToLeave();
+  Do({"tap Quit", "tap Close"});
+  EXPECT_EQ(Screen(), kHome);
+  EXPECT_THAT(Texts(), Not(Contains("FULL")));
+}
+
 TEST_F(LevelResultTest, AKillInALevelCostsOneLifeAtTheNextStartOnly) {
   Launch(15, lost);
   Do({"play", "kill"});

@@ -14,6 +14,8 @@
 // The leak checker takes the globals of a graphics driver for leaks once that is unloaded, so it stays
 // loaded.
 extern "C" int dlclose(void*) { return 0; }
+// The system's message bus library leaks a little when SDL finds no bus.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
 #endif
 #endif
 
@@ -44,10 +46,7 @@ class VideoSystem {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("There is no display to open a window on");
   }
   VideoSystem(const VideoSystem&) = delete;
-  ~VideoSystem() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (SDL_WasInit(0) == 0) SDL_Quit();
-  }
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
 SdlWindow OpenWindow(const Display::Options& options) {
