@@ -13,12 +13,12 @@
 #include "ui/screens/ScrollNavigator.h"
 #include "ui/screens/SwitchNavigator.h"
 #include "ui/shell/CompanySplashSceneController.h"
+#include "ui/shell/FirstScreenBackdrop.h"
 #include "ui/shell/MainMenuScreen.h"
 #include "ui/shell/SplashScreen.h"
 #include "ui/shell/TabScreen.h"
 #include "ui/widgets/ButtonSoundPlayer.h"
 #include "ui/widgets/ToggleSwitch.h"
-#include "ui/shell/FirstScreenBackdrop.h"
 
 namespace Tamsel {
 

@@ -9,13 +9,13 @@
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/base/ResourceLoader.h"
 #include "platform/engine/AppEnvironment.h"
+#include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/TemplateLibrary.h"
 #include "platform/sdk/notifications/LocalNotificationCenter.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 #include "support/JournalLines.h"
-#include "platform/engine/graphics/DrawList.h"
 
 namespace Tamsel {
 namespace {

@@ -188,24 +188,27 @@ TEST_F(AnalyticsTest, TheSessionRecordingGetsTheLogOnlyWhileItRecords) {
 }
 
 TEST_F(AnalyticsTest, TheStandardSinkEventsTakeEachSdksOwnForm) {
-  const SinkLevel level{.Level = 3, .AttemptNum = 2, .Type = "main", .Variant = "b", .Moves = 9, .LevelSessionId = "s"};
+  const SinkLevel level{
+      .Level = 3, .AttemptNum = 2, .Type = "main", .Variant = "b", .Moves = 9, .LevelSessionId = "s"};
   for (AnalyticsSinkBase* sink : std::initializer_list<AnalyticsSinkBase*>{&appServices, &telemetry}) {
     Await(sink->LevelCompleteAsync(level, 70, {{"coins", 5}}));
     Await(sink->LevelAbandonAsync(level));
     Await(sink->PowerUpUsedAsync(level, "hammer"));
     Await(sink->RewardedVideoShownAsync({"ad", "shop", "net"}, 3));
   }
-  EXPECT_THAT(Journal(), ElementsAre(
-      R"(AppServices event level_complete {"level":"3","attemptNum":"2","type":"main","isTutorial":"False",)"
-      R"("score":"70","reward":"{\"coins\":5}","variant":"b","moves":"9","levelSessionId":"s"})",
-      R"(AppServices event level_abandon {"level":"3","attemptNum":"2","variant":"b","moves":"9",)"
-      R"("levelSessionId":"s"})",
-      R"(AppServices event powerup_activate {"level":"3","name":"hammer","isTutorial":"False",)"
-      R"("levelSessionId":"s"})",
-      R"(AppServices event rv_show {"id":"ad","placement":"shop","network":"net","level":"3"})",
-      R"(Telemetry progressionComplete main:3:b {"score":70})",
-      R"(Telemetry resourceSink hammer {"amount":1,"itemType":"PowerUp","itemId":"hammer"})",
-      R"(Telemetry adShown rewardedVideo {"network":"net","placement":"shop"})"));
+  EXPECT_THAT(
+      Journal(),
+      ElementsAre(
+          R"(AppServices event level_complete {"level":"3","attemptNum":"2","type":"main","isTutorial":"False",)"
+          R"("score":"70","reward":"{\"coins\":5}","variant":"b","moves":"9","levelSessionId":"s"})",
+          R"(AppServices event level_abandon {"level":"3","attemptNum":"2","variant":"b","moves":"9",)"
+          R"("levelSessionId":"s"})",
+          R"(AppServices event powerup_activate {"level":"3","name":"hammer","isTutorial":"False",)"
+          R"("levelSessionId":"s"})",
+          R"(AppServices event rv_show {"id":"ad","placement":"shop","network":"net","level":"3"})",
+          R"(Telemetry progressionComplete main:3:b {"score":70})",
+          R"(Telemetry resourceSink hammer {"amount":1,"itemType":"PowerUp","itemId":"hammer"})",
+          R"(Telemetry adShown rewardedVideo {"network":"net","placement":"shop"})"));
 }
 
 }  // namespace
