@@ -2,6 +2,8 @@
 #pragma once
 
 #include "classic/CellSketch.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "play/service/BaseGameplaySystem.h"
 #include "support/LevelPlay.h"
 
 namespace Tamsel::Classic {
@@ -38,6 +40,7 @@ struct ClassicPlay : LevelPlay {
     Do({"play"});
   }
   Json Level() { return State()["level"]; }
+  static bool IsTeaching() { return GetSystem<BaseGameplaySystem>().TutorialsHandler().IsTutorialInProgress(); }
   int MovesLeft() { return Level()["movesLeft"]; }
 
   static constexpr int kPlayerLevel = 14;

@@ -8,7 +8,7 @@
 namespace Tamsel::Classic {
 
 namespace {
-constexpr float kLineWorth = 2, kGoalWorth = 3, kBlockGoalWorth = 0.3f;
+constexpr float kLineWorth = 2, kGoalWorth = 10, kBlockGoalWorth = 0.3f;
 /// A line keeps this share of its worth for each cell that is still free.
 constexpr float kSharePerGap = 0.55f;
 constexpr float kBlockedShare = 0.4f, kWalledInCost = 0.8f, kNoise = 0.02f;

@@ -8,6 +8,7 @@
 #include "platform/base/Json.h"
 #include "platform/engine/scene/Stage.h"
 #include "playtest/ClassicBot.h"
+#include "playtest/Sight.h"
 
 namespace Tamsel::ClassicLevel {
 
@@ -45,6 +46,14 @@ Json ReportPiece(const GamePiece* piece) {
     report["content"].push_back("," + block->CurrentToken().ToText() + ",,");
   return report;
 }
+
+/// A booster's tutorial leaves nothing else to touch.
+bool PressTaughtBooster(Playtest& playtest) {
+  const auto buttons = Sight::Buttons(Stage::Current());
+  if (buttons.size() != 1 || !Constants::IsBoosterString(buttons.front().name)) return false;
+  playtest.TapAt(buttons.front().point);
+  return true;
+}
 }  // namespace
 
 Json Report() {
@@ -80,7 +89,7 @@ void Use(Playtest& playtest, const std::string& booster, Vec2Int cell) {
 
 bool PlayBotMove(Playtest& playtest) {
   const GamePiece* piece = ReachablePiece();
-  if (!piece) return false;
+  if (!piece) return PressTaughtBooster(playtest);
   const GameManager& manager = *FindManager();
   const GameBoard& board = manager.Screen().GameBoard();
   // A tutorial lets only some cells take the piece.
