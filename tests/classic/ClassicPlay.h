@@ -40,7 +40,9 @@ struct ClassicPlay : LevelPlay {
     Do({"play"});
   }
   Json Level() { return State()["level"]; }
-  static bool IsTeaching() { return GetSystem<BaseGameplaySystem>().TutorialsHandler().IsTutorialInProgress(); }
+  static bool IsTeaching() {
+    return GetSystem<BaseGameplaySystem>().TutorialsHandler().IsTutorialInProgress();
+  }
   int MovesLeft() { return Level()["movesLeft"]; }
 
   static constexpr int kPlayerLevel = 14;

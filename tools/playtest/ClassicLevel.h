@@ -17,7 +17,8 @@ void Place(Playtest& playtest, Vec2Int anchor);
 /// Presses the booster's button, and drags a filler to the cell.
 void Use(Playtest& playtest, const std::string& booster, Vec2Int cell);
 
-/// Puts the piece where the bot would, or presses the booster that is being taught. False when it can do neither.
+/// Puts the piece where the bot would, or presses the booster that is being taught. False when it can do
+/// neither.
 bool PlayBotMove(Playtest& playtest);
 
 }  // namespace Tamsel::ClassicLevel
