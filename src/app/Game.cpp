@@ -11,6 +11,7 @@
 #include "platform/engine/scene/SceneLoader.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 #include "play/PlayComponents.h"
+#include "tutorials/TutorialComponents.h"
 #include "ui/UiComponents.h"
 
 namespace Tamsel {
@@ -21,6 +22,7 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
   RegisterBoardComponents(registry);
   RegisterPlayComponents(registry);
   RegisterHomeComponents(registry);
+  RegisterTutorialComponents(registry);
   Classic::RegisterClassicComponents(registry);
   RegisterEventsCoreComponents(registry);
   RegisterCollectionComponents(registry);

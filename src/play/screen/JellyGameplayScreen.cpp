@@ -142,6 +142,11 @@ void JellyGameplayScreen::DisableBoosterHighlight() {
   for (Node* button : _boosterButtons->Children()) button->Get<BoosterButton>().Highlight(false, false);
 }
 
+void JellyGameplayScreen::SetBoostersTouchable(bool touchable) {
+  _boosterButtons->SetTouchable(touchable);
+  _preLevelBoosterButtons->SetTouchable(touchable);
+}
+
 void JellyGameplayScreen::SetBoardSpotlight(bool on) {
   if (!_gameManager) return;
   auto& helper = _gameManager->GetGameplayTutorialUIHelper();

@@ -22,6 +22,9 @@ class JellyGameplayScreen : public BaseScreen {
 
   /// Opens that booster's header and lifts its button; closes them when a booster is highlighted already.
   void ToggleBoosterHighlight(const std::string& boosterName);
+  void DisableBoosterHighlight();
+  /// Off, touches pass through the buttons of all boosters.
+  void SetBoostersTouchable(bool touchable);
   // Both ignore an id that has no button. While an in-game button is lifted, no other takes touches.
   void ToggleInGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle);
   void TogglePreGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle);
@@ -44,7 +47,6 @@ class JellyGameplayScreen : public BaseScreen {
   void OnTargetCollected(JellyTargetTypes targetType);
 
   void PrepareSelectedBoosterInfoScreen(BoosterButton& button);
-  void DisableBoosterHighlight();
   void SetBoardSpotlight(bool on);
   Tween FadeDim(float alpha, float seconds);
 

@@ -1,0 +1,53 @@
+#include "tutorials/steps/boosters/PreLevelBoostersTutorialStep1.h"
+
+#include "platform/backend/system/SystemsContainer.h"
+#include "platform/engine/scene/Stage.h"
+#include "platform/engine/tween/Tweens.h"
+#include "play/service/BaseGameplaySystem.h"
+
+namespace Tamsel {
+
+Task<> PreLevelBoostersTutorialStep1::Show(bool) {
+  constexpr float kPopSeconds = 0.3f;
+  _preLevelBoosterPopup = FindOnStage<PreLevelBoosterPopup>();
+  WatchPopup(_preLevelBoosterPopup);
+  size_t index = 0;
+  for (Button* button : _preLevelBoosterPopup->PreLevelBoosterButtons()) {
+    auto& pointer = _tutorialPointers->Child(index++).Get<JellyTutorialPointer>();
+    PointAt(*button, pointer);
+    ListenWhileShown(button->OnClick,
+                     [this, button, &pointer] { OnPreBoosterButtonClicked(*button, pointer); });
+  }
+  _textBox->SetScale(0);
+  co_await Appear(true);
+  co_await Tweens::Scale(*_textBox, 1, kPopSeconds).SetEase(Ease::OutBack);
+}
+
+void PreLevelBoostersTutorialStep1::PointAt(Button& button, JellyTutorialPointer& pointer) {
+  constexpr Sorting kAboveLayer{SortingLayer::Popups, 13};
+  constexpr float kBounce = 44;
+  const Rect bounds = button.GetNode().WorldRect();
+  Lift(button.GetNode(), kAboveLayer);
+  pointer.PlayArrowJumpingAnimation(bounds.At({0.5f, 0}) - Vec2(0, kBounce), kBounce, true);
+}
+
+void PreLevelBoostersTutorialStep1::OnPreBoosterButtonClicked(Button& button, JellyTutorialPointer& pointer) {
+  // Behind the layer it cannot be switched off again.
+  button.GetNode().SetSorting(std::nullopt);
+  pointer.HideArrowJumpingAnimation();
+  if (++_boostersClicked != _tutorialPointers->ChildCount()) return;
+  PointAt(_preLevelBoosterPopup->PlayButton(), *_playPointer);
+  ListenWhileShown(_preLevelBoosterPopup->PlayButton().OnClick, [this] { OnPlayButtonClicked(); });
+}
+
+void PreLevelBoostersTutorialStep1::OnPlayButtonClicked() {
+  constexpr float kShrinkSeconds = 0.2f;
+  // From here on the level is the host, and abandons the tutorial if it cannot start.
+  Release();
+  CompleteOn(GetSystem<BaseGameplaySystem>().OnLevelStart);
+  GetNode().SetTouchable(false);
+  Tweens::Scale(*_textBox, 0, kShrinkSeconds);
+  ToggleCanvasOpacity(0, true).Detach();
+}
+
+}  // namespace Tamsel
