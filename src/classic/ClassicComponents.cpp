@@ -21,6 +21,8 @@
 #include "classic/popups/OutOfMovesPopup.h"
 #include "classic/popups/WinLosePopup.h"
 #include "classic/screen/GameplayScreen.h"
+#include "classic/tutorials/ClickBoostergameplayStep.h"
+#include "classic/tutorials/PlacePieceGameplayStep.h"
 
 namespace Tamsel::Classic {
 
@@ -67,6 +69,11 @@ void RegisterLevel(ComponentRegistry& registry) {
   registry.Add<SpawnerManager>("SpawnerManager");
 }
 
+void RegisterTutorialSteps(ComponentRegistry& registry) {
+  registry.Add<ClickBoostergameplayStep>("ClickBoostergameplayStep");
+  registry.Add<PlacePieceGameplayStep>("PlacePieceGameplayStep");
+}
+
 void RegisterPopups(ComponentRegistry& registry) {
   registry.Add<BuyBoosterPopup>("BuyBoosterPopup");
   registry.Add<NoLivesPopup>("NoLivesPopup");
@@ -81,6 +88,7 @@ void RegisterClassicComponents(ComponentRegistry& registry) {
   RegisterBoard(registry);
   RegisterItems(registry);
   RegisterLevel(registry);
+  RegisterTutorialSteps(registry);
   RegisterPopups(registry);
 }
 

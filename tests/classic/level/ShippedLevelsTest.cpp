@@ -15,6 +15,7 @@ TEST_P(ShippedClassicLevelTest, TheBotPassesItsTutorialAndWinsOnSomeSeed) {
     game.Admin().SetLevel(GetParam());
     for (const char* command : {"set events off", "launch", "play"}) game.Run(command);
     ASSERT_EQ(std::ssize(LevelData::ReadShippedTexts()), kLevelCount);
+    EXPECT_EQ(ClassicPlay::IsTeaching(), GetParam() < kLevelCount);
 
     const bool won = game.Run("autoplay")["won"];
     EXPECT_THAT(game.Errors(), testing::IsEmpty());
