@@ -12,6 +12,9 @@
 #include "tutorials/steps/boosters/JellyUseBoosterStep.h"
 #include "tutorials/steps/boosters/PreLevelBoosterTutorialStep6.h"
 #include "tutorials/steps/boosters/PreLevelBoostersTutorialStep1.h"
+#include "tutorials/steps/events/BCEventTutorialStep1.h"
+#include "tutorials/steps/events/JellyPassTutorialSteps.h"
+#include "tutorials/steps/events/LotusQuestTutorialStep.h"
 
 namespace Tamsel {
 
@@ -27,6 +30,15 @@ void RegisterTutorialComponents(ComponentRegistry& registry) {
   registry.Add<JellyUseBoosterStep>("JellyUseBoosterStep");
   registry.Add<PreLevelBoosterTutorialStep6>("PreLevelBoosterTutorialStep6");
   registry.Add<PreLevelBoostersTutorialStep1>("PreLevelBoostersTutorialStep1");
+  registry.Add<BCEventTutorialStep1>("BCEventTutorialStep1");
+  registry.Add<JellyPassTutorialStep1>("JellyPassTutorialStep1");
+  registry.Add<JellyPassTutorialStep2>("JellyPassTutorialStep2");
+  registry.Add<JellyPassTutorialStep3>("JellyPassTutorialStep3");
+  registry.Add<JellyPassTutorialStep4>("JellyPassTutorialStep4");
+  using Topic = LotusQuestTutorialStep::Topic;
+  registry.Add<LotusQuestTutorialStep>("LotusQuestTutorialStep1", Topic::Players);
+  registry.Add<LotusQuestTutorialStep>("LotusQuestTutorialStep2", Topic::Stones);
+  registry.Add<LotusQuestTutorialStep>("LotusQuestTutorialStep3", Topic::Prize);
 }
 
 }  // namespace Tamsel

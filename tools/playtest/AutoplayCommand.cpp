@@ -5,6 +5,7 @@
 #include "playtest/Command.h"
 #include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
+#include "playtest/TutorialGuide.h"
 
 namespace Tamsel {
 
@@ -36,7 +37,7 @@ bool DeclineOffer(Playtest& playtest) {
 }
 
 /// What a player may have to do next, the most pressing first. Each gives false when it does not apply.
-constexpr std::array kActions{DeclineOffer, JellyLevel::PlayBotMove, ClassicLevel::PlayBotMove};
+constexpr std::array kActions{TutorialGuide::FollowTutorial, DeclineOffer, JellyLevel::PlayBotMove, ClassicLevel::PlayBotMove};
 
 void Autoplay(Playtest& playtest, Arguments&, Json& answer) {
   if (!playtest.IsLaunched() || ReportState(playtest)["level"].is_null())

@@ -6,6 +6,7 @@
 #include "platform/engine/scene/SceneLoader.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
+#include "playtest/TutorialGuide.h"
 
 namespace Tamsel {
 
@@ -49,6 +50,7 @@ void GoHome(Playtest& playtest, Arguments&, Json&) {
   for (int step = 0; step < kMaxSteps; ++step) {
     playtest.Settle();
     if (!playtest.IsRunning()) break;
+    if (TutorialGuide::FollowTutorial(playtest)) continue;
     if (IsHomeIdle()) return;
     if (const auto next = NextButton(playtest.GetEngine())) {
       playtest.TapAt(next->point);

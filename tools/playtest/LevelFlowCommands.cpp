@@ -8,12 +8,13 @@
 #include "play/catalogue/LevelCatalogue.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
+#include "playtest/TutorialGuide.h"
 
 namespace Tamsel {
 
 namespace {
 
-constexpr int kMaxTapsToLevel = 20;
+constexpr int kMaxTapsToLevel = 40;
 
 /// Publishes a newer set of levels, as live operations would, in which every level is the file's.
 void LevelFile(Playtest& playtest, Arguments& arguments, Json&) {
@@ -44,7 +45,7 @@ bool IsOnBoard(const Playtest& playtest) {
          Sight::Popups().empty();
 }
 
-/// Play where there is one; else whatever closes a popup; else the one thing that a tutorial leaves to tap.
+/// Play where there is one; else whatever closes a popup; else the frontmost button.
 std::string NextButton(const Stage& stage) {
   if (std::ranges::count(Sight::Popups(), "GeneralLayoutPopup"))
     throw InvalidOperationError("An offer or a result is in the way.");
@@ -60,7 +61,11 @@ void Play(Playtest& playtest, Arguments&, Json&) {
   playtest.Settle();
   for (int taps = 0; !IsOnBoard(playtest); ++taps) {
     if (taps == kMaxTapsToLevel) throw InvalidOperationError("No level starts.");
-    playtest.Tap(NextButton(playtest.GetEngine().GetStage()));
+    if (TutorialGuide::FollowTutorial(playtest)) {
+      playtest.Settle();
+    } else {
+      playtest.Tap(NextButton(playtest.GetEngine().GetStage()));
+    }
   }
 }
 

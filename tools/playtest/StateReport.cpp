@@ -6,6 +6,7 @@
 #include "playtest/Command.h"
 #include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
+#include "playtest/TutorialGuide.h"
 
 namespace Tamsel {
 
@@ -15,6 +16,7 @@ void ReportStage(const Engine& engine, Json& state) {
   state["scene"] = engine.Scenes().ActiveName();
   if (const auto screen = Sight::Screen(); !screen.empty()) state["screen"] = screen;
   state["popups"] = Sight::Popups();
+  if (const auto tutorial = TutorialGuide::Current(); !tutorial.empty()) state["tutorial"] = tutorial;
   state["texts"] = Sight::Texts(stage);
   for (const auto& button : Sight::Buttons(stage)) state["buttons"].push_back(button.name);
   state["level"] = JellyLevel::Report();

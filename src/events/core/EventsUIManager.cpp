@@ -94,6 +94,7 @@ Task<> EventsUIManager::AttemptShowEventPopups() {
   using enum LiveEventId;
   if (StartTutorialOf(block_collection_event)) _attemptShowEventPopupFlags.erase(block_collection_event);
   if (IsUntouched(block_collection_event)) co_await ShowPopupOnce(block_collection_event);
+  if (Tutorials().IsTutorialInProgress()) co_return;
   if (IsQuestJoinable()) co_await ShowPopupOnce(jelly_quest_event);
   StartTutorialOf(free_game_pass_event);
   if (IsUntouched(piggy_party_event) && !Tutorials().IsTutorialInProgress()) {

@@ -1,0 +1,60 @@
+#include "playtest/TutorialGuide.h"
+
+#include "core/Constants.h"
+#include "play/level/JellyGameManager.h"
+#include "playtest/ClassicLevel.h"
+#include "playtest/JellyLevel.h"
+#include "playtest/Sight.h"
+#include "tutorials/TutorialsHandler.h"
+
+namespace Tamsel::TutorialGuide {
+
+namespace {
+/// The first cell that still takes touches; none while all do.
+std::optional<Vec2Int> OnlyOpenCell(const JellyGameBoard& board) {
+  std::optional<Vec2Int> open;
+  bool isRestricted = false;
+  for (int x = 0; x < board.BoardSize().x; ++x) {
+    for (int y = 0; y < board.BoardSize().y; ++y) {
+      const bool takesTouches = board.Cell({x, y}).IsInteractable();
+      isRestricted |= !takesTouches;
+      if (takesTouches && !open) open = Vec2Int(x, y);
+    }
+  }
+  return isRestricted ? open : std::nullopt;
+}
+
+void PlayOpenCell(Playtest& playtest, const JellyGameManager& manager, Vec2Int cell) {
+  const JellyGameBoard& board = manager.GameBoard();
+  if (manager.InputController().ActiveBooster().empty() && !board.HoldsFireworks(cell)) {
+    return JellyLevel::Drop(playtest, cell.x);
+  }
+  playtest.TapAt(board.Cell(cell).GetNode().WorldPosition());
+}
+
+/// A step that wants a tap covers every other button.
+bool TapFrontmostButton(Playtest& playtest) {
+  const auto buttons = Sight::Buttons(playtest.GetEngine().GetStage());
+  if (!buttons.empty()) playtest.TapAt(buttons.back().point);
+  return !buttons.empty();
+}
+}  // namespace
+
+std::string Current() {
+  const auto* handler = FindOnStage<TutorialsHandler>();
+  return handler ? handler->CurrentTutorialId() : "";
+}
+
+bool FollowTutorial(Playtest& playtest) {
+  if (Current().empty()) return false;
+  // The classic bot keeps to the cells that a step leaves open.
+  if (ClassicLevel::PlayBotMove(playtest)) return true;
+  const auto* manager = JellyLevel::TakesInput() ? FindOnStage<JellyGameManager>() : nullptr;
+  const auto cell = manager ? OnlyOpenCell(manager->GameBoard()) : std::nullopt;
+  if (!cell) return TapFrontmostButton(playtest);
+  const bool isMenuOpen = !Sight::Popups().empty() || Sight::FindButton(Stage::Current(), "Leave");
+  if (!isMenuOpen) PlayOpenCell(playtest, *manager, *cell);
+  return !isMenuOpen;
+}
+
+}  // namespace Tamsel::TutorialGuide
