@@ -1,0 +1,147 @@
+#include "tutorials/TutorialPlay.h"
+
+namespace Tamsel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using LevelTutorialsTest = TutorialPlay;
+
+TEST_F(LevelTutorialsTest, AWrongColumnOrAnotherSettleNeitherCostsAMoveNorEndsTheStep) {
+  Enter(1);
+  const int moves = MovesLeft();
+  Do({"drop 4"});
+  Manager().OnBoardStateUpdateCompleted();
+  EXPECT_EQ(MovesLeft(), moves);
+  EXPECT_EQ(Handler().CurrentStep(), 0);
+
+  Do({"drop 1"});
+  EXPECT_EQ(MovesLeft(), moves - 1);
+  Finish();
+  EXPECT_THAT(Reported("tutorialStepCompleted", "stepId"), ElementsAre("0", "1", "2", "3"));
+  EXPECT_THAT(Reported("tutorialCompleted", "id"), ElementsAre("MainMechanics"));
+}
+
+TEST_F(LevelTutorialsTest, LeavingTheLevelAbandonsItsTutorialAndItsLimits) {
+  Enter(7);
+  PassStep();
+  EXPECT_FALSE(CanTap("booster_hammer"));
+  AskToLeave();
+  Do({"tap Quit", "home"});
+  EXPECT_EQ(Running(), "");
+  EXPECT_THAT(Reported("tutorialCompleted", "id"), IsEmpty());
+
+  Do({"play"});
+  EXPECT_EQ(Running(), "Button");
+  Finish();
+  EXPECT_TRUE(CanTap("booster_hammer"));
+}
+
+TEST_F(LevelTutorialsTest, AbandoningAtAnyMomentOfAStepLeavesTheBoardPlayable) {
+  Enter(2);
+  for (const float seconds : {0.f, 0.1f, 1.f}) {
+    for (const char* id : {"Regrowth", "Hammer", "Watermelon"}) {
+      Handler().AbandonTutorial();
+      const Task<> run = Handler().RunTutorial(id);
+      game.Wait(seconds);
+      Handler().AbandonTutorial();
+      EXPECT_FALSE(Handler().IsCurrentTutorialBoosterTutorial());
+      game.Await(run);
+    }
+  }
+  const int moves = MovesLeft();
+  Do({"drop 5"});
+  EXPECT_EQ(MovesLeft(), moves - 1);
+  EXPECT_THAT(Reported("tutorialCompleted", "id"), IsEmpty());
+}
+
+TEST_F(LevelTutorialsTest, AStepThatFailsIsUndoneAndNotReportedAsCompleted) {
+  expectedErrors = {"Error running tutorial: "};
+  UseLevel(endless);
+  Enter(kHammerLevel);
+  Do({"tap booster_hammer"});
+  EXPECT_THAT(game.Errors(), testing::SizeIs(1));
+  EXPECT_EQ(Running(), "");
+  Do({"drop 5"});
+  EXPECT_EQ(MovesLeft(), endless.moves - 1);
+  EXPECT_THAT(Reported("tutorialCompleted", "id"), IsEmpty());
+}
+
+TEST_F(LevelTutorialsTest, TheTaughtBoosterHitsOnlyItsTargetAndOnlyThatUseIsFree) {
+  Enter(kHammerLevel);
+  const auto stock = Player().items.at("booster_hammer");
+  const Json cells = Level()["cells"];
+  TapWithoutSettling("booster_hammer");
+  game.TapAt(PointOf(2, 0));
+  game.Settle();
+  game.TapAt(PointOf(2, 0));
+  game.Settle();
+  EXPECT_EQ(Level()["cells"], cells);
+
+  Finish();
+  EXPECT_NE(Level()["cells"], cells);
+  EXPECT_FALSE(CanTap("booster_glove"));
+  Do({"use booster_hammer 2 0", "home"});
+  EXPECT_EQ(Player().items.at("booster_hammer"), stock - 1);
+}
+
+TEST_F(LevelTutorialsTest, ThePreLevelTutorialWaitsForTheStockAndGoesWithItsPopup) {
+  Do({"set level 17", "set events off", "set item pre_level_booster_bomb 0", "launch", "tap PlayButton"});
+  EXPECT_EQ(Running(), "");
+  Do({"quit", "set item pre_level_booster_bomb 1", "launch", "tap PlayButton", "tap Bomb"});
+  EXPECT_EQ(Running(), "PreLevelBoosters");
+  EXPECT_FALSE(CanTap("Bomb") || CanTap("Play") || CanTap("Close"));
+
+  Stage::Current().Root().At("PreLevelBoosterPopup/Close").Get<Button>().OnClick();
+  game.Settle();
+  EXPECT_EQ(Running(), "");
+  Do({"play"});
+  Finish();
+  EXPECT_TRUE(IsCompleted("PreLevelBoosters"));
+  EXPECT_EQ(Player().items.at("pre_level_booster_bomb"), 1);
+}
+
+TEST_F(LevelTutorialsTest, AFinishedTutorialStaysAwayWhenTheBackendMissedIt) {
+  expectedErrors = {"Could not update the Regrowth tutorial step to "};
+  Enter(2);
+  Do({"network off"});
+  Finish();
+  Handler().RunTutorial("Regrowth").Detach();
+  EXPECT_EQ(Running(), "");
+}
+
+TEST_F(LevelTutorialsTest, ADefinitionThatDoesNotFitStartsNothing) {
+  Do({"set level 3", "launch"});
+  auto& records = const_cast<std::vector<TutorialRecord>&>(GetSystem<TutorialProgressService>().GetAllTutorials());
+  records[0].Max = 99;
+  records[1].AdditionalProperties["numeric_id"] = "two";
+  records[2].Id = "Unlisted";
+  for (const std::string& id : {records[0].Id, records[1].Id, records[2].Id, std::string("Undefined")}) {
+    EXPECT_ANY_THROW(Handler().RunTutorial(id).Result()) << id;
+    EXPECT_EQ(Running(), "") << id;
+  }
+}
+
+/// One level for each kind of step; scripts/journey plays them all.
+struct KilledTutorialTest : TutorialPlay, testing::WithParamInterface<int> {};
+
+TEST_P(KilledTutorialTest, StartsOverAfterAKillAtAnyStepAndNeverOnceFinished) {
+  Enter(GetParam());
+  const std::string id = Running();
+  for (int steps = 0; !IsCompleted(id); ++steps) {
+    ASSERT_EQ(Running(), id);
+    ASSERT_EQ(Handler().CurrentStep(), 0);
+    for (int step = 0; step < steps; ++step) PassStep();
+    Do({"kill", "set lives 5"});
+    Relaunch();
+  }
+  EXPECT_EQ(Running(), "");
+  const int moves = MovesLeft();
+  Do({"drop 0"});
+  EXPECT_EQ(MovesLeft(), moves - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, KilledTutorialTest, testing::Values(1, 5, 14, 17));
+
+}  // namespace
+}  // namespace Tamsel
