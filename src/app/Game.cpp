@@ -29,6 +29,8 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
   RegisterPiggyComponents(registry);
   RegisterQuestComponents(registry);
   RegisterHarnessComponents(registry);
+  RegisterPassComponents(registry);
+  RegisterLeagueComponents(registry);
   registry.Add<GameCoordinator>("GameCoordinator", options, platform);
   return registry;
 }

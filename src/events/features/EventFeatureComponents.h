@@ -12,3 +12,6 @@ void RegisterCollectionComponents(ComponentRegistry& registry);
 void RegisterPiggyComponents(ComponentRegistry& registry);
 void RegisterQuestComponents(ComponentRegistry& registry);
 }  // namespace Tamsel
+void RegisterPassComponents(ComponentRegistry& registry);
+void RegisterLeagueComponents(ComponentRegistry& registry);
+}

@@ -40,10 +40,6 @@ std::string FirstChestAmong(const Items& items, Projection idOf) {
   return chest == items.end() ? "" : std::invoke(idOf, *chest);
 }
 
-Task<IdMap<GrantedRewardList>> ConsumeOne(const std::string& itemId) {
-  return GetSystem<InventoryService>().ConsumeItemsAsync({{itemId, 1}});
-}
-
 }  // namespace
 
 Task<> RefreshSystems(std::vector<GrantedReward> claimedRewards) {
@@ -70,7 +66,7 @@ Task<> ClaimedRewardsFlow::OpenLeftoverChests() {
         FirstChestAmong(GetSystem<InventoryService>().Items(), &InventoryItemRecord::Id);
     if (chestId.empty()) break;
     // Opened before it is shown, so that a player without a connection is not teased at every visit.
-    const Task<Contents> opening = Consume(chestId);
+    const Task<Contents> opening = OpenChests({{chestId, 1}});
     if (!co_await opening) break;
     co_await WithPopup([=, this](ClaimPopup popup) { return ShowChest(popup, chestId, opening); });
   }
@@ -97,7 +93,7 @@ Task<> ClaimedRewardsFlow::ShowOn(ClaimPopup popup, std::vector<GrantedReward> c
 
   for (const GrantedReward& reward : claimedRewards) {
     const std::string chestId = FirstChestAmong(reward.Items, &IdMap<int64_t>::Entry::first);
-    if (!chestId.empty()) co_await ShowChest(popup, chestId, Consume(chestId));
+    if (!chestId.empty()) co_await ShowChest(popup, chestId, OpenChests({{chestId, 1}}));
   }
 }
 
@@ -112,13 +108,13 @@ Task<> ClaimedRewardsFlow::ShowChest(ClaimPopup popup, std::string chestId, Task
   if (contents) co_await Show(*contents);
 }
 
-Task<ClaimedRewardsFlow::Contents> ClaimedRewardsFlow::Consume(std::string chestId) {
-  std::optional<Task<IdMap<GrantedRewardList>>> lastTry;
-  const auto send = [&]() -> Task<> { return lastTry.emplace(ConsumeOne(chestId)); };
-  if (co_await RetryOnNetworkError(&EngineLog(), "open a chest", send)) co_return std::nullopt;
+Task<std::optional<std::vector<GrantedReward>>> OpenChests(std::map<std::string, int64_t> chests) {
+  const auto opening = AnswerWithRetries<IdMap<GrantedRewardList>>(
+      &EngineLog(), "open a chest", [chests] { return GetSystem<InventoryService>().ConsumeItemsAsync(chests); });
+  if (co_await ErrorOf(opening)) co_return std::nullopt;
 
   std::vector<GrantedReward> contents;
-  for (const auto& [id, list] : lastTry->Result()) {
+  for (const auto& [id, list] : opening.Result()) {
     contents.insert(contents.end(), list.Rewards.begin(), list.Rewards.end());
   }
   co_return contents;

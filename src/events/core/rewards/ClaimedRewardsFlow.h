@@ -8,6 +8,9 @@ namespace Tamsel {
 /// Refreshes the wallet, the inventory and the energies, as far as the rewards concern them. Never fails.
 Task<> RefreshSystems(std::vector<GrantedReward> claimedRewards);
 
+/// Opens that many of each chest on the backend and gives what they held; none when that failed.
+Task<std::optional<std::vector<GrantedReward>>> OpenChests(std::map<std::string, int64_t> chests);
+
 class ClaimedRewardsFlow : public Component {
  public:
   /// Also refreshes the counters. A chest that the backend cannot open stays in the inventory.
@@ -24,7 +27,6 @@ class ClaimedRewardsFlow : public Component {
   Task<> ShowChest(ClaimPopup popup, std::string chestId, Task<Contents> opening);
   /// Runs `flow` with a popup of its own.
   Task<> WithPopup(std::function<Task<>(ClaimPopup)> flow);
-  static Task<Contents> Consume(std::string chestId);
 
   int _flowsRunning = 0;
 };

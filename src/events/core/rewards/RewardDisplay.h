@@ -30,6 +30,10 @@ struct RewardDisplay {
   int Count = 0;
 
   bool IsChest() const { return IsChestId(Name); }
+  /// The picture for a cell of a list.
+  const Ostrel::Sprite* CellSprite() const {
+    return Name.find("booster") != std::string::npos ? LowQualitySprite : Sprite;
+  }
   /// The description, with the duration filled in.
   std::string InfoText() const;
 };

@@ -17,9 +17,8 @@ void RewardLadderStage::Initialize(const SubAchievementRecord& stage, Place plac
 }
 
 void RewardLadderStage::ShowReward(const RewardDisplay& reward) {
-  const bool isBooster = reward.Name.find("booster") != std::string::npos;
   _reward
-      ->SetRewardIcon({isBooster ? reward.LowQualitySprite : reward.Sprite, reward.DisplayText, reward.Size})
+      ->SetRewardIcon({reward.CellSprite(), reward.DisplayText, reward.Size})
       .Detach();
   Listen(_rewardButton->OnClick, [this, text = reward.InfoText()] { _infoBubble->Show(text); });
 }

@@ -1,6 +1,9 @@
 #include "events/model/league/AbstractLeaderboardEvent.h"
 
+#include "core/ServerRetry.h"
 #include "events/model/EventProperties.h"
+#include "platform/backend/BackendErrors.h"
+#include "platform/base/Runtime.h"
 #include "events/model/UpdateEventRequest.h"
 #include "platform/backend/client/BackendService.h"
 #include "platform/backend/services/EventLeaderboardService.h"
@@ -44,7 +47,7 @@ Task<bool> AbstractLeaderboardEvent::AttemptRoll() {
     _logger.Error("Event is not joinable, current state: {0}", NameOf(EventState()));
     co_return false;
   }
-  co_await Adopt(_eventLeaderboardsSystem.RollAsync(NameOf(_eventId)));
+  co_await Write("join a leaderboard event", &EventLeaderboardService::RollAsync);
   co_return true;
 }
 
@@ -53,7 +56,7 @@ Task<bool> AbstractLeaderboardEvent::ClaimAsync() {
     _logger.Error("Event is not claimable, current state: {0}", NameOf(EventState()));
     co_return false;
   }
-  co_await Adopt(_eventLeaderboardsSystem.ClaimAsync(NameOf(_eventId)));
+  co_await Write("claim a leaderboard event", &EventLeaderboardService::ClaimAsync);
   co_return true;
 }
 
@@ -61,8 +64,25 @@ Task<> AbstractLeaderboardEvent::SubmitScoreAsync(const UpdateLeaderboardRequest
   return Adopt(_eventLeaderboardsSystem.UpdateAsync(NameOf(_eventId), request.MultiplierModifier));
 }
 
+Task<> AbstractLeaderboardEvent::Write(std::string what, Call call) {
+  return Adopt(AnswerWithRetries<EventLeaderboardState>(
+      &_logger, std::move(what), [this, call] { return (_eventLeaderboardsSystem.*call)(NameOf(_eventId)); }));
+}
+
+// Past the last level nothing can be played without a current record, so this waits the network out.
 Task<> AbstractLeaderboardEvent::RefreshAsync() {
-  return WithNetworkRetries([this] { return Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId))); });
+  constexpr int kTriesAtOnce = 5;
+  constexpr float kPauseSeconds = 5;
+  if (std::exchange(_isRefreshing, true)) co_return;
+  std::exception_ptr error;
+  for (int tries = 1;; ++tries) {
+    error = co_await ErrorOf(Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId))));
+    if (!error || !IsNetworkError(error)) break;
+    if (tries == kTriesAtOnce) _logger.Warn("Waiting for the network to refresh {0}", NameOf(_eventId));
+    if (tries >= kTriesAtOnce) co_await IdleDelay(kPauseSeconds);
+  }
+  _isRefreshing = false;
+  if (error) _logger.Error("Failed to refresh {0}, error: {1}", NameOf(_eventId), Describe(error));
 }
 
 Task<> AbstractLeaderboardEvent::Adopt(Task<EventLeaderboardState> answer) {

@@ -48,6 +48,9 @@ class AbstractLeaderboardEvent : public IGameplayEvent,
   Task<> SubmitScoreAsync(const UpdateLeaderboardRequest& request);
 
  private:
+  using Call = Task<EventLeaderboardState> (EventLeaderboardService::*)(std::string id);
+
+  Task<> Write(std::string what, Call call);
   Task<> RefreshAsync();
   Task<> Adopt(Task<EventLeaderboardState> answer);
   void SetupTimer();
@@ -57,6 +60,7 @@ class AbstractLeaderboardEvent : public IGameplayEvent,
   IAppLogger& _logger;
   std::optional<EventLeaderboardState> _currentEvent;
   int _currentPlayerLevel = 0;
+  bool _isRefreshing = false;
   EventCountdowns _countdowns;
 };
 

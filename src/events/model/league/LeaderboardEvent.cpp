@@ -21,9 +21,11 @@ int CurrentRound() {
 
 Task<bool> LeaderboardEvent::AttemptRoll() {
   if (!co_await AbstractLeaderboardEvent::AttemptRoll()) co_return false;
-  if (CurrentRound() != kFirstRound)
-    co_await GetSystem<StatsService>().UpdateStatsAsync(
-        {{Constants::CURRENT_ROUND, kFirstRound, StatOperator::Set}});
+  if (CurrentRound() != kFirstRound) {
+    co_await Constants::UpdateServerAsync("restart the rounds", [] {
+      return GetSystem<StatsService>().UpdateStatsAsync({{Constants::CURRENT_ROUND, kFirstRound, StatOperator::Set}});
+    });
+  }
   if (auto* analytics = FindSystem<CustomAnalyticsSystem>())
     analytics->VovidiVareruzEnter(CurrentRound(), "_");
   co_return true;

@@ -1,0 +1,40 @@
+// The season pass on the home screen: the free track's bar, the gift of the first stage, and the rewards that
+// were left unclaimed when the season ended.
+#pragma once
+
+#include <set>
+
+#include "events/core/bars/JumpingGoalBar.h"
+#include "events/core/handlers/StageBasedEventUIHandler.h"
+
+namespace Tamsel {
+
+using JellyPassEventBar = JumpingGoalBar;
+
+class JellyPassEventUIHandler : public StageBasedEventUIHandler {
+ public:
+  LiveEventId EventId() const override { return LiveEventId::free_game_pass_event; }
+  void Initialize() override;
+  Task<> OnShown(std::shared_ptr<IEventProgression> progression) override;
+  /// Does nothing unless both tracks are running.
+  Task<> ShowJellyPassPopup();
+
+ protected:
+  void OnNext() override;
+  Task<> PlayProgressEarnedAnimation(int count, int multiplier) override;
+
+ private:
+  /// Fills the current stage of both tracks if it is a gift.
+  Task<> AutoGrant();
+  Task<> ClaimExpiredStages();
+  void RememberCompletedStages(const IEventProgression* progression);
+  /// Null without a premium track.
+  const AchievementRecord* PremiumTrack() const;
+
+  const AbstractAchievementEvent* _premiumAchievementEvent = nullptr;
+  /// The free stages that levels have filled since the popup was last open.
+  std::set<std::string> _completedStages;
+  Task<> _autoGrant;
+};
+
+}  // namespace Tamsel
