@@ -11,7 +11,6 @@ namespace Tamsel {
 void RegisterCollectionComponents(ComponentRegistry& registry);
 void RegisterPiggyComponents(ComponentRegistry& registry);
 void RegisterQuestComponents(ComponentRegistry& registry);
-}  // namespace Tamsel
 void RegisterPassComponents(ComponentRegistry& registry);
 void RegisterLeagueComponents(ComponentRegistry& registry);
-}
+}  // namespace Tamsel

@@ -109,8 +109,9 @@ Task<> ClaimedRewardsFlow::ShowChest(ClaimPopup popup, std::string chestId, Task
 }
 
 Task<std::optional<std::vector<GrantedReward>>> OpenChests(std::map<std::string, int64_t> chests) {
-  const auto opening = AnswerWithRetries<IdMap<GrantedRewardList>>(
-      &EngineLog(), "open a chest", [chests] { return GetSystem<InventoryService>().ConsumeItemsAsync(chests); });
+  const auto opening = AnswerWithRetries<IdMap<GrantedRewardList>>(&EngineLog(), "open a chest", [chests] {
+    return GetSystem<InventoryService>().ConsumeItemsAsync(chests);
+  });
   if (co_await ErrorOf(opening)) co_return std::nullopt;
 
   std::vector<GrantedReward> contents;

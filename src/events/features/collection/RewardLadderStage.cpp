@@ -17,9 +17,7 @@ void RewardLadderStage::Initialize(const SubAchievementRecord& stage, Place plac
 }
 
 void RewardLadderStage::ShowReward(const RewardDisplay& reward) {
-  _reward
-      ->SetRewardIcon({reward.CellSprite(), reward.DisplayText, reward.Size})
-      .Detach();
+  _reward->SetRewardIcon({reward.CellSprite(), reward.DisplayText, reward.Size}).Detach();
   Listen(_rewardButton->OnClick, [this, text = reward.InfoText()] { _infoBubble->Show(text); });
 }
 

@@ -1,9 +1,9 @@
 #include "events/features/EventFeatureComponents.h"
-#include "events/features/league/VovidiVareruzUIHandler.h"
 #include "events/features/league/JoinVovidiVareruzPopup.h"
 #include "events/features/league/VovidiVareruzClaimPopup.h"
 #include "events/features/league/VovidiVareruzInfoPopup.h"
 #include "events/features/league/VovidiVareruzLeaderboardItem.h"
+#include "events/features/league/VovidiVareruzUIHandler.h"
 #include "platform/engine/templates/ComponentRegistry.h"
 
 namespace Tamsel {

@@ -32,7 +32,8 @@ Task<> VovidiVareruzUIHandler::SetEventIconState(std::shared_ptr<IEventProgressi
     _timerText->SetText(FormatTimeLeftOnBar(0));
     co_await ShowEventPopup(false);
   } else if (progression && _vovidiVareruz->IsEventInProgress()) {
-    co_await PlayJumpingRewards(JumpingRewardIcon::Crown, progression->TotalCount, progression->CountMultiplier);
+    co_await PlayJumpingRewards(JumpingRewardIcon::Crown, progression->TotalCount,
+                                progression->CountMultiplier);
   }
   if (auto* home = FindOnStage<IHomeScreen>(Search::IncludeInactive)) home->RefreshHomeScreenBackground();
 }

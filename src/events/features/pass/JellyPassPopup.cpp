@@ -58,13 +58,13 @@ void JellyPassPopup::SetupStages() {
 
   for (int i = 0; i < rows; ++i) {
     auto& row = _scrollRect->Content().Instantiate<JellyPassPopupStageReward>("events/pass/StageRow");
-    row.Initialize({.StageIndex = i + 1,
-                    .FreeStage = free[i],
-                    .PremiumStage = premium[i],
-                    .AddRewardToClaim = [this](const SubAchievementRecord& stage) { AddRewardToClaim(stage); },
-                    .IsFirstLocked = i == markerRow,
-                    .PlayFirstLockedUnlockAnimation =
-                        !completed.empty() && (i == markerRow || i == formerMarkerRow)});
+    row.Initialize(
+        {.StageIndex = i + 1,
+         .FreeStage = free[i],
+         .PremiumStage = premium[i],
+         .AddRewardToClaim = [this](const SubAchievementRecord& stage) { AddRewardToClaim(stage); },
+         .IsFirstLocked = i == markerRow,
+         .PlayFirstLockedUnlockAnimation = !completed.empty() && (i == markerRow || i == formerMarkerRow)});
     _jellyPassPopupRewardStages.emplace_back(row);
   }
   // It opens on the grand prizes.
@@ -95,7 +95,8 @@ Task<> JellyPassPopup::ScrollToCurrentStage() {
   const auto rows = static_cast<float>(FreeStages().size());
   const auto current = static_cast<float>(RowOf(_data.CurrentFreeStage.Id));
   const auto scroll = [this](float position) { _scrollRect->SetNormalizedPosition(position); };
-  return Tweens::Value(*this, 0, 1 - current / std::max(rows - 1, 1.f), (rows - current + 1) * kSecondsPerRow, scroll)
+  return Tweens::Value(*this, 0, 1 - current / std::max(rows - 1, 1.f), (rows - current + 1) * kSecondsPerRow,
+                       scroll)
       .SetEase(Ease::Linear);
 }
 
@@ -120,6 +121,7 @@ Task<> JellyPassPopup::AnimateFill(SubAchievementRecord stage) {
 }
 
 Task<> JellyPassPopup::Close(bool animate, PopupCloseReason) {
+  SetInfoOverlayActive(false);
   _content->SetTouchable(false);
   if (animate) co_await Tweens::Fade(GetNode(), 0, kFadeSeconds);
   GetNode().SetAlpha(0);

@@ -1,5 +1,5 @@
-// The whole season pass: a row for each stage with its free and its premium reward. The stages that the player
-// picks are claimed together when it closes.
+// The whole season pass: a row for each stage with its free and its premium reward. The stages that the
+// player picks are claimed together when it closes.
 #pragma once
 
 #include <set>
@@ -40,7 +40,9 @@ class JellyPassPopup : public AbstractPopup<JellyPassPopupAnswer> {
   Node& StatusSlider() const { return *_status; }
 
  private:
-  const std::vector<SubAchievementRecord>& FreeStages() const { return _data.CurrentFreeEvent.SubAchievements; }
+  const std::vector<SubAchievementRecord>& FreeStages() const {
+    return _data.CurrentFreeEvent.SubAchievements;
+  }
   /// The number of stages when there is no such stage.
   int RowOf(const std::string& freeStageId) const;
   void SetupProgressBar();

@@ -2,12 +2,11 @@
 
 #include "core/ServerRetry.h"
 #include "events/model/EventProperties.h"
-#include "platform/backend/BackendErrors.h"
-#include "platform/base/Runtime.h"
 #include "events/model/UpdateEventRequest.h"
-#include "platform/backend/client/BackendService.h"
+#include "platform/backend/BackendErrors.h"
 #include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/base/Clock.h"
+#include "platform/base/Runtime.h"
 
 namespace Tamsel {
 
@@ -65,8 +64,9 @@ Task<> AbstractLeaderboardEvent::SubmitScoreAsync(const UpdateLeaderboardRequest
 }
 
 Task<> AbstractLeaderboardEvent::Write(std::string what, Call call) {
-  return Adopt(AnswerWithRetries<EventLeaderboardState>(
-      &_logger, std::move(what), [this, call] { return (_eventLeaderboardsSystem.*call)(NameOf(_eventId)); }));
+  return Adopt(AnswerWithRetries<EventLeaderboardState>(&_logger, std::move(what), [this, call] {
+    return (_eventLeaderboardsSystem.*call)(NameOf(_eventId));
+  }));
 }
 
 // Past the last level nothing can be played without a current record, so this waits the network out.

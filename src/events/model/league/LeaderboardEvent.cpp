@@ -23,7 +23,8 @@ Task<bool> LeaderboardEvent::AttemptRoll() {
   if (!co_await AbstractLeaderboardEvent::AttemptRoll()) co_return false;
   if (CurrentRound() != kFirstRound) {
     co_await Constants::UpdateServerAsync("restart the rounds", [] {
-      return GetSystem<StatsService>().UpdateStatsAsync({{Constants::CURRENT_ROUND, kFirstRound, StatOperator::Set}});
+      return GetSystem<StatsService>().UpdateStatsAsync(
+          {{Constants::CURRENT_ROUND, kFirstRound, StatOperator::Set}});
     });
   }
   if (auto* analytics = FindSystem<CustomAnalyticsSystem>())
