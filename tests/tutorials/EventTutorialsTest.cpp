@@ -28,5 +28,36 @@ TEST_F(EventTutorialsTest, TheQuestsTutorialGoesWithItsBoardAndComesBackWithIt) 
   EXPECT_TRUE(IsCompleted("LotusQuest"));
 }
 
+struct PassTutorialTest : TutorialPlay {
+  void SetUp() override {
+    Do({"set level 28", "launch", "home"});
+    Relaunch();
+  }
+  /// The collection and the quest invite the player first.
+  void Relaunch() { Do({"kill", "launch", "tap Close", "tap Close"}); }
+};
+
+TEST_F(PassTutorialTest, SkipsTheClaimOnceTheGiftHasBeenTaken) {
+  Do({"tap PassButton", "tap Pick"});
+  Handler().AbandonTutorial();
+  Do({"tap Close", "home"});
+  Relaunch();
+  ASSERT_EQ(Running(), "JellyPass");
+  Do({"tap PassButton"});
+  EXPECT_EQ(Handler().CurrentStep(), 2);
+  Do({"home"});
+  EXPECT_TRUE(IsCompleted("JellyPass"));
+  EXPECT_FALSE(Stage::Current().Root().At("PassButton").GetSorting());
+}
+
+TEST_F(PassTutorialTest, StartsOverAfterAKillAtAnyStepAndNeverOnceFinished) {
+  for (int steps = 1; steps <= 4; ++steps) {
+    ASSERT_EQ(Running(), "JellyPass");
+    for (int step = 0; step < steps; ++step) PassStep();
+    Relaunch();
+  }
+  EXPECT_EQ(Running(), "");
+}
+
 }  // namespace
 }  // namespace Tamsel

@@ -1,3 +1,4 @@
+#include "platform/engine/widgets/Button.h"
 #include "tutorials/TutorialPlay.h"
 
 namespace Tamsel {
@@ -86,9 +87,9 @@ TEST_F(LevelTutorialsTest, TheTaughtBoosterHitsOnlyItsTargetAndOnlyThatUseIsFree
 }
 
 TEST_F(LevelTutorialsTest, ThePreLevelTutorialWaitsForTheStockAndGoesWithItsPopup) {
-  Do({"set level 17", "set events off", "set item pre_level_booster_bomb 0", "launch", "tap PlayButton"});
+  Do({"set level 17", "set events off", "set item pre_level_booster_bomb 0", "launch", "tap Play"});
   EXPECT_EQ(Running(), "");
-  Do({"quit", "set item pre_level_booster_bomb 1", "launch", "tap PlayButton", "tap Bomb"});
+  Do({"quit", "set item pre_level_booster_bomb 1", "launch", "tap Play", "tap Bomb"});
   EXPECT_EQ(Running(), "PreLevelBoosters");
   EXPECT_FALSE(CanTap("Bomb") || CanTap("Play") || CanTap("Close"));
 
@@ -102,7 +103,7 @@ TEST_F(LevelTutorialsTest, ThePreLevelTutorialWaitsForTheStockAndGoesWithItsPopu
 }
 
 TEST_F(LevelTutorialsTest, AFinishedTutorialStaysAwayWhenTheBackendMissedIt) {
-  expectedErrors = {"Could not update the Regrowth tutorial step to "};
+  expectedErrors = {"Could not update the Regrowth tutorial step to ", "Failed to send "};
   Enter(2);
   Do({"network off"});
   Finish();

@@ -18,12 +18,12 @@ struct TutorialPlay : InLevel {
   }
   void Relaunch() {
     Do({"launch"});
-    while (Running().empty() && Screen() == kHome) game.Tap(CanTap("Play") ? "Play" : "PlayButton");
+    while (Running().empty() && Screen() == kHome) game.Tap("Play");
   }
   void PassStep() {
     const int step = Handler().CurrentStep();
-    while (!Running().empty() && Handler().CurrentStep() == step) {
-      if (!TutorialGuide::FollowTutorial(game)) throw InvalidOperationError("The step cannot be passed.");
+    for (int touches = 0; !Running().empty() && Handler().CurrentStep() == step; ++touches) {
+      if (touches == kMaxTouchesInAStep || !TutorialGuide::FollowTutorial(game)) throw InvalidOperationError("The step cannot be passed.");
       game.Settle();
     }
   }
@@ -38,7 +38,7 @@ struct TutorialPlay : InLevel {
   }
   int MovesLeft() const { return Level()["movesLeft"]; }
 
-  static constexpr int kHammerLevel = 5;
+  static constexpr int kHammerLevel = 5, kMaxTouchesInAStep = 5;
 };
 
 }  // namespace Tamsel

@@ -17,6 +17,7 @@ void ReportStage(const Engine& engine, Json& state) {
   if (const auto screen = Sight::Screen(); !screen.empty()) state["screen"] = screen;
   state["popups"] = Sight::Popups();
   if (const auto tutorial = TutorialGuide::Current(); !tutorial.empty()) state["tutorial"] = tutorial;
+  state["tutorialsLeft"] = TutorialGuide::Unfinished();
   state["texts"] = Sight::Texts(stage);
   for (const auto& button : Sight::Buttons(stage)) state["buttons"].push_back(button.name);
   state["level"] = JellyLevel::Report();

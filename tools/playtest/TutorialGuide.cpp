@@ -1,6 +1,7 @@
 #include "playtest/TutorialGuide.h"
 
-#include "core/Constants.h"
+#include "platform/backend/services/TutorialProgressService.h"
+#include "platform/backend/system/SystemsContainer.h"
 #include "play/level/JellyGameManager.h"
 #include "playtest/ClassicLevel.h"
 #include "playtest/JellyLevel.h"
@@ -32,9 +33,10 @@ void PlayOpenCell(Playtest& playtest, const JellyGameManager& manager, Vec2Int c
   playtest.TapAt(board.Cell(cell).GetNode().WorldPosition());
 }
 
-/// A step that wants a tap covers every other button.
-bool TapFrontmostButton(Playtest& playtest) {
-  const auto buttons = Sight::Buttons(playtest.GetEngine().GetStage());
+/// A step that wants a tap covers every other button but that of the armed booster.
+bool TapFrontmostButton(Playtest& playtest, const JellyGameManager* manager) {
+  auto buttons = Sight::Buttons(playtest.GetEngine().GetStage());
+  std::erase_if(buttons, [&](const auto& button) { return manager && button.name == manager->InputController().ActiveBooster(); });
   if (!buttons.empty()) playtest.TapAt(buttons.back().point);
   return !buttons.empty();
 }
@@ -45,13 +47,23 @@ std::string Current() {
   return handler ? handler->CurrentTutorialId() : "";
 }
 
+std::vector<std::string> Unfinished() {
+  std::vector<std::string> ids;
+  const auto* progress = FindSystem<TutorialProgressService>();
+  if (!progress) return ids;
+  for (const TutorialRecord& record : progress->GetAllTutorials()) {
+    if (record.State != TutorialRecordState::Completed) ids.push_back(record.Id);
+  }
+  return ids;
+}
+
 bool FollowTutorial(Playtest& playtest) {
   if (Current().empty()) return false;
   // The classic bot keeps to the cells that a step leaves open.
   if (ClassicLevel::PlayBotMove(playtest)) return true;
   const auto* manager = JellyLevel::TakesInput() ? FindOnStage<JellyGameManager>() : nullptr;
   const auto cell = manager ? OnlyOpenCell(manager->GameBoard()) : std::nullopt;
-  if (!cell) return TapFrontmostButton(playtest);
+  if (!cell) return TapFrontmostButton(playtest, manager);
   const bool isMenuOpen = !Sight::Popups().empty() || Sight::FindButton(Stage::Current(), "Leave");
   if (!isMenuOpen) PlayOpenCell(playtest, *manager, *cell);
   return !isMenuOpen;

@@ -142,9 +142,10 @@ void JellyGameplayScreen::DisableBoosterHighlight() {
   for (Node* button : _boosterButtons->Children()) button->Get<BoosterButton>().Highlight(false, false);
 }
 
-void JellyGameplayScreen::SetBoostersTouchable(bool touchable) {
-  _boosterButtons->SetTouchable(touchable);
-  _preLevelBoosterButtons->SetTouchable(touchable);
+void JellyGameplayScreen::SetBoostersAvailable(bool available) {
+  _boosterButtons->SetAlpha(available ? 1.f : 0.f);
+  _boosterButtons->SetTouchable(available);
+  _preLevelBoosterButtons->SetTouchable(available);
 }
 
 void JellyGameplayScreen::SetBoardSpotlight(bool on) {

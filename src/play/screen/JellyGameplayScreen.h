@@ -23,8 +23,8 @@ class JellyGameplayScreen : public BaseScreen {
   /// Opens that booster's header and lifts its button; closes them when a booster is highlighted already.
   void ToggleBoosterHighlight(const std::string& boosterName);
   void DisableBoosterHighlight();
-  /// Off, touches pass through the buttons of all boosters.
-  void SetBoostersTouchable(bool touchable);
+  /// Off, the in-game boosters are hidden, and no booster takes touches.
+  void SetBoostersAvailable(bool available);
   // Both ignore an id that has no button. While an in-game button is lifted, no other takes touches.
   void ToggleInGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle);
   void TogglePreGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle);

@@ -56,8 +56,8 @@ void JellyGameplayTutorialBaseStep::PointAtBoard(Vec2 position) {
 }
 
 void JellyGameplayTutorialBaseStep::LockBoosterButtons() {
-  GameplayScreen().SetBoostersTouchable(false);
-  UndoLater(GameplayScreen(), [](JellyGameplayScreen& screen) { screen.SetBoostersTouchable(true); });
+  GameplayScreen().SetBoostersAvailable(false);
+  UndoLater(GameplayScreen(), [](JellyGameplayScreen& screen) { screen.SetBoostersAvailable(true); });
 }
 
 }  // namespace Tamsel

@@ -28,6 +28,10 @@ Task<> JellyPlacePieceGameplayStep::ShowInLevel(bool animate) {
   ListenWhileShown(GameManager().OnGamePieceStartDrag, [this] { _pointer->HideHandDragAnimation(); });
   ListenWhileShown(GameManager().OnGamePieceEndDrag, [this] { ShowHint(); });
   ShowHint();
+  // The piece hides the column's pointer when it starts above that column.
+  const Vec2 landing = PositionOf(GameBoard().State().SurfaceCell(_targetColumnIndex));
+  const float offset = landing.x - GameManager().SpawnerManager().GetNode().WorldPosition().x;
+  if (std::abs(offset) < GameBoard().CellSize()) PointAtBoard(landing);
   return Appear(animate);
 }
 
