@@ -113,7 +113,8 @@ TEST_F(LevelTutorialsTest, AFinishedTutorialStaysAwayWhenTheBackendMissedIt) {
 
 TEST_F(LevelTutorialsTest, ADefinitionThatDoesNotFitStartsNothing) {
   Do({"set level 3", "launch"});
-  auto& records = const_cast<std::vector<TutorialRecord>&>(GetSystem<TutorialProgressService>().GetAllTutorials());
+  auto& records =
+      const_cast<std::vector<TutorialRecord>&>(GetSystem<TutorialProgressService>().GetAllTutorials());
   records[0].Max = 99;
   records[1].AdditionalProperties["numeric_id"] = "two";
   records[2].Id = "Unlisted";

@@ -23,7 +23,8 @@ struct TutorialPlay : InLevel {
   void PassStep() {
     const int step = Handler().CurrentStep();
     for (int touches = 0; !Running().empty() && Handler().CurrentStep() == step; ++touches) {
-      if (touches == kMaxTouchesInAStep || !TutorialGuide::FollowTutorial(game)) throw InvalidOperationError("The step cannot be passed.");
+      if (touches == kMaxTouchesInAStep || !TutorialGuide::FollowTutorial(game))
+        throw InvalidOperationError("The step cannot be passed.");
       game.Settle();
     }
   }

@@ -37,7 +37,8 @@ bool DeclineOffer(Playtest& playtest) {
 }
 
 /// What a player may have to do next, the most pressing first. Each gives false when it does not apply.
-constexpr std::array kActions{TutorialGuide::FollowTutorial, DeclineOffer, JellyLevel::PlayBotMove, ClassicLevel::PlayBotMove};
+constexpr std::array kActions{TutorialGuide::FollowTutorial, DeclineOffer, JellyLevel::PlayBotMove,
+                              ClassicLevel::PlayBotMove};
 
 void Autoplay(Playtest& playtest, Arguments&, Json& answer) {
   if (!playtest.IsLaunched() || ReportState(playtest)["level"].is_null())

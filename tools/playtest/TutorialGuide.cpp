@@ -36,7 +36,9 @@ void PlayOpenCell(Playtest& playtest, const JellyGameManager& manager, Vec2Int c
 /// A step that wants a tap covers every other button but that of the armed booster.
 bool TapFrontmostButton(Playtest& playtest, const JellyGameManager* manager) {
   auto buttons = Sight::Buttons(playtest.GetEngine().GetStage());
-  std::erase_if(buttons, [&](const auto& button) { return manager && button.name == manager->InputController().ActiveBooster(); });
+  std::erase_if(buttons, [&](const auto& button) {
+    return manager && button.name == manager->InputController().ActiveBooster();
+  });
   if (!buttons.empty()) playtest.TapAt(buttons.back().point);
   return !buttons.empty();
 }

@@ -15,7 +15,8 @@ bool TakesTouches(const Node* node) { return !node || (node->IsTouchable() && Ta
 }  // namespace
 
 Task<> JellyPassTutorialStep1::Show(bool animate) {
-  const Handle<JellyPassEventUIHandler> handler = FindOnStage<JellyPassEventUIHandler>(Search::IncludeInactive);
+  const Handle<JellyPassEventUIHandler> handler =
+      FindOnStage<JellyPassEventUIHandler>(Search::IncludeInactive);
   Button& button = handler->EventUIButton();
   Lift(button.GetNode(), {SortingLayer::Tutorials, kAboveLayer.order});
   AwaitHomeButton(button);

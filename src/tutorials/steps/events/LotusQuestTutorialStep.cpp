@@ -18,8 +18,10 @@ struct Lesson {
 
 /// In the order of the topics.
 constexpr Lesson kLessons[] = {
-    {&Board::ToggleHighlightPlayersForTutorial, &Board::GetPlayersPosition, 380, AudioName::LotusTutorialStep1},
-    {&Board::ToggleHighlightThirdStepForTutorial, &Board::GetStepPosition, 260, AudioName::LotusTutorialStep2},
+    {&Board::ToggleHighlightPlayersForTutorial, &Board::GetPlayersPosition, 380,
+     AudioName::LotusTutorialStep1},
+    {&Board::ToggleHighlightThirdStepForTutorial, &Board::GetStepPosition, 260,
+     AudioName::LotusTutorialStep2},
     {&Board::ToggleHighlightPrizeForTutorial, &Board::GetPrizePosition, -340, AudioName::LotusTutorialStep3},
 };
 }  // namespace
