@@ -6,7 +6,8 @@ file(MAKE_DIRECTORY ${ASSET_OUTPUT})
 add_custom_target(assets ALL)
 
 # These are read as they are written, so an edit shows at the next start without a build.
-foreach(folder backend data templates)
+set(ASSETS_READ_AS_WRITTEN backend data templates)
+foreach(folder ${ASSETS_READ_AS_WRITTEN})
   file(CREATE_LINK ${ASSET_SOURCES}/${folder} ${ASSET_OUTPUT}/${folder} SYMBOLIC)
 endforeach()
 
