@@ -26,6 +26,8 @@ Task<bool> LeaderboardEvent::AttemptRoll() {
       return GetSystem<StatsService>().UpdateStatsAsync(
           {{Constants::CURRENT_ROUND, kFirstRound, StatOperator::Set}});
     });
+    // Those who show the round heard of the joining before it was reset.
+    NotifyObservers();
   }
   if (auto* analytics = FindSystem<CustomAnalyticsSystem>())
     analytics->VovidiVareruzEnter(CurrentRound(), "_");

@@ -1,0 +1,155 @@
+#include "events/features/pass/JellyPassPopup.h"
+#include "platform/backend/services/AchievementService.h"
+#include "support/EventsPlaytest.h"
+
+namespace Tamsel {
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int kUnlockLevel = 28;
+
+struct Pass : EventsPlaytest {
+  static constexpr double kUntilExpiry = 27 * kDay + 6 * kHour, kSeason = 28 * kDay;
+
+  /// At home, with that many stages of both tracks full.
+  void LaunchWithStages(int count) {
+    LaunchAt(kUnlockLevel);
+    Do({"home"});
+    StageAmounts keys;
+    for (int stage = 2; stage <= count; ++stage) {
+      for (const char* track : {"free", "premium"}) keys[fmt::format("pass_{}_{:02}", track, stage)] = 99;
+    }
+    game.Await(GetSystem<AchievementService>().UpdateAchievementsAsync(keys));
+  }
+
+  static JellyPassPopup& Popup() { return *FindOnStage<JellyPassPopup>(); }
+  /// Scrolls the row into view and taps one of its claim buttons.
+  void Pick(size_t stage, bool premium) {
+    const JellyPassPopupStageReward& row = Popup().StageRow(stage - 1);
+    Popup().StagesList().SetNormalizedPosition(Popup().StagesList().PositionCentering(row.GetNode()));
+    game.TapAt((premium ? row.PremiumClaimButton() : row.FreeClaimButton()).GetNode().WorldPosition());
+    game.Settle();
+  }
+  /// The rows from 1 in which that part shows.
+  static std::vector<int> RowsShowing(std::string_view part) {
+    std::vector<int> rows;
+    for (int row = 0; row < 20; ++row) {
+      if (Popup().StageRow(row).GetNode().At(part).IsActiveInTree()) rows.push_back(row + 1);
+    }
+    return rows;
+  }
+  void VisitHomeAgain() { Do({"home", "tap ShopTab", "tap HomeTab"}); }
+  std::vector<std::string> ReportedStages() { return Reported("gamePassClaim", "stage"); }
+  /// What the backend holds, which the counter must show too.
+  int64_t Coins() {
+    EXPECT_EQ(TextsOf("JellyHomeScreen/Coins").at(0), std::to_string(Player().coins));
+    return Player().coins;
+  }
+};
+
+TEST_F(Pass, UnlocksWithAGiftOnBothTracksAndReplaysTheKeysWonSince) {
+  LaunchAt(kUnlockLevel - 1);
+  Do({"home"});
+  EXPECT_FALSE(CanTap("PassButton"));
+  WinLevel();
+  Do({"home", "tap PassButton"});
+  EXPECT_THAT(RowsShowing("FreeReward/Pick"), ElementsAre(1));
+  EXPECT_THAT(RowsShowing("PremiumReward/Pick"), ElementsAre(1));
+  Do({"tap Info", "tap CloseInfo", "tap Close"});
+  EXPECT_THAT(ReportedStages(), IsEmpty());
+
+  WinLevel();
+  WinLevel();
+  Do({"home"});
+  game.TapAt(Sight::FindButton(Stage::Current(), "PassButton")->point);
+  game.Wait(1);
+  EXPECT_THAT(RowsShowing("Marker"), ElementsAre(1, 2));
+  game.RunUntil([] { return TextsOf("JellyPassPopup/Status").at(0) == "2/2"; }, "the replay");
+  game.Settle();
+  EXPECT_THAT(RowsShowing("Marker"), ElementsAre(2));
+  EXPECT_THAT(TextsOf("JellyPassPopup/Status"), ElementsAre("0/2", "2"));
+  EXPECT_NEAR(Popup().StagesList().NormalizedPosition(), 1 - 2.f / 19, 1e-3);
+}
+
+TEST_F(Pass, PaysThePicksAtClosingAndOpensTheirChests) {
+  LaunchWithStages(5);
+  Do({"tap PassButton"});
+  Pick(5, true);
+  Pick(1, false);
+  Pick(3, false);
+  EXPECT_EQ(Coins(), 0);
+  game.Network().LoseNext(Loss::Answer, 2, "achievements.claim");
+  Do({"tap Close"});
+
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_EQ(Coins(), 150 + 50 + 25);
+  EXPECT_EQ(Player().items["chest_wood"], 0);
+  EXPECT_THAT(ReportedStages(), ElementsAre("pass_premium_05", "pass_free_01", "pass_free_03"));
+  Do({"tap PassButton"});
+  EXPECT_THAT(RowsShowing("FreeReward/Claimed"), ElementsAre(1, 3));
+  EXPECT_THAT(RowsShowing("PremiumReward/Pick"), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Pass, AFailedClaimSaysSoAndLeavesThePicksToBeMadeAgain) {
+  expectedErrors = {"Failed to claim pass stages", "Error while claiming reward"};
+  LaunchWithStages(5);
+  Do({"tap PassButton"});
+  Pick(5, true);
+  Do({"network off", "tap Close"});
+  EXPECT_THAT(Texts(), Contains("An error occurred while claiming the reward. Please try again later."));
+  Do({"network on", "tap Ok"});
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_THAT(ReportedStages(), IsEmpty());
+
+  Do({"tap PassButton"});
+  Pick(5, true);
+  Do({"tap Close"});
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(Pass, ClosesWithTheSeasonPaysWhatWasLeftAndReturnsWithANewGift) {
+  LaunchWithStages(2);
+  Do({"tap PassButton"});
+  Pick(1, false);
+  game.Away(kUntilExpiry);
+  game.Settle();
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_FALSE(CanTap("PassButton"));
+  EXPECT_EQ(Coins(), 50);
+
+  VisitHomeAgain();
+  EXPECT_THAT(Popups(), ElementsAre("EventRewardsClaimPopup"));
+  VisitHomeAgain();
+  EXPECT_EQ(Coins(), 50 + 50);
+  EXPECT_THAT(ReportedStages(),
+              ElementsAre("pass_free_01", "pass_free_02", "pass_premium_01", "pass_premium_02"));
+
+  game.Away(6 * kHour);
+  Do({"home", "tap PassButton"});
+  EXPECT_THAT(RowsShowing("FreeReward/Pick"), ElementsAre(1));
+  EXPECT_THAT(RowsShowing("PremiumReward/Pick"), ElementsAre(1));
+}
+
+TEST_F(Pass, SkippedSeasonsPayWhatWasLeftOnceOnAFlakyNetwork) {
+  expectedErrors = {"Failed to"};
+  LaunchWithStages(3);
+  Do({"network flaky 0.3"});
+  game.Away(3 * kSeason);
+  VisitHomeAgain();
+  VisitHomeAgain();
+  Do({"home"});
+  EXPECT_EQ(Coins(), 50 + 25 + 50);
+
+  Do({"tap PassButton"});
+  EXPECT_THAT(RowsShowing("PremiumReward/Pick"), ElementsAre(1));
+  Do({"home"});
+  EXPECT_EQ(Coins(), 50 + 25 + 50 + 50);
+}
+
+}  // namespace
+
+}  // namespace Tamsel
