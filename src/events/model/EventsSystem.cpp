@@ -3,6 +3,7 @@
 #include "core/Constants.h"
 #include "core/ServerRetry.h"
 #include "events/model/EventReminders.h"
+#include "events/model/RefreshHoldings.h"
 #include "events/model/achievements/BoardItemCollectionAchievementEvent.h"
 #include "events/model/achievements/JellyPassAchievementEvent.h"
 #include "events/model/league/LeaderboardEvent.h"
@@ -200,8 +201,8 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
   }
   const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
   if (co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate)) {
-    // If only the answers were lost, a chest may have been paid. The home screen opens those it knows of.
-    co_await ErrorOf(_inventorySystem.RefreshAsync());
+    // If only the answers were lost, rewards have been paid. The home screen opens the chests it knows of.
+    co_await RefreshHoldings();
     co_return std::nullopt;
   }
 

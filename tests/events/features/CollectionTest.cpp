@@ -111,6 +111,19 @@ TEST_F(Collection, AChestIsOpenedThoughNoAnswerToldOfIt) {
   EXPECT_THAT(TextsOf(kClaim), ElementsAre("Tap to open"));
 }
 
+TEST_F(Collection, TheCounterShowsWhatWasPaidThoughEveryAnswerWasLost) {
+  expectedErrors = {"Failed to update achievements", "Failed to open a chest due to network error"};
+  LaunchAt(10);
+  game.Network().LoseNext(Loss::Answer, 5, "achievements.update");
+  WinLevel(60);
+  EXPECT_EQ(CoinsShown(), std::to_string(kLevelCoins + 50));
+
+  WinLevel(kUpToTheChest - 60);
+  game.Network().LoseNext(Loss::Answer, 10, "inventory.consume");
+  Do({"home"});
+  EXPECT_EQ(CoinsShown(), std::to_string(2 * kLevelCoins + 50 + 150));
+}
+
 TEST_F(Collection, ChestsLeftByAKillAreOpenedAtTheNextStart) {
   LaunchAt(10);
   WinLevel(kUpToTheChest);

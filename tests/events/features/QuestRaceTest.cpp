@@ -105,6 +105,20 @@ TEST_F(QuestRace, ReplaysALossOnceAndCoolsDownAcrossARestart) {
   EXPECT_EQ(ButtonText(), "Start");
 }
 
+TEST_F(QuestRace, CanBeJoinedAgainThoughTheReadingAfterItsResetFails) {
+  expectedErrors = {"LevelProgressionAchievementEvent] ManuallyReset"};
+  LaunchAt(kUnlockLevel);
+  Join();
+  WinLevel(0);
+  LoseLevel();
+  game.Network().LoseNext(Loss::Request, 2, "achievements.list");
+  Do({"tap QuestButton", "away 1800", "wait 1"});
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_EQ(ButtonText(), "Start");
+  Join();
+  EXPECT_THAT(TextsOf(kBoard), Contains("0 / 7"));
+}
+
 TEST_F(QuestRace, ANewRaceStartsAtTheFirstStoneThoughAWinWasNeverReplayed) {
   LaunchAt(kUnlockLevel);
   Join();

@@ -4,6 +4,7 @@
 
 #include "core/ServerRetry.h"
 #include "core/feedback/Feedback.h"
+#include "events/model/RefreshHoldings.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/EnergyService.h"
 #include "platform/backend/services/InventoryService.h"
@@ -112,7 +113,11 @@ Task<std::optional<std::vector<GrantedReward>>> OpenChests(std::map<std::string,
   const auto opening = AnswerWithRetries<IdMap<GrantedRewardList>>(&EngineLog(), "open a chest", [chests] {
     return GetSystem<InventoryService>().ConsumeItemsAsync(chests);
   });
-  if (co_await ErrorOf(opening)) co_return std::nullopt;
+  if (co_await ErrorOf(opening)) {
+    // If only the answers were lost, the chest is gone and its contents have been paid.
+    co_await RefreshHoldings();
+    co_return std::nullopt;
+  }
 
   std::vector<GrantedReward> contents;
   for (const auto& [id, list] : opening.Result()) {

@@ -69,7 +69,8 @@ Task<bool> LevelProgressionAchievementEvent::AttemptEnroll() {
   // The device's status was lost in the middle of a race, or the stages have not been read since their reset.
   if (std::ranges::any_of(CurrentEvent()->SubAchievements, &SubAchievementRecord::IsClaimed)) {
     if (!co_await ResetStagesOnServer()) co_return false;
-    co_await Achievements().RefreshAsync();
+    const auto readStages = [this] { return Achievements().RefreshAsync(); };
+    if (co_await RetryOnNetworkError(&_logger, "refresh the achievements", readStages)) co_return false;
     if (!CanEnroll()) co_return false;
   }
 
@@ -178,6 +179,8 @@ void LevelProgressionAchievementEvent::SetupFailCooldown() {
         "[LevelProgressionAchievementEvent] SetupTimer: cooldown duration already has passed clearing timer "
         "and resetting achievement");
     _failCooldownTimer.Stop();
+    // A last tick, so that a popup which shows the cooldown closes as it would have on time.
+    OnFailCooldownTimerTick(0, 1, "");
     return StartReset();
   }
   _logger.Info("[LevelProgressionAchievementEvent] SetupTimer: setting cooldown timer to {0}",
@@ -217,6 +220,8 @@ Task<std::exception_ptr> LevelProgressionAchievementEvent::ManuallyResetLevelPro
         "LevelProgressionAchievementEvent] ManuallyResetLevelProgressionAchievement: something went wrong "
         "trying to reset the event manually: {0}",
         Describe(error));
+    // No reading has told the observers that the race is open again.
+    NotifyObservers();
   }
   co_return error;
 }
