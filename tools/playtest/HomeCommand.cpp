@@ -4,7 +4,9 @@
 #include "core/Constants.h"
 #include "home/screen/JellyHomeScreen.h"
 #include "platform/engine/scene/SceneLoader.h"
+#include "playtest/ClassicLevel.h"
 #include "playtest/Command.h"
+#include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
 #include "playtest/TutorialGuide.h"
 
@@ -46,6 +48,12 @@ std::optional<ReachableButton> NextButton(const Engine& engine) {
   return buttons.empty() ? std::nullopt : std::optional(buttons.back());
 }
 
+/// The first level has no menu, so the only way out of it is to play.
+bool PlayOn(Playtest& playtest) {
+  return Sight::Popups().empty() &&
+         (JellyLevel::PlayBotMove(playtest) || ClassicLevel::PlayBotMove(playtest));
+}
+
 void GoHome(Playtest& playtest, Arguments&, Json&) {
   for (int step = 0; step < kMaxSteps; ++step) {
     playtest.Settle();
@@ -54,7 +62,7 @@ void GoHome(Playtest& playtest, Arguments&, Json&) {
     if (IsHomeIdle()) return;
     if (const auto next = NextButton(playtest.GetEngine())) {
       playtest.TapAt(next->point);
-    } else {
+    } else if (!PlayOn(playtest)) {
       playtest.Wait(kSecondsPerLook);
     }
   }

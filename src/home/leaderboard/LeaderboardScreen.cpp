@@ -64,34 +64,60 @@ void LeaderboardScreen::CreateSubCategoryButtons() {
 Task<> LeaderboardScreen::Show(ViewData data) {
   if (!_leaderboardSetSuccessfully) {
     EngineLog().Error("Leaderboard hasn't be set successfully, can't show anything..");
-  } else if (!_currentCategory) {
-    SelectCategory(0);
+  } else if (!_leaderboardController->ShownProvider()) {
+    SelectCategory(_currentCategory.value_or(0));
   }
   return TabScreen::Show(std::move(data));
 }
 
-Task<> LeaderboardScreen::Refresh(ViewData) {
-  return _currentCategory ? _leaderboardController->ShowLeaderboardAsync(CurrentProvider()) : Task<>();
-}
+Task<> LeaderboardScreen::Refresh(ViewData) { return _currentCategory ? LoadChoice() : Task<>(); }
 
 void LeaderboardScreen::SelectCategory(size_t index) {
   _currentCategory = index;
-  MarkSelected(_categoryButtons, index);
+  ShowChoice();
+}
 
-  const auto& subCategories = _data.Catagories[index].SubCatagories;
+void LeaderboardScreen::SelectSubCategory(size_t index) {
+  _chosenSubCategories[*_currentCategory] = index;
+  ShowChoice();
+}
+
+void LeaderboardScreen::MarkChoice() {
+  MarkSelected(_categoryButtons, *_currentCategory);
+  const auto& subCategories = _data.Catagories[*_currentCategory].SubCatagories;
   _subCategoryHolder->SetActive(subCategories.size() > 1);
   for (size_t i = 0; i < _subCategoryButtons.size(); ++i) {
     _subCategoryButtons[i]->GetNode().SetActive(i < subCategories.size());
     if (i < subCategories.size()) _subCategoryButtons[i]->SetName(subCategories[i].SubCategoryName);
   }
-  SelectSubCategory(_chosenSubCategories[index]);
+  MarkSelected(_subCategoryButtons, _chosenSubCategories[*_currentCategory]);
 }
 
-void LeaderboardScreen::SelectSubCategory(size_t index) {
-  _chosenSubCategories[*_currentCategory] = index;
-  MarkSelected(_subCategoryButtons, index);
+void LeaderboardScreen::ShowChoice() {
+  MarkChoice();
   EngineLog().Info("LeaderboardSelected: {0}", CurrentProvider()->LeaderboardId());
-  _leaderboardController->ShowLeaderboardAsync(CurrentProvider()).Detach();
+  LoadChoice().Detach();
+}
+
+Task<> LeaderboardScreen::LoadChoice() {
+  try {
+    co_await _leaderboardController->ShowLeaderboardAsync(CurrentProvider());
+  } catch (const std::exception&) {
+    ChooseShownBoard();
+    throw;
+  }
+}
+
+void LeaderboardScreen::ChooseShownBoard() {
+  for (size_t category = 0; category < _data.Catagories.size(); ++category) {
+    const auto& boards = _data.Catagories[category].SubCatagories;
+    const auto shown = std::ranges::find(boards, _leaderboardController->ShownProvider(),
+                                         [](const auto& board) { return board.Provider.get(); });
+    if (shown == boards.end()) continue;
+    _currentCategory = category;
+    _chosenSubCategories[category] = shown - boards.begin();
+    return MarkChoice();
+  }
 }
 
 const std::shared_ptr<LeaderboardProvider>& LeaderboardScreen::CurrentProvider() const {

@@ -15,7 +15,7 @@ class LeaderboardScreen : public TabScreen {
   explicit LeaderboardScreen(LeaderboardDataSO data) : _data(std::move(data)) {}
 
   void Initialize() override;
-  /// Only the first showing loads the list.
+  /// Loads the list only while none has been loaded.
   Task<> Show(ViewData data) override;
   /// Loads the chosen list again, once there is one.
   Task<> Refresh(ViewData data) override;
@@ -28,6 +28,11 @@ class LeaderboardScreen : public TabScreen {
   void CreateSubCategoryButtons();
   void SelectCategory(size_t index);
   void SelectSubCategory(size_t index);
+  void MarkChoice();
+  void ShowChoice();
+  /// A failure takes the choice back to the rows that stay in the list.
+  Task<> LoadChoice();
+  void ChooseShownBoard();
   const std::shared_ptr<LeaderboardProvider>& CurrentProvider() const;
 
   LeaderboardDataSO _data;

@@ -8,11 +8,14 @@ namespace Ostrel {
 
 class LeaderboardScrollController : public Component {
  public:
-  /// Loads afresh. A load that a later one has superseded shows nothing; one that fails keeps the old rows.
+  /// Loads afresh. A superseded load neither shows nor fails; one that fails keeps the old rows.
   Task<> ShowLeaderboardAsync(std::shared_ptr<LeaderboardProvider> provider);
+  /// Whose rows are in the list; null until a load has succeeded.
+  const LeaderboardProvider* ShownProvider() const { return _shownProvider.get(); }
 
  private:
   Part<RecyclableScrollView> _scrollRect{this};
+  std::shared_ptr<LeaderboardProvider> _shownProvider;
   int _latestLoad = 0;
 };
 

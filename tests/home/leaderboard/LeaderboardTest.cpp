@@ -79,6 +79,25 @@ TEST_F(LeaderboardPageTest, ThePlayersRowSticksToTheEdgesOfAHundredRowsOfWhichAS
   EXPECT_THAT(game.Errors(), IsEmpty());
 }
 
+TEST_F(LeaderboardPageTest, ABoardThatFailsToLoadLeavesTheTabWithTheRowsAndCanBeAskedForAgain) {
+  LaunchTo("HomeTab");
+  game.Run("network off");
+  game.Tap("LeaderboardTab");
+  EXPECT_THAT(RowsOf(List()), IsEmpty());
+  game.Run("network on");
+  for (const char* tab : {"HomeTab", "LeaderboardTab"}) game.Tap(tab);
+  ASSERT_THAT(RowsOf(List()), Not(IsEmpty()));
+  const float globalHeight = List().At("Content").Size().y;
+
+  game.Run("network off");
+  game.Tap("Friends");
+  EXPECT_EQ(List().At("Content").Size().y, globalHeight);
+  EXPECT_FALSE(Sight::FindButton(GetStage(), "Global"));
+  game.Run("network on");
+  game.Tap("Friends");
+  EXPECT_LT(List().At("Content").Size().y, globalHeight);
+}
+
 /// Answers when the test says so.
 struct ManualProvider : LeaderboardProvider {
   ManualProvider() : LeaderboardProvider({"manual", kPlainRow, true}) {}

@@ -208,6 +208,12 @@ TEST_F(HomeScreenTest, TheStreakStarsLightUpOneByOne) {
   EXPECT_EQ(lit(), 0);
 }
 
+TEST(FirstLaunch, LeadsThroughTheFirstLevelToTheHomeScreen) {
+  Playtest game;
+  for (const char* command : {"launch", "home"}) game.Run(command);
+  EXPECT_EQ(game.Run("state")["player"]["level"], 2);
+}
+
 TEST_F(HomeScreenTest, TheBarsSlideOutAndBack) {
   LaunchAt(5);
   EXPECT_TRUE(Home().ToggleHomeScreenComponentsVisibility(false, false).IsDone());
