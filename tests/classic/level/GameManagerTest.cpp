@@ -2,6 +2,7 @@
 
 #include "classic/ClassicPlay.h"
 #include "classic/screen/GameplayScreen.h"
+#include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/engine/scene/Stage.h"
 #include "playtest/ClassicLevel.h"
 
@@ -198,6 +199,16 @@ TEST_F(ClassicLevelTest, ARefusedLevelStaysHomeAndCostsNoLife) {
   EXPECT_EQ(game.Errors().size(), 1);
   EXPECT_EQ(Screen(), kHome);
   EXPECT_EQ(Player().lives, 5);
+}
+
+TEST_F(ClassicLevelTest, TheLeaguesChestHoldsClassicBoosters) {
+  Do({"set level 16", "set tutorials done", "launch", "home", "tap Play", "tap Enter"});
+  game.Await(GetSystem<EventLeaderboardService>().UpdateAsync("league_event", 900));
+  auto expected = game.Admin().Player().items;
+  for (const char* id : {"booster_filler", "booster_3stars", "booster_rowfiller", "booster_columnfiller"})
+    ++expected[id];
+  Do({"away 604800", "home"});
+  EXPECT_EQ(game.Admin().Player().items, expected);
 }
 
 TEST(ClassicOptionTest, SavesApartAndANormalStartBuildsNoneOfIt) {
