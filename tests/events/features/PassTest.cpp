@@ -134,6 +134,18 @@ TEST_F(Pass, ClosesWithTheSeasonPaysWhatWasLeftAndReturnsWithANewGift) {
   EXPECT_THAT(RowsShowing("PremiumReward/Pick"), ElementsAre(1));
 }
 
+TEST_F(Pass, APickLeftOpenPastTheResetIsPaidOnceAndLeavesTheNewGiftAlone) {
+  LaunchWithStages(1);
+  Do({"tap PassButton"});
+  Pick(1, false);
+  game.Away(kSeason);
+  game.Settle();
+  VisitHomeAgain();
+  Do({"home", "tap PassButton"});
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_THAT(RowsShowing("FreeReward/Pick"), ElementsAre(1));
+}
+
 TEST_F(Pass, SkippedSeasonsPayWhatWasLeftOnceOnAFlakyNetwork) {
   expectedErrors = {"Failed to"};
   LaunchWithStages(3);

@@ -4,6 +4,7 @@
 #include "events/core/EventCountdown.h"
 #include "events/core/bars/IEventBar.h"
 #include "events/features/pass/JellyPassClaims.h"
+#include "platform/base/Clock.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/engine/tween/Tweens.h"
 
@@ -125,6 +126,8 @@ Task<> JellyPassPopup::Close(bool animate, PopupCloseReason) {
   _content->SetTouchable(false);
   if (animate) co_await Tweens::Fade(GetNode(), 0, kFadeSeconds);
   GetNode().SetAlpha(0);
+  // The reset has paid all that was left, and the same ids now name the stages of the new season.
+  if (ToUnixSeconds(UtcNow()) >= _data.CurrentFreeEvent.ResetTimeSec) _claimedRewards.clear();
   if (!_claimedRewards.empty()) co_await PayPickedPassStages(std::exchange(_claimedRewards, {}));
   if (IsAlive()) GetNode().Destroy();
 }
