@@ -146,6 +146,14 @@ TEST_F(Pass, APickLeftOpenPastTheResetIsPaidOnceAndLeavesTheNewGiftAlone) {
   EXPECT_THAT(RowsShowing("FreeReward/Pick"), ElementsAre(1));
 }
 
+TEST_F(Pass, ANewSeasonThatBeginsOfflineAppearsWhenTheNetworkIsBack) {
+  LaunchWithStages(1);
+  Do({"network off"});
+  game.Away(kSeason);
+  Do({"settle", "network on", "wait 6", "home", "tap PassButton"});
+  EXPECT_THAT(RowsShowing("FreeReward/Pick"), ElementsAre(1));
+}
+
 TEST_F(Pass, SkippedSeasonsPayWhatWasLeftOnceOnAFlakyNetwork) {
   expectedErrors = {"Failed to"};
   LaunchWithStages(3);

@@ -1,6 +1,8 @@
 #include "events/model/achievements/CycleRefresher.h"
 
+#include "events/model/RefreshWhenOnline.h"
 #include "platform/backend/services/AchievementService.h"
+#include "platform/base/Log.h"
 
 namespace Tamsel {
 
@@ -11,9 +13,10 @@ void CycleRefresher::Request(int delayMs) {
 Task<> CycleRefresher::Refresh(int delayMs) {
   _isRefreshing = true;
   if (delayMs > 0) co_await DelayMs(delayMs);
-  const auto error = co_await ErrorOf(_achievements.RefreshAsync());
+  // The countdowns have run out, so without an answer no event would come back.
+  co_await RefreshWhenOnline(&EngineLog(), "the achievements",
+                             [this] { return _achievements.RefreshAsync(); });
   _isRefreshing = false;
-  if (error) std::rethrow_exception(error);
 }
 
 }  // namespace Tamsel

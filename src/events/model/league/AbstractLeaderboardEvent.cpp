@@ -2,11 +2,10 @@
 
 #include "core/ServerRetry.h"
 #include "events/model/EventProperties.h"
+#include "events/model/RefreshWhenOnline.h"
 #include "events/model/UpdateEventRequest.h"
-#include "platform/backend/BackendErrors.h"
 #include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/base/Clock.h"
-#include "platform/base/Runtime.h"
 
 namespace Tamsel {
 
@@ -71,18 +70,10 @@ Task<> AbstractLeaderboardEvent::Write(std::string what, Call call) {
 
 // Past the last level nothing can be played without a current record, so this waits the network out.
 Task<> AbstractLeaderboardEvent::RefreshAsync() {
-  constexpr int kTriesAtOnce = 5;
-  constexpr float kPauseSeconds = 5;
   if (std::exchange(_isRefreshing, true)) co_return;
-  std::exception_ptr error;
-  for (int tries = 1;; ++tries) {
-    error = co_await ErrorOf(Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId))));
-    if (!error || !IsNetworkError(error)) break;
-    if (tries == kTriesAtOnce) _logger.Warn("Waiting for the network to refresh {0}", NameOf(_eventId));
-    if (tries >= kTriesAtOnce) co_await IdleDelay(kPauseSeconds);
-  }
+  co_await RefreshWhenOnline(&_logger, NameOf(_eventId),
+                             [this] { return Adopt(_eventLeaderboardsSystem.GetAsync(NameOf(_eventId))); });
   _isRefreshing = false;
-  if (error) _logger.Error("Failed to refresh {0}, error: {1}", NameOf(_eventId), Describe(error));
 }
 
 Task<> AbstractLeaderboardEvent::Adopt(Task<EventLeaderboardState> answer) {

@@ -1,0 +1,19 @@
+// Reading an event's record when nothing else would ask for it again.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/base/Task.h"
+
+namespace Ostrel {
+class IAppLogger;
+}
+
+namespace Tamsel {
+
+/// Repeats `refresh` for as long as the network fails it: a few times at once, then at intervals. Any other
+/// failure is logged and ends it. Never fails.
+Task<> RefreshWhenOnline(IAppLogger* logger, std::string what, std::function<Task<>()> refresh);
+
+}  // namespace Tamsel
