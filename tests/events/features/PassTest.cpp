@@ -111,6 +111,21 @@ TEST_F(Pass, AFailedClaimSaysSoAndLeavesThePicksToBeMadeAgain) {
   EXPECT_EQ(Coins(), 150);
 }
 
+TEST_F(Pass, AClaimWhoseAnswersAreAllLostShowsOnTheCounterAndIsNotPaidAgain) {
+  expectedErrors = {"Failed to claim pass stages", "Error while claiming reward"};
+  LaunchWithStages(1);
+  Do({"tap PassButton"});
+  Pick(1, false);
+  game.Network().LoseNext(Loss::Answer, 5, "achievements.claim");
+  Do({"tap Close", "tap Ok"});
+  EXPECT_EQ(Coins(), 50);
+
+  Do({"tap PassButton"});
+  Pick(1, false);
+  Do({"tap Close"});
+  EXPECT_EQ(Coins(), 50);
+}
+
 TEST_F(Pass, ClosesWithTheSeasonPaysWhatWasLeftAndReturnsWithANewGift) {
   LaunchWithStages(2);
   Do({"tap PassButton"});

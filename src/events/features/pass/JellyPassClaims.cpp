@@ -5,6 +5,7 @@
 #include "events/core/rewards/ClaimFailure.h"
 #include "events/core/rewards/ClaimedRewardsFlow.h"
 #include "events/core/rewards/RewardDisplay.h"
+#include "events/model/RefreshHoldings.h"
 #include "platform/backend/records/RecordJson.h"
 #include "platform/backend/services/AchievementService.h"
 #include "platform/backend/services/InventoryService.h"
@@ -44,9 +45,12 @@ Task<> Pay(std::vector<SubAchievementRecord> stages) {
 Task<std::vector<GrantedReward>> ClaimPassStages(std::vector<SubAchievementRecord> stages) {
   std::vector<std::string> ids;
   std::ranges::transform(stages, std::back_inserter(ids), &SubAchievementRecord::Id);
-  auto granted = co_await AnswerWithRetries<std::vector<GrantedReward>>(
-      &EngineLog(), "claim pass stages",
-      [ids] { return GetSystem<AchievementService>().ClaimAchievementsAsync(ids); });
+  const auto claim = AnswerWithRetries<std::vector<GrantedReward>>(&EngineLog(), "claim pass stages", [ids] {
+    return GetSystem<AchievementService>().ClaimAchievementsAsync(ids);
+  });
+  // If only the answers were lost, the stages have been paid.
+  if (co_await ErrorOf(claim)) co_await RefreshHoldings();
+  auto granted = co_await claim;
   std::ranges::for_each(stages, ReportClaim);
   co_return granted;
 }
