@@ -41,9 +41,11 @@ std::optional<ReachableButton> NextButton(const Engine& engine) {
     const auto button = Sight::FindButton(stage, label);
     if (button && !MayBeAnOffer(*button)) return button;
   }
+  auto buttons = Sight::Buttons(stage);
+  // An armed booster covers everything but its own button, which puts it back.
+  if (!inMenu && buttons.size() == 1 && buttons[0].name.starts_with("booster_")) return buttons[0];
   // A popup that cannot be closed goes on by its frontmost button, or by a tap anywhere.
   if (Sight::Popups().empty()) return {};
-  auto buttons = Sight::Buttons(stage);
   std::erase_if(buttons, MayBeAnOffer);
   return buttons.empty() ? std::nullopt : std::optional(buttons.back());
 }

@@ -1,5 +1,6 @@
 #include "app/startup/LiveOpsIdentity.h"
 
+#include "core/BackgroundCall.h"
 #include "core/config/ResourcesSystem.h"
 #include "core/integrations/AttributionSystem.h"
 #include "platform/backend/services/GameServerService.h"
@@ -33,7 +34,8 @@ Task<ServerSession> LiveOpsIdentity::Authorize(LiveOpsClient& client) {
 void LiveOpsIdentity::SendPushToken(const std::string& pushToken) {
   EngineLog().Info("Sending Push Token:");
   if (auto& liveOps = GetSystem<LiveOpsService>(); liveOps.IsInitialized()) {
-    liveOps.Client().UpdatePropertiesAsync({{kPushTokenProperty, pushToken}}).Detach();
+    RunInBackground("send the push token",
+                    liveOps.Client().UpdatePropertiesAsync({{kPushTokenProperty, pushToken}}));
   } else {
     _pushToken = pushToken;
   }

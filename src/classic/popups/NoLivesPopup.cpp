@@ -1,5 +1,6 @@
 #include "classic/popups/NoLivesPopup.h"
 
+#include "core/BackgroundCall.h"
 #include "core/time/Timer.h"
 #include "platform/backend/services/EnergyService.h"
 
@@ -23,7 +24,7 @@ void NoLivesPopup::OnUpdate() {
 
   _nextLife.reset();
   ClearClickHandlers();
-  GetSystem<EnergyService>().RefreshAsync().Detach();
+  RunInBackground("refresh the lives", GetSystem<EnergyService>().RefreshAsync());
   // The popup may still be opening, with nobody listening yet.
   SelectWhenAsked(InteractionType::Close);
 }

@@ -1,6 +1,7 @@
 #include "home/leaderboard/LeaderboardScreen.h"
 
 #include <algorithm>
+#include "core/BackgroundCall.h"
 
 namespace Ostrel {
 
@@ -70,7 +71,10 @@ Task<> LeaderboardScreen::Show(ViewData data) {
   return TabScreen::Show(std::move(data));
 }
 
-Task<> LeaderboardScreen::Refresh(ViewData) { return _currentCategory ? LoadChoice() : Task<>(); }
+Task<> LeaderboardScreen::Refresh(ViewData) {
+  if (!_currentCategory) return {};
+  return WarnOfNetworkError("refresh the leaderboard", LoadChoice());
+}
 
 void LeaderboardScreen::SelectCategory(size_t index) {
   _currentCategory = index;
@@ -96,7 +100,7 @@ void LeaderboardScreen::MarkChoice() {
 void LeaderboardScreen::ShowChoice() {
   MarkChoice();
   EngineLog().Info("LeaderboardSelected: {0}", CurrentProvider()->LeaderboardId());
-  LoadChoice().Detach();
+  RunInBackground("load the leaderboard", LoadChoice());
 }
 
 Task<> LeaderboardScreen::LoadChoice() {

@@ -1,6 +1,7 @@
 // The main menu's shop page.
 #pragma once
 
+#include "core/BackgroundCall.h"
 #include "home/shop/AbstractStoreItemsManager.h"
 #include "ui/shell/TabScreen.h"
 
@@ -14,7 +15,7 @@ class ShopScreen : public TabScreen {
   }
 
   Task<> Show(ViewData data) override {
-    _storeManager->OnShown().Detach();
+    RunInBackground("refresh the shop", _storeManager->OnShown());
     return TabScreen::Show(std::move(data));
   }
 

@@ -1,5 +1,6 @@
 #include "home/widgets/HomeScreenDoubleModifier.h"
 
+#include "core/BackgroundCall.h"
 #include "core/Constants.h"
 #include "platform/backend/services/InventoryService.h"
 #include "platform/backend/system/SystemsContainer.h"
@@ -19,7 +20,8 @@ std::string Shorten(double secondsLeft, const std::string& time) {
 void HomeScreenDoubleModifier::Initialize() {
   Listen(_timer.OnDisplayTimer,
          [this](double left, double, const std::string& time) { _timerText->SetText(Shorten(left, time)); });
-  Listen(_timer.OnTimerFinished, [] { GetSystem<InventoryService>().RefreshAsync().Detach(); });
+  Listen(_timer.OnTimerFinished,
+         [] { RunInBackground("refresh the inventory", GetSystem<InventoryService>().RefreshAsync()); });
   Keep(GetSystem<InventoryService>().Subscribe([this](const InventoryService& changed) { OnNext(changed); }));
 }
 

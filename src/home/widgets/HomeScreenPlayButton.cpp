@@ -1,5 +1,6 @@
 #include "home/widgets/HomeScreenPlayButton.h"
 
+#include "core/BackgroundCall.h"
 #include "core/Constants.h"
 #include "core/feedback/Feedback.h"
 #include "home/screen/League.h"
@@ -40,7 +41,8 @@ void HomeScreenPlayButton::Initialize(std::function<void()> onPlayButtonClicked)
   Listen(_playButton->OnClick, [this] { Press().Detach(); });
   Listen(_timer.OnDisplayTimer,
          [this](double, double, const std::string& time) { _timerDuration->SetText(time); });
-  Listen(_timer.OnTimerFinished, [] { GetSystem<InventoryService>().RefreshAsync().Detach(); });
+  Listen(_timer.OnTimerFinished,
+         [] { RunInBackground("refresh the inventory", GetSystem<InventoryService>().RefreshAsync()); });
   Keep(GetSystem<InventoryService>().Subscribe([this](const InventoryService&) { RefreshDoubleState(); }));
   if (auto* league = FindLeague()) {
     Keep(league->Subscribe([this](const AbstractLeaderboardEvent&) {
