@@ -8,6 +8,8 @@
 namespace Tamsel {
 
 namespace {
+/// How far the boosters move from the middle of their tray when the gear shares it.
+constexpr float kRoomForSettings = 98;
 constexpr float kBoosterFadeSeconds = 0.15f, kIntroFadeSeconds = 0.4f;
 
 template <class T = BaseBoosterButton>
@@ -74,6 +76,8 @@ void JellyGameplayScreen::BindLevel(const JellyGameplayScreenViewData& data) {
   _gameManager = data.GameManager;
   _inGameSettings->GetNode().SetActive(data.SettingsButtonEnabled);
   _inGameSettings->GetNode().SetTouchable(true);
+  _boosterButtons->SetPosition(
+      {data.SettingsButtonEnabled ? -kRoomForSettings : 0, _boosterButtons->Position().y});
   _currentLevelTarget = data.LevelTarget.value();
   _levelTargets->Initialize();
   _levelTargets->CreateLevelTargetGoal(_currentLevelTarget);
