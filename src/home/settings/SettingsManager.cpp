@@ -1,5 +1,6 @@
 #include "home/settings/SettingsManager.h"
 
+#include "core/BackgroundCall.h"
 #include "core/config/ResourcesSystem.h"
 #include "core/notifications/MobileNotificationsSystem.h"
 #include "core/store/InAppReviewSystem.h"
@@ -76,7 +77,7 @@ Task<> SettingsManager::OnChangeUsernameClickedAsync() {
   co_await ui.GetPopups().OpenAsync(popup);
   const auto answer = co_await ui.GetPopups().InteractAsync(popup);
   if (answer.CurrentInteraction == ChangeUsernamePopup::InteractionType::Submit) {
-    ValidateNewUsername(answer.NewUsername).Detach();
+    RunInBackground("change the username", ValidateNewUsername(answer.NewUsername));
     EngineLog().Info("a submit was invoked with the current username being {0}", answer.NewUsername);
   } else {
     EngineLog().Info("An Interaction of type: Close was invoked");
