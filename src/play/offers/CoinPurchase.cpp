@@ -62,14 +62,10 @@ Task<> CoinPurchase::ShowPurchaseError() {
 
 void CoinPurchase::ReportSpending(const StoreItemRecord& item) const {
   const bool inClassicLevel = _context.IsClassic() && _context.IsInLevelScene();
-  try {
     _context.Analytics.CoinSpent(
         inClassicLevel ? _context.Info.CurrentLevelId : _context.Levels.MaxLevelReached(),
         _context.Levels.CurrentRound(), item.Id, static_cast<int>(CoinPriceOf(item)),
         _context.LevelVersion());
-  } catch (const std::exception& error) {
-    _context.Logger.Error("Failed to report the purchase of {0}, error: {1}", item.Id, error.what());
-  }
 }
 
 }  // namespace Tamsel

@@ -24,9 +24,9 @@ Task<> RefreshLives(LevelContext& context) {
 Task<bool> LivesOffer::HasLives() {
   const EnergyRecord lives = _context.Energies.GetEnergy(Constants::ENERGY_LIVES).value_or(EnergyRecord());
   const int64_t now = ToUnixSeconds(UtcNow());
-  const bool refilled = lives.Current < 1 && lives.NextRefillTimeSec <= now;
   const bool infinityEnded = lives.InfiniteEndTimeSec() != 0 && lives.InfiniteEndTimeSec() <= now;
-  if (refilled || infinityEnded) co_await BehindLoadingPopup(&_context.Ui, RefreshLives(_context));
+  // The last reading may be older than a life that came back, or than a refill that was paid for.
+  if (lives.Current < 1 || infinityEnded) co_await BehindLoadingPopup(&_context.Ui, RefreshLives(_context));
   co_return _context.Lives() >= 1;
 }
 

@@ -9,7 +9,7 @@ class LivesOffer {
  public:
   LivesOffer(LevelContext& context, CoinPurchase& purchase) : _context(context), _purchase(purchase) {}
 
-  /// Asks the backend only when time has changed the answer since it last gave one.
+  /// Asks the backend before it says no, and when infinite lives have run out.
   Task<bool> HasLives();
   /// True when the refill was bought. The popup closes by itself when the next life arrives.
   Task<bool> ShowNoLivesPopup();

@@ -62,6 +62,27 @@ TEST_F(OffersTest, OnlyTheFullPriceBuysAndOnlyOnline) {
   EXPECT_EQ(State()["level"]["movesLeft"], 5);
 }
 
+TEST_F(OffersTest, APurchaseThatCannotBeReportedIsStillBought) {
+  Launch(3, endless, {"set coins 5000"});
+  Do({"play", "drop 3"});
+  game.Network().LoseNext(Loss::Request, 50, "liveops.event");
+  expectedErrors = {"Failed to"};
+  Do({"tap Action"});
+  EXPECT_THAT(game.Errors(), Contains(HasSubstr("coinSpent")));
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_EQ(State()["level"]["movesLeft"], 5);
+}
+
+TEST_F(OffersTest, APaidRefillIsNotOfferedAgainWhenTheLivesCouldNotBeRead) {
+  Launch(3, endless, {"set lives 0", "set coins 5000"});
+  Do({"tap Play"});
+  game.Network().LoseNext(Loss::Request, 5, "energy.get");
+  expectedErrors = {"Failed to refresh energies"};
+  Do({"tap Action", "tap Play"});
+  EXPECT_THAT(game.Errors(), Not(IsEmpty()));
+  EXPECT_THAT(Popups(), ElementsAre("PreLevelBoosterPopup"));
+}
+
 TEST_F(OffersTest, MovesThatWerePaidForBeforeAreNotChargedAgain) {
   Launch(3, endless, {"set coins 0", "set item addmoves 5"});
   Do({"play", "drop 3", "tap Action"});

@@ -1,23 +1,13 @@
 #include "platform/backend/system/SystemsContainer.h"
-#include "platform/engine/templates/TemplateLibrary.h"
 #include "play/catalogue/LevelsSystem.h"
 #include "play/service/JellyGameplaySystem.h"
 #include "support/LevelPlay.h"
-#include "ui/popups/AnimatedPopup.h"
 
 namespace Tamsel {
 
 namespace {
 
 using namespace testing;
-
-/// All that the flow asks of the league's own popup.
-struct JoinPopup : AnimatedPopup<bool> {
-  void OnCreate() override {
-    SelectOnClick("Close", true);
-    MarkInitialized();
-  }
-};
 
 struct PlayEntryTest : LevelPlay {
   /// Publishes the first `count` levels of a list of its own.
@@ -59,13 +49,10 @@ TEST_F(PlayEntryTest, WithoutLivesTheOfferCountsDownClosesItselfAndLeavesAFirstL
 
 TEST_F(PlayEntryTest, PastTheLastLevelComeTheLeagueAndItsRounds) {
   Launch(shippedLevels, {}, {"set events on", "flag ShuffledLevels [30, 40]"});
-  TemplateLibrary& templates = game.GetEngine().Templates();
-  templates.Components().Add<JoinPopup>("JoinPopup");
-  templates.Define("popups/JoinVovidiVareruzPopup", R"(<Popup behaviour="JoinPopup"/>)");
 
   // Closing the win's popup, in place of continuing, must open the league as well.
   Do({"play", "drop 1", "tap Close", "home", "tap Play"});
-  EXPECT_THAT(Popups(), ElementsAre(EndsWith("JoinPopup")));
+  EXPECT_THAT(Popups(), ElementsAre("JoinVovidiVareruzPopup"));
   Do({"play"});
   EXPECT_EQ(State()["level"]["movesLeft"], 20);
   Do({"drop 1"});
