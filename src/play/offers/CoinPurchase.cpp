@@ -62,10 +62,9 @@ Task<> CoinPurchase::ShowPurchaseError() {
 
 void CoinPurchase::ReportSpending(const StoreItemRecord& item) const {
   const bool inClassicLevel = _context.IsClassic() && _context.IsInLevelScene();
-    _context.Analytics.CoinSpent(
-        inClassicLevel ? _context.Info.CurrentLevelId : _context.Levels.MaxLevelReached(),
-        _context.Levels.CurrentRound(), item.Id, static_cast<int>(CoinPriceOf(item)),
-        _context.LevelVersion());
+  _context.Analytics.CoinSpent(
+      inClassicLevel ? _context.Info.CurrentLevelId : _context.Levels.MaxLevelReached(),
+      _context.Levels.CurrentRound(), item.Id, static_cast<int>(CoinPriceOf(item)), _context.LevelVersion());
 }
 
 }  // namespace Tamsel
