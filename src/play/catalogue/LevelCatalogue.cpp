@@ -55,7 +55,7 @@ Task<> LevelCatalogue::ReadFlags() {
   const FlagList flags =
       co_await _liveOps.GetFlagsAsync({Constants::SHUFFLED_LEVELS_ORDER, kLevelsVersionKey});
   if (const auto order = flags.ValueOf(Constants::SHUFFLED_LEVELS_ORDER)) {
-    _shuffledLevelsOrder = Json::parse(*order).get<std::vector<int>>();
+    _shuffledLevelsOrder = ParseUntrusted(*order).get<std::vector<int>>();
   } else {
     _logger.Error("Failed to get shuffled levels order from Quillet, reverting to local defaults");
   }

@@ -168,7 +168,7 @@ TEST_F(HomeScreenTest, TheLeagueChangesTheCaptionAndTheScenery) {
   EXPECT_FALSE(At("LeagueBackground").IsActive());
 
   game.Await(FindLeague()->AttemptRoll());
-  EXPECT_EQ(TextAt("Play/Label"), "Round 3");
+  EXPECT_EQ(TextAt("Play/Label"), "Round 1") << "A new league starts at its first round.";
   Return();
   EXPECT_TRUE(At("LeagueBackground").IsActive());
   EXPECT_FALSE(At("DefaultBackground").IsActive());

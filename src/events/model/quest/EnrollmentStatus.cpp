@@ -1,6 +1,6 @@
 #include "events/model/quest/EnrollmentStatus.h"
 
-#include "platform/base/Json.h"
+#include "core/JsonMembers.h"
 
 namespace Tamsel {
 namespace {
@@ -51,7 +51,7 @@ std::string_view NameOf(State state) {
 
 std::optional<EnrollmentStatus> EnrollmentStatus::FromJson(std::string_view text) {
   try {
-    const Json json = Json::parse(text);
+    const Json json = ParseUntrusted(text);
     const auto state = ParseStoredState(json.at("EventState"));
     if (!state) return std::nullopt;
     EnrollmentStatus status{.EventState = *state,
@@ -61,7 +61,7 @@ std::optional<EnrollmentStatus> EnrollmentStatus::FromJson(std::string_view text
     for (const Json& runner : json.at("PlayersStatus")) status.PlayersStatus.push_back(ReadRunner(runner));
     if (!AreSound(status.PlayersStatus)) return std::nullopt;
     return status;
-  } catch (const Json::exception&) {
+  } catch (const std::exception&) {
     return std::nullopt;
   }
 }
