@@ -180,6 +180,15 @@ TEST(BoardRules, ShuffleMovesEveryCellOfFreeJelly) {
     EXPECT_TRUE(std::ranges::is_permutation(board, before));
     for (const Vec2Int at : board.Coordinates())
       EXPECT_EQ(board[at] != before[at], before.FreeJellyAt(at) != nullptr);
+    // One cycle through all four cells, never two swaps.
+    const MoveReport report = BoardRules::Shuffle(board, random);
+    const auto& moves = std::get<ShuffleStep>(report.Steps[0]).Moves;
+    ASSERT_EQ(moves.size(), 4u);
+    Vec2Int at = moves[0].From;
+    for (int hop = 1; hop <= 4; ++hop) {
+      at = std::ranges::find(moves, at, &ContainerMove::From)->To;
+      EXPECT_EQ(at == moves[0].From, hop == 4);
+    }
   }
   BoardState lone = BoardSketch::Board("R _Donut-1");
   EXPECT_FALSE(BoardRules::Shuffle(lone, random).HadEffect());

@@ -75,5 +75,22 @@ TEST(JellySmartSpawnerAlgorithm, DesignsForTheBestColumn) {
   }
 }
 
+TEST(JellySmartSpawnerAlgorithm, GivesATieToTheLaterColumnByTheToss) {
+  // Every column offers one colour of equal worth, which the piece's bottom left quadrant shows.
+  const BoardState board = BoardSketch::Board(". . . . . . / R G B Y P O");
+  const JellySpawnerData data = BoardSketch::Level({}).SpawnerData;
+  RandomSource random(5);
+  JellySmartSpawnerAlgorithm spawner(NullLog(), board, data, random);
+  std::map<JellyBlockTypes, int> counts;
+  for (int i = 0; i < 3200; ++i)
+    ++counts[ParseCellText(spawner.GeneratePiece(0))->Regular->ColorAt(JellyPosition::BottomLeft)];
+
+  using enum JellyBlockTypes;
+  const std::pair<JellyBlockTypes, int> expected[] = {{Orange, 1600}, {Pink, 800},  {Yellow, 400},
+                                                      {Blue, 200},    {Green, 100}, {Red, 100}};
+  for (const auto& [color, count] : expected)
+    EXPECT_NEAR(counts[color], count, 4 * std::sqrt(count)) << ToString(color);
+}
+
 }  // namespace
 }  // namespace Tamsel
