@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "board/level/LevelChecks.h"
 #include "classic/rules/ItemToken.h"
 
@@ -16,17 +18,24 @@ std::vector<ItemToken> ParseCell(std::string_view field, std::string_view text) 
   }
 }
 
+/// A cell holds one item in each layer, and a large item lies on cells of the board only.
 void CheckBoard(const BoardData& data) {
   const Grid<std::string>& board = data.Board;
   CheckRange("boardData.boardWidth", board.Width(), 1, kMaxBoardSide);
   CheckRange("boardData.boardHeight", board.Height(), 1, kMaxBoardSide);
+  Grid<std::set<int>> takenLayers(board.Width(), board.Height());
   for (const Vec2Int at : board.Coordinates()) {
     if (board[at].empty()) continue;
     const std::string field = CellField(data, at);
     for (const ItemToken& item : ParseCell(field, board[at])) {
-      for (const Vec2Int offset : item.RelativeSpannedCells()) {
-        if (!board.Contains(at + offset))
-          RefuseLevel(field, fmt::format("the {} reaches off the board", ToString(item.Type)));
+      const std::string_view kind = ToString(item.Type);
+      std::vector<Vec2Int> cells{at};
+      for (const Vec2Int offset : item.RelativeSpannedCells()) cells.push_back(at + offset);
+      for (const Vec2Int cell : cells) {
+        if (!board.Contains(cell)) RefuseLevel(field, fmt::format("the {} reaches off the board", kind));
+        if (board[cell].empty()) RefuseLevel(field, fmt::format("the {} reaches into a hole", kind));
+        if (!takenLayers[cell].insert(item.MakeData(0).LayerIndex).second)
+          RefuseLevel(field, fmt::format("the {} lies on another item", kind));
       }
     }
   }
