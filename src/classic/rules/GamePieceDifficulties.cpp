@@ -1,5 +1,7 @@
 #include "classic/rules/GamePieceDifficulties.h"
 
+#include <algorithm>
+
 #include "board/level/EnumNames.h"
 #include "board/level/LevelField.h"
 #include "classic/rules/DataAsset.h"
@@ -21,13 +23,23 @@ DifficultyStruct ReadClass(const LevelField& field) {
 
 GamePieceDifficulties GamePieceDifficulties::Load() {
   const Json asset = LoadDataAsset("GamePieceDifficulties");
-  const LevelField root(asset);
+  return Read(LevelField(asset));
+}
+
+GamePieceDifficulties GamePieceDifficulties::Read(const LevelField& root) {
   const LevelField cycle = root["pieceDifficultyIncrumentCycle"];
   if (cycle.Int() <= 0) cycle.Refuse("must be above 0");
 
   GamePieceDifficulties data{.PieceDifficultyIncrumentCycle = cycle.Int()};
-  for (const LevelField& item : root["difficulties"].Required().Items())
-    data.Difficulties.push_back(ReadClass(item));
+  const LevelField classes = root["difficulties"].Required();
+  for (const LevelField& item : classes.Items()) {
+    const DifficultyStruct pieceClass = ReadClass(item);
+    if (std::ranges::find(data.Difficulties, pieceClass.Difficulty, &DifficultyStruct::Difficulty) !=
+        data.Difficulties.end())
+      item["difficulty"].Refuse("names a class twice");
+    data.Difficulties.push_back(pieceClass);
+  }
+  if (data.Difficulties.empty()) classes.Refuse("needs a class");
   return data;
 }
 

@@ -5,6 +5,10 @@
 
 #include "platform/base/Namespaces.h"
 
+namespace Tamsel {
+class LevelField;
+}
+
 namespace Tamsel::Classic {
 
 enum class Difficulty { Easy, Medium, Hard };
@@ -18,6 +22,8 @@ struct DifficultyStruct {
 struct GamePieceDifficulties {
   /// Reads the data asset. Throws `DataError` when it is missing or wrong.
   static GamePieceDifficulties Load();
+  /// Throws `DataError` unless each class is named once.
+  static GamePieceDifficulties Read(const LevelField& root);
 
   /// In the order of the cycle.
   std::vector<DifficultyStruct> Difficulties;

@@ -13,7 +13,9 @@ GamePieceSpawningAlgorithm::GamePieceSpawningAlgorithm(const GamePieceShapes& sh
         if (std::ssize(shape.TotalBlockPositions) == blockCount) members.push_back(shape);
       }
     }
+    if (members.empty()) throw DataError("A class of pieces has no shape.");
   }
+  if (_catagorizedGamePieces.empty()) throw DataError("There is no class of pieces.");
 }
 
 GeneratedPiece GamePieceSpawningAlgorithm::GeneratePiece(int /*index*/) {

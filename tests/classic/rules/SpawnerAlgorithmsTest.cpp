@@ -1,9 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <set>
 
+#include "board/level/LevelField.h"
 #include "classic/rules/GamePieceSpawningAlgorithm.h"
 #include "classic/rules/RandomSpawnerFromPool.h"
+#include "platform/base/Json.h"
 #include "support/TestRuntime.h"
 
 namespace Tamsel::Classic {
@@ -53,6 +56,23 @@ TEST_F(SpawnerAlgorithmsTest, TheClassesOfDifficultyTakeTurns) {
   std::vector<size_t> sizes(6);
   for (size_t& size : sizes) size = algorithm.GeneratePiece(0).Content.size();
   EXPECT_THAT(sizes, ElementsAre(2, 2, 5, 5, 2, 2));
+}
+
+TEST_F(SpawnerAlgorithmsTest, ClassesOfDifficultyAreRefusedUnlessEachCanSupplyPieces) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"([{"difficulty": "Easy", "blockCounts": [1]}, {"difficulty": "easy", "blockCounts": [2]}])",
+       "names a class twice"},
+      {"[]", "needs a class"},
+      {R"([{"difficulty": "Hard", "blockCounts": [99]}])", "A class of pieces has no shape."},
+  };
+  for (const auto& [classes, reason] : cases) {
+    const Json asset =
+        Json::parse(fmt::format(R"({{"difficulties": {}, "pieceDifficultyIncrumentCycle": 2}})", classes));
+    EXPECT_THAT(
+        [&] { GamePieceSpawningAlgorithm(shapes, GamePieceDifficulties::Read(LevelField(asset)), random); },
+        testing::ThrowsMessage<DataError>(testing::HasSubstr(reason)))
+        << classes;
+  }
 }
 
 }  // namespace
