@@ -66,6 +66,13 @@ const Move kMoves[] = {
      "..... ..... ..... ..... ..###",
      "Block 6, Drill 3",
      {{'D', ",,,drill_1:0_1"}, {'C', ",,,drill_1:0_3_2"}}},
+    {"ADrillAtTheEdgeBoresItsOwnCellsAndLeaves",
+     "D. .. bb",
+     ".. .. ..",
+     "Block 2, Drill 1",
+     {{'D', ",,,drill_1:0_1"}}},
+    {"TwoStarsMakeFourBlocksThatRefillTheirRow", ".... .... .... ssbb", ".... .... .... ....",
+     "Block 6, Star 2"},
     {"ALoneStarMakesOneBlock", "... ... sbb", "... ... ..b", "Block 2, Star 1"},
     {"ALoneSupernovaMakesAStar", "... ... nbb", "... ... ..s", "Block 2, Supernova 1"},
 };

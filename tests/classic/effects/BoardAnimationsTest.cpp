@@ -30,6 +30,15 @@ TEST_F(ClassicEffects, QueuedStarsMergeOnceAndReachEveryTarget) {
   EXPECT_TRUE(animations.SendStar(targets).IsDone());
 }
 
+TEST_F(ClassicEffects, ALoneStarFliesStraightToTheFirstTarget) {
+  animations.AddStar({.StartPos = {-100, 0}});
+  StarAnimations::Targets reached;
+  Await(animations.SendStar(targets, Note(merges), [&](const auto& target) { reached.push_back(target); }));
+  EXPECT_TRUE(merges.empty());
+  ASSERT_EQ(reached.size(), 1u);
+  EXPECT_EQ(reached.front().TargetPos, targets.front().TargetPos);
+}
+
 TEST_F(ClassicEffects, GoalStarsLeaveInTurnUntilCancelled) {
   const CancellationSource skip;
   const Task<> flight =
