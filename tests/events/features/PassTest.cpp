@@ -126,6 +126,28 @@ TEST_F(Pass, AClaimWhoseAnswersAreAllLostShowsOnTheCounterAndIsNotPaidAgain) {
   EXPECT_EQ(Coins(), 50);
 }
 
+TEST_F(Pass, AFullPassKeepsItsButtonWhileARewardWaitsToBePicked) {
+  LaunchWithStages(20);
+  VisitHomeAgain();
+  Do({"tap PassButton"});
+  EXPECT_THAT(TextsOf("JellyPassPopup/Status"), ElementsAre("10/10", "10"));
+  EXPECT_THAT(RowsShowing("Marker"), IsEmpty());
+  Pick(19, false);
+  Do({"tap Close"});
+  EXPECT_EQ(Coins(), 100);
+
+  std::vector<std::string> rest;
+  for (int stage = 1; stage <= 20; ++stage) {
+    for (const char* track : {"free", "premium"}) {
+      if (stage != 19 || track != std::string_view("free"))
+        rest.push_back(fmt::format("pass_{}_{:02}", track, stage));
+    }
+  }
+  game.Await(GetSystem<AchievementService>().ClaimAchievementsAsync(rest));
+  VisitHomeAgain();
+  EXPECT_FALSE(CanTap("PassButton"));
+}
+
 TEST_F(Pass, ClosesWithTheSeasonPaysWhatWasLeftAndReturnsWithANewGift) {
   LaunchWithStages(2);
   Do({"tap PassButton"});

@@ -62,9 +62,14 @@ void StageBasedEventUIHandler::OnNext() {
 Task<> StageBasedEventUIHandler::SetEventBarState(Progression progression) {
   if (!IsVisible() || !IsInitialized()) return {};
   if (progression && !progression->UpdatedStages.empty()) return PlayProgression(std::move(progression));
-  SetHandlerActive(IsEventInProgress());
-  if (IsEventInProgress()) _eventsBar->SetUpProgressBar(*_achievementEvent->CurrentStage());
+  const SubAchievementRecord* stage = StageOnShow();
+  SetHandlerActive(stage != nullptr);
+  if (stage) _eventsBar->SetUpProgressBar(*stage);
   return {};
+}
+
+const SubAchievementRecord* StageBasedEventUIHandler::StageOnShow() const {
+  return IsEventInProgress() ? &*_achievementEvent->CurrentStage() : nullptr;
 }
 
 Task<> StageBasedEventUIHandler::PlayProgression(Progression progression) {
@@ -78,7 +83,7 @@ Task<> StageBasedEventUIHandler::PlayProgression(Progression progression) {
 
   co_await PlayProgressEarnedAnimation(progression->TotalCount, progression->CountMultiplier);
   co_await FillBarAndShowClaims(stages);
-  if (!IsEventInProgress()) SetHandlerActive(false);
+  if (!StageOnShow()) SetHandlerActive(false);
 }
 
 Task<> StageBasedEventUIHandler::FillBarAndShowClaims(std::vector<SubAchievementRecord> stages) {

@@ -22,6 +22,9 @@ class StageBasedEventUIHandler : public AbstractEventUIHandler {
   /// Shows or hides the widget and plays `progression`; with null the bar shows the current stage at once.
   virtual Task<> SetEventBarState(Progression progression);
   virtual Task<> PlayProgressEarnedAnimation(int count, int multiplier) = 0;
+  /// The stage that the bar shows while nothing plays, or null when the widget hides: the current stage while
+  /// the event is in progress.
+  virtual const SubAchievementRecord* StageOnShow() const;
 
   bool IsInitialized() const { return _achievementEvent != nullptr; }
   bool IsEventInProgress() const { return _achievementEvent && _achievementEvent->IsEventInProgress(); }

@@ -27,6 +27,10 @@ bool IsLeftOver(const SubAchievementRecord& stage) {
   return stage.IsFull() && !stage.IsClaimed() && stage.ExpireTimeSec <= ToUnixSeconds(UtcNow());
 }
 
+bool IsToPick(const SubAchievementRecord& stage) {
+  return stage.IsFull() && !stage.IsClaimed() && stage.ExpireTimeSec > ToUnixSeconds(UtcNow());
+}
+
 }  // namespace
 
 void JellyPassEventUIHandler::Initialize() {
@@ -71,6 +75,16 @@ Task<> JellyPassEventUIHandler::OnShown(std::shared_ptr<IEventProgression> progr
   co_await ClaimExpiredStages();
 }
 
+const SubAchievementRecord* JellyPassEventUIHandler::StageOnShow() const {
+  if (const SubAchievementRecord* current = StageBasedEventUIHandler::StageOnShow()) return current;
+  if (!IsInitialized() || !AchievementEvent().IsEventActive()) return nullptr;
+  const AchievementRecord& free = *AchievementEvent().CurrentEvent();
+  const AchievementRecord* premium = PremiumTrack();
+  const bool toPick = std::ranges::any_of(free.SubAchievements, IsToPick) ||
+                      (premium && std::ranges::any_of(premium->SubAchievements, IsToPick));
+  return toPick && !free.SubAchievements.empty() ? &free.SubAchievements.back() : nullptr;
+}
+
 Task<> JellyPassEventUIHandler::PlayProgressEarnedAnimation(int count, int) {
   return PlayJumpingRewards(JumpingRewardIcon::Key, count, 1);
 }
@@ -97,12 +111,13 @@ Task<> JellyPassEventUIHandler::ClaimExpiredStages() {
 }
 
 Task<> JellyPassEventUIHandler::ShowJellyPassPopup() {
-  if (!IsEventInProgress() || !PremiumTrack()) return {};
+  const SubAchievementRecord* stage = StageOnShow();
+  if (!stage || !PremiumTrack()) return {};
   AbstractAchievementEvent& free = AchievementEvent();
   const auto popup = GetSystem<UISystem>().InstantiatePopup<JellyPassPopup>(PopupsResources::JellyPassPopup);
   popup->Initialize({.CurrentFreeEvent = *free.CurrentEvent(),
                      .CurrentPremiumEvent = *PremiumTrack(),
-                     .CurrentFreeStage = *free.CurrentStage(),
+                     .CurrentFreeStage = *stage,
                      .CompletedStagesToAnimate = std::exchange(_completedStages, {})});
   return AskWithCountdown(popup, &free.OnActiveTimerTick);
 }

@@ -1,5 +1,5 @@
 // The season pass on the home screen: the free track's bar, the gift of the first stage, and the rewards that
-// were left unclaimed when the season ended.
+// were left unclaimed when the season ended. A full pass keeps its button while it has rewards to pick.
 #pragma once
 
 #include <set>
@@ -16,12 +16,14 @@ class JellyPassEventUIHandler : public StageBasedEventUIHandler {
   LiveEventId EventId() const override { return LiveEventId::free_game_pass_event; }
   void Initialize() override;
   Task<> OnShown(std::shared_ptr<IEventProgression> progression) override;
-  /// Does nothing unless both tracks are running.
+  /// Does nothing unless both tracks are there and the button shows.
   Task<> ShowJellyPassPopup();
 
  protected:
   void OnNext() override;
   Task<> PlayProgressEarnedAnimation(int count, int multiplier) override;
+  /// Once every stage is full, the last one while a reward of either track waits to be picked.
+  const SubAchievementRecord* StageOnShow() const override;
 
  private:
   /// Fills the current stage of both tracks if it is a gift.

@@ -54,7 +54,9 @@ void JellyPassPopup::SetupStages() {
   const auto& premium = _data.CurrentPremiumEvent.SubAchievements;
   const auto& completed = _data.CompletedStagesToAnimate;
   const int rows = static_cast<int>(std::min(free.size(), premium.size()));
-  const int markerRow = std::max(RowOf(_data.CurrentFreeStage.Id) - 1, 0);
+  // A full pass has no locked stage to mark.
+  const int markerRow =
+      _data.CurrentFreeStage.IsFull() ? -1 : std::max(RowOf(_data.CurrentFreeStage.Id) - 1, 0);
   const int formerMarkerRow = completed.empty() ? -1 : RowOf(*completed.begin()) - 1;
 
   for (int i = 0; i < rows; ++i) {
@@ -106,7 +108,9 @@ Task<> JellyPassPopup::AnimateProgressBarToCurrentProgress() {
   for (const std::string& id : _data.CompletedStagesToAnimate) {
     co_await AnimateFill(*_data.CurrentFreeEvent.FindStage(id));
   }
-  co_await AnimateFill(_data.CurrentFreeStage);
+  // The last stage of a full pass may have filled just now.
+  if (!_data.CompletedStagesToAnimate.contains(_data.CurrentFreeStage.Id))
+    co_await AnimateFill(_data.CurrentFreeStage);
 }
 
 Task<> JellyPassPopup::AnimateFill(SubAchievementRecord stage) {
