@@ -77,6 +77,28 @@ TEST_F(RewardPresentation, DoubledAmountsShowTheirHalfFirst) {
   EXPECT_EQ(hits, 1);
 }
 
+TEST_F(RewardPresentation, ALoneRewardCountsFromOneAndAGridFromTwo) {
+  LaunchAt(5);
+  Node& widget = Stage::Current().Root().At("JellyHomeScreen/PlayButton");
+  auto& animation = widget.Instantiate<BCERewardAnimation>("events/RewardAnimation");
+  EXPECT_THROW(game.Await(animation.ClaimMultipleRewards()), InvalidOperationError);
+
+  const std::pair<int, std::vector<std::string>> alone[] = {{0, {}}, {1, {"1"}}, {3, {"3"}}};
+  for (const auto& [count, shown] : alone) {
+    game.Await(animation.PlayRewardClaim({.Count = count}, false, false));
+    EXPECT_EQ(TextsOf("PlayButton/RewardAnimation/Icons"), shown) << count;
+    game.Await(animation.ClaimSingleReward());
+  }
+
+  // A grid hides a count of one, and doubles what it shows.
+  game.Await(animation.PlayMultiple({{.Count = 0}, {.Count = 1}, {.Count = 2}}, true, false));
+  EXPECT_THAT(TextsOf("PlayButton/RewardAnimation/Icons"), ElementsAre("2"));
+  game.Wait(1);
+  EXPECT_THAT(TextsOf("PlayButton/RewardAnimation/Icons"), ElementsAre("4"));
+  game.Await(animation.ClaimMultipleRewards());
+  EXPECT_FALSE(animation.IsShowingRewards());
+}
+
 }  // namespace
 
 }  // namespace Tamsel
