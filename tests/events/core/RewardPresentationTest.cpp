@@ -99,6 +99,25 @@ TEST_F(RewardPresentation, ALoneRewardCountsFromOneAndAGridFromTwo) {
   EXPECT_FALSE(animation.IsShowingRewards());
 }
 
+TEST_F(RewardPresentation, TheTitlesLettersRiseInTurnAndABlankTakesATurnToo) {
+  LaunchAt(5);
+  Node& widget = Stage::Current().Root().At("JellyHomeScreen/PlayButton");
+  auto& animation = widget.Instantiate<BCERewardAnimation>("events/RewardAnimation");
+  Label& title = animation.GetNode().At("RewardTitle").Get<Label>();
+  title.SetText("Big Win");
+  const Task<> reveal = animation.PlayRewardClaim({}, false, true);
+
+  // The letters start 0.05 s apart, half a second into the reveal: the W, fifth in the text, has not yet.
+  game.Wait(0.69f);
+  const std::vector<Glyph>& glyphs = title.Layout().glyphs;
+  ASSERT_EQ(glyphs.size(), 6);
+  EXPECT_GT(glyphs[2].motion.Determinant(), 0);
+  EXPECT_EQ(glyphs[3].motion.Determinant(), 0);
+  game.Await(reveal);
+  game.Wait(1);
+  for (const Glyph& glyph : glyphs) EXPECT_NEAR(glyph.motion.Determinant(), 1, 1e-3);
+}
+
 }  // namespace
 
 }  // namespace Tamsel

@@ -11,6 +11,9 @@ constexpr float kLetterSeconds = 0.5f, kLetterDelay = 0.05f;
 constexpr float kOvershoot = 3;
 // At either end of the text.
 constexpr float kEndDegrees = 19.75f, kEndDropPerWidth = 0.076f;
+
+float LetterPlace(const Glyph& glyph) { return static_cast<float>(glyph.index); }
+
 }  // namespace
 
 void TextEffect::Reset() {
@@ -19,8 +22,8 @@ void TextEffect::Reset() {
 }
 
 void TextEffect::AnimateCharacters() {
-  const float seconds =
-      kLetterSeconds + kLetterDelay * static_cast<float>(_textLabel->Layout().glyphs.size());
+  const std::vector<Glyph>& glyphs = _textLabel->Layout().glyphs;
+  const float seconds = kLetterSeconds + kLetterDelay * (glyphs.empty() ? 0 : LetterPlace(glyphs.back()));
   _animation.Kill();
   _animation =
       Tweens::Value(*this, 0, seconds, seconds, [this](float now) { Pose(now); }).SetEase(Ease::Linear);
@@ -32,8 +35,8 @@ void TextEffect::Pose(float seconds) {
   const float left = glyphs.front().bounds.min.x, width = glyphs.back().bounds.max.x - left;
 
   for (Glyph& glyph : glyphs) {
-    const float grown = std::clamp(seconds / kLetterSeconds, 0.f, 1.f);
-    seconds -= kLetterDelay;
+    // A blank takes its turn without showing.
+    const float grown = std::clamp((seconds - kLetterDelay * LetterPlace(glyph)) / kLetterSeconds, 0.f, 1.f);
     const float side = 1 - 2 * (glyph.bounds.Center().x - left) / width;
     const float drop = kEndDropPerWidth * width * side * side;
     // A letter grows from the middle of its foot.

@@ -36,6 +36,8 @@ struct Glyph {
   Vec2 pen{0};
   /// An index into the layout's styles.
   size_t style = 0;
+  /// Its place among the characters of the text, blanks included, for effects that go letter by letter.
+  size_t index = 0;
 };
 
 struct TextLayout {

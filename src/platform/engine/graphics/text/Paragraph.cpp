@@ -126,7 +126,8 @@ TextLayout Paragraph::Place(const Block& block, float scale, const TextBox& box)
                                .character = cell.character,
                                .sprite = cell.sprite,
                                .pen = pen * scale,
-                               .style = cell.style});
+                               .style = cell.style,
+                               .index = static_cast<size_t>(&cell - _cells.data())});
     }
   }
   return layout;
