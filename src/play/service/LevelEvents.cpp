@@ -108,7 +108,9 @@ std::vector<LevelEvents::Gain> LevelEvents::Gains(bool levelWon) const {
         event->EventType() == LiveEventType::LevelProgressionEvent)
       continue;
     if (event->IsEventInProgress() || (_stagesProgressed && _stagesProgressed->contains(id)))
-      gains.push_back({id, GetEventCollectableItemsCount(*event, levelWon)});
+      gains.push_back(
+          {id, GetEventCollectableItemsCount(*event, levelWon),
+           id == LiveEventId::block_collection_event ? _context.Mode.Rules().CollectionPicture : ""});
   }
   return gains;
 }

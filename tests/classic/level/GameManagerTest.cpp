@@ -4,6 +4,7 @@
 #include "classic/screen/GameplayScreen.h"
 #include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/engine/scene/Stage.h"
+#include "play/popups/GeneralLayoutPopupInfoIcon.h"
 #include "playtest/ClassicLevel.h"
 
 namespace Tamsel::Classic {
@@ -35,6 +36,13 @@ struct ClassicLevelTest : ClassicPlay {
   }
   /// Since the level was set up.
   static int64_t BlocksCollected() { return FindOnStage<GameManager>()->CollectedBoardItems().at("Block"); }
+  /// Of the icons of the layout popups.
+  static std::vector<std::string> PopupPictures() {
+    std::vector<std::string> names;
+    for (const auto* icon : Stage::Current().Root().FindAllInChildren<GeneralLayoutPopupInfoIcon>())
+      names.push_back(icon->GetNode().At("Picture").Get<Image>().GetSprite()->name);
+    return names;
+  }
 };
 
 TEST_F(ClassicLevelTest, AWinBlastsABlockForEachMoveLeftAndPays) {
@@ -50,6 +58,12 @@ TEST_F(ClassicLevelTest, AWinBlastsABlockForEachMoveLeftAndPays) {
   EXPECT_EQ(Player().lives, 5);
   Do({"play"});
   EXPECT_EQ(Board(), "b... .... .... bbb.");
+}
+
+TEST_F(ClassicLevelTest, TheResultShowsClassicBlocksForTheGoalAndTheCollection) {
+  UseLevel(SketchedLevel{});
+  Do({"set level 14", "set tutorials done", "launch", "home", "play", "place 3 0"});
+  EXPECT_THAT(PopupPictures(), Contains("classic/goal/block").Times(2));
 }
 
 struct SkippedBonusTest : ClassicLevelTest, testing::WithParamInterface<float> {};
@@ -218,6 +232,9 @@ TEST(ClassicOptionTest, SavesApartAndANormalStartBuildsNoneOfIt) {
     classic.Run("set level 7");
     classic.Run("launch");
     EXPECT_NE(FindOnStage<GameplayScreen>(), nullptr);
+    // Before any level, with no use to send.
+    classic.Run("away 60");
+    EXPECT_THAT(classic.Errors(), IsEmpty());
   }
   Playtest jelly({.game = {.dataDir = folder.Path()}});
   jelly.Run("launch");
