@@ -2,6 +2,7 @@
 
 #include "classic/ClassicPlay.h"
 #include "classic/screen/GameplayScreen.h"
+#include "events/features/collection/BoardItemCollectionEventsBar.h"
 #include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/engine/scene/Stage.h"
 #include "play/popups/GeneralLayoutPopupInfoIcon.h"
@@ -60,10 +61,12 @@ TEST_F(ClassicLevelTest, AWinBlastsABlockForEachMoveLeftAndPays) {
   EXPECT_EQ(Board(), "b... .... .... bbb.");
 }
 
-TEST_F(ClassicLevelTest, TheResultShowsClassicBlocksForTheGoalAndTheCollection) {
+TEST_F(ClassicLevelTest, TheCollectionEventShowsClassicBlocksInTheResultAndOnItsBar) {
   UseLevel(SketchedLevel{});
-  Do({"set level 14", "set tutorials done", "launch", "home", "play", "place 3 0"});
-  EXPECT_THAT(PopupPictures(), Contains("classic/goal/block").Times(2));
+  Do({"set level 14", "set tutorials done", "launch", "home"});
+  EXPECT_EQ(FindOnStage<BoardItemCollectionEventsBar>()->BlockSprite()->name, "classic/goal/block");
+  Do({"play", "place 3 0"});
+  EXPECT_THAT(PopupPictures(), Contains("classic/goal/block").Times(2)) << "the goal's and the event's";
 }
 
 struct SkippedBonusTest : ClassicLevelTest, testing::WithParamInterface<float> {};
