@@ -17,7 +17,6 @@ ModeRules ClassicRules() {
                       {Constants::SPAWN_STARS_POWERUP, "booster_3stars"},
                       {Constants::FILL_COLUMN_POWERUP, "booster_vertical_filler"},
                       {Constants::FILL_ROW_POWERUP, "booster_horizontal_filler"}},
-          .CollectionPicture = GoalIconSprite(BoardItemType::Block),
           .IsClassic = true};
 }
 }  // namespace

@@ -25,8 +25,6 @@ struct ModeRules {
   /// The inventory's category of the boosters that are used during a level.
   std::string BoosterCategory;
   std::vector<BoosterUnlock> Unlocks;
-  /// What the popups show for the collection event's count; empty for the picture of its own.
-  std::string CollectionPicture;
   /// The older mode has no quest and no ads, never looks for new levels, and reports less to analytics.
   bool IsClassic = false;
 };
