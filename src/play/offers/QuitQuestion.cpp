@@ -30,9 +30,10 @@ LayoutData ALifeAnd(std::vector<GeneralLayoutPopup::IconEntry> losses) {
 
 Task<bool> QuitQuestion::ShowQuitGamePopup() {
   std::vector<GeneralLayoutPopup::IconEntry> losses;
-  for (const auto& [eventId, count] : _events.Gains(false)) {
+  for (const auto& [eventId, count, picture] : _events.Gains(false)) {
     if (count > 0)
-      losses.push_back({{.Type = LayoutIcon::GetEventSpriteType(eventId)}, std::to_string(count)});
+      losses.push_back(
+          {{.Type = LayoutIcon::GetEventSpriteType(eventId), .Picture = picture}, std::to_string(count)});
   }
   if (const int streak = std::min(_context.Levels.WinStreak(), kMaxStreakShown);
       streak > 0 && _context.IsClassic())

@@ -15,6 +15,15 @@ std::string JsonText(const std::optional<Record>& record) {
   return record ? Json(*record).dump() : "null";
 }
 
+/// The catalogue may name a picture of what an event collects.
+std::string PictureOf(const IGameplayEvent& event) {
+  const auto* achievement = dynamic_cast<const AbstractAchievementEvent*>(&event);
+  const std::string* icon = achievement && achievement->CurrentEvent()
+                                ? achievement->CurrentEvent()->AdditionalProperties.Find("icon")
+                                : nullptr;
+  return icon ? *icon : "";
+}
+
 const char* CoinReasonOf(LiveEventId eventId) {
   if (eventId == LiveEventId::block_collection_event) return "block_crush_reward";
   return eventId == LiveEventId::piggy_party_event ? "piggy_party_reward" : "unknown";
@@ -108,7 +117,7 @@ std::vector<LevelEvents::Gain> LevelEvents::Gains(bool levelWon) const {
         event->EventType() == LiveEventType::LevelProgressionEvent)
       continue;
     if (event->IsEventInProgress() || (_stagesProgressed && _stagesProgressed->contains(id)))
-      gains.push_back({id, GetEventCollectableItemsCount(*event, levelWon)});
+      gains.push_back({id, GetEventCollectableItemsCount(*event, levelWon), PictureOf(*event)});
   }
   return gains;
 }

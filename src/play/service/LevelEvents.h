@@ -14,6 +14,8 @@ class LevelEvents {
   struct Gain {
     LiveEventId EventId;
     int64_t Count;
+    /// In place of the picture of the event's type, when not empty.
+    std::string Picture;
   };
 
   explicit LevelEvents(LevelContext& context) : _context(context) {}

@@ -7,8 +7,9 @@ namespace Tamsel {
 
 namespace {
 
-GeneralLayoutPopup::IconEntry PrizeIcon(LayoutIcon::SpriteType type, int64_t count) {
-  return {{.Type = type, .ShowShineParticles = true}, std::to_string(count)};
+GeneralLayoutPopup::IconEntry PrizeIcon(LayoutIcon::SpriteType type, int64_t count,
+                                        std::string picture = "") {
+  return {{.Type = type, .ShowShineParticles = true, .Picture = std::move(picture)}, std::to_string(count)};
 }
 
 GeneralLayoutPopup::IconEntry GoalIcon(const GoalResult& goal) {
@@ -58,8 +59,8 @@ LayoutData ResultFlow::WinData() const {
                   .Size = GeneralLayoutPopup::PopupSize::Large};
   if (const int coins = _context.CoinReward(); coins >= 0)
     data.IconsList.push_back(PrizeIcon(LayoutIcon::SpriteType::Coins, coins));
-  for (const auto& [eventId, count] : _events.Gains(true))
-    data.IconsList.push_back(PrizeIcon(LayoutIcon::GetEventSpriteType(eventId), count));
+  for (const auto& [eventId, count, picture] : _events.Gains(true))
+    data.IconsList.push_back(PrizeIcon(LayoutIcon::GetEventSpriteType(eventId), count, picture));
   return data;
 }
 

@@ -2,8 +2,10 @@
 
 #include "classic/ClassicPlay.h"
 #include "classic/screen/GameplayScreen.h"
+#include "events/features/collection/BoardItemCollectionEventsBar.h"
 #include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/engine/scene/Stage.h"
+#include "play/popups/GeneralLayoutPopupInfoIcon.h"
 #include "playtest/ClassicLevel.h"
 
 namespace Tamsel::Classic {
@@ -35,6 +37,13 @@ struct ClassicLevelTest : ClassicPlay {
   }
   /// Since the level was set up.
   static int64_t BlocksCollected() { return FindOnStage<GameManager>()->CollectedBoardItems().at("Block"); }
+  /// Of the icons of the layout popups.
+  static std::vector<std::string> PopupPictures() {
+    std::vector<std::string> names;
+    for (const auto* icon : Stage::Current().Root().FindAllInChildren<GeneralLayoutPopupInfoIcon>())
+      names.push_back(icon->GetNode().At("Picture").Get<Image>().GetSprite()->name);
+    return names;
+  }
 };
 
 TEST_F(ClassicLevelTest, AWinBlastsABlockForEachMoveLeftAndPays) {
@@ -50,6 +59,14 @@ TEST_F(ClassicLevelTest, AWinBlastsABlockForEachMoveLeftAndPays) {
   EXPECT_EQ(Player().lives, 5);
   Do({"play"});
   EXPECT_EQ(Board(), "b... .... .... bbb.");
+}
+
+TEST_F(ClassicLevelTest, TheCollectionEventShowsClassicBlocksInTheResultAndOnItsBar) {
+  UseLevel(SketchedLevel{});
+  Do({"set level 14", "set tutorials done", "launch", "home"});
+  EXPECT_EQ(FindOnStage<BoardItemCollectionEventsBar>()->BlockSprite()->name, "classic/goal/block");
+  Do({"play", "place 3 0"});
+  EXPECT_THAT(PopupPictures(), Contains("classic/goal/block").Times(2)) << "the goal's and the event's";
 }
 
 struct SkippedBonusTest : ClassicLevelTest, testing::WithParamInterface<float> {};
@@ -218,6 +235,9 @@ TEST(ClassicOptionTest, SavesApartAndANormalStartBuildsNoneOfIt) {
     classic.Run("set level 7");
     classic.Run("launch");
     EXPECT_NE(FindOnStage<GameplayScreen>(), nullptr);
+    // Before any level, with no use to send.
+    classic.Run("away 60");
+    EXPECT_THAT(classic.Errors(), IsEmpty());
   }
   Playtest jelly({.game = {.dataDir = folder.Path()}});
   jelly.Run("launch");

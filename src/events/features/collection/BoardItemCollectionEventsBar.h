@@ -4,12 +4,16 @@
 #include "events/core/bars/StageFillBar.h"
 #include "events/core/rewards/EventRewards.h"
 #include "events/core/rewards/RewardInfoBubble.h"
+#include "events/features/collection/StageProgress.h"
 #include "platform/engine/widgets/Button.h"
 
 namespace Tamsel {
 
 class BoardItemCollectionEventsBar : public StageFillBar, public IDragHandler {
  public:
+  void Initialize(const AchievementRecord& currentEvent) override {
+    ShowCollectedPicture(currentEvent, *_goalIcon);
+  }
   void ToggleHighlightBarForTutorial(bool highlight) override;
   Task<> PopAnimation() override;
   float GetIconEndSize() const override { return 0.5f; }

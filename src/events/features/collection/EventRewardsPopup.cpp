@@ -14,7 +14,7 @@ void EventRewardsPopup::Initialize(const AchievementRecord& currentEvent,
                                    const SubAchievementRecord& currentStage) {
   if (_stageCount > 0) return;
   _headerText->SetText(currentEvent.Name);
-  _progress.Show(currentStage);
+  _progress.Show(currentEvent, currentStage);
   BuildLadder(currentEvent, currentStage);
   SelectOnClick("Close", InteractionType::Close);
   SelectOnClick("Backdrop", InteractionType::Close);

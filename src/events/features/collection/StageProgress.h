@@ -7,15 +7,22 @@
 
 namespace Tamsel {
 
+/// The catalogue may name a picture of what the event collects, where the board's blocks are not jellies.
+inline void ShowCollectedPicture(const AchievementRecord& event, Image& icon) {
+  if (const std::string* picture = event.AdditionalProperties.Find("icon")) icon.SetSprite(*picture);
+}
+
 /// Binds the parts of events/collection/StageProgress below its owner.
 class StageProgress {
  public:
   explicit StageProgress(Component* owner)
       : _fill(owner, "StageProgress/Fill"),
         _text(owner, "StageProgress/Progress"),
+        _goal(owner, "StageProgress/Goal"),
         _reward(owner, "StageReward") {}
 
-  void Show(const SubAchievementRecord& stage) {
+  void Show(const AchievementRecord& event, const SubAchievementRecord& stage) {
+    ShowCollectedPicture(event, *_goal);
     _fill->SetFill(FillOf(stage));
     _text->SetText(ProgressText(stage.Count, stage.MaxCount));
     _reward->SetRewardIcon(EventsUIManager::FirstRewardOf(stage)).Detach();
@@ -24,6 +31,7 @@ class StageProgress {
  private:
   Part<Image> _fill;
   Part<Label> _text;
+  Part<Image> _goal;
   Part<EventRewards> _reward;
 };
 

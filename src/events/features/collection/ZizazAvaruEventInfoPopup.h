@@ -8,7 +8,7 @@ namespace Tamsel {
 
 class ZizazAvaruEventInfoPopup : public AbstractEventInfoPopup {
  protected:
-  void SetUpProgressBar() override { _progress.Show(_data.CurrentStage); }
+  void SetUpProgressBar() override { _progress.Show(_data.EventAchievement, _data.CurrentStage); }
 
  private:
   StageProgress _progress{this};
