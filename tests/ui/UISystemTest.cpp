@@ -128,6 +128,23 @@ TEST_F(UISystemTest, PopupsStackAndAnswerTheFirstChoice) {
   EXPECT_TRUE(log.errors.empty() && log.warnings.empty());
 }
 
+TEST_F(UISystemTest, OnlyThePopupUnderTheTopHearsOfItsCoverAndAStrayCloseIsHarmless) {
+  Popups& popups = ui->GetPopups();
+  const auto bottom = ui->InstantiatePopup<Offer>("Offer"), middle = ui->InstantiatePopup<Offer>("Offer"),
+             top = ui->InstantiatePopup<Offer>("Offer");
+  for (const auto& popup : {bottom, middle, top}) Await(popups.OpenAsync(popup));
+  Await(popups.CloseAsync(middle));
+  EXPECT_EQ(bottom->told, "before-cover covered ");
+  EXPECT_EQ(top->told, "");
+
+  Await(popups.CloseAsync(top));
+  EXPECT_EQ(bottom->told, "before-cover covered before-uncover uncovered ");
+  Await(popups.CloseAsync(top));
+  EXPECT_THAT(log.warnings, ElementsAre("Tried closing a popup that wasn't active."));
+  EXPECT_TRUE(popups.IsOpen(bottom));
+  EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(UISystemTest, AnOfferThatFailedToOpenReadsAsClose) {
   const auto offer = ui->InstantiatePopup<Offer>("Offer");
   offer->broken = true;

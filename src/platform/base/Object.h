@@ -79,8 +79,10 @@ class Handle {
     return *target;
   }
 
-  /// Compares identity, which outlasts the target.
-  friend bool operator==(const Handle& a, const Handle& b) { return a._object == b._object; }
+  /// Compares identity, which outlasts the target: a new object in a gone one's memory is another.
+  friend bool operator==(const Handle& a, const Handle& b) {
+    return a._object == b._object && !a._memory.owner_before(b._memory) && !b._memory.owner_before(a._memory);
+  }
 
  private:
   template <class U>
