@@ -69,10 +69,18 @@ void Play(Playtest& playtest, Arguments&, Json&) {
   }
 }
 
+/// Takes the one step that the running tutorial asks for, to look at the step that comes after it.
+void Guide(Playtest& playtest, Arguments&, Json&) {
+  playtest.Settle();
+  if (!TutorialGuide::FollowTutorial(playtest))
+    throw InvalidOperationError("No tutorial waits for the player.");
+  playtest.Settle();
+}
+
 }  // namespace
 
 void AddLevelFlowCommands(CommandTable& commands) {
-  commands.insert({{"level-file", LevelFile}, {"play", Play}});
+  commands.insert({{"level-file", LevelFile}, {"play", Play}, {"guide", Guide}});
 }
 
 }  // namespace Tamsel

@@ -12,7 +12,7 @@ LockOpen() { run 70 snap 1400 900; at 90 -6 clang 620; at 200 -2 run 80 chime G5
 NewItemUnlockSfx() { score; at 420 -14 sparkle; }
 LevelButtonTextChangeSfx() { pop 440; at 40 -2 run 70 kalimba G5 C6; }
 ClaimedRewardHitSfx() { pop 400; at 10 -2 marimba G5; }
-ClaimedRewardHit2Sfx() { at 20 0 scatter 50 twinkle C6 G6 E6 C7; }
+ClaimedRewardHit2Sfx() { scatter 50 twinkle C6 G6 E6 C7; }
 
 # The star lands after a second.
 MainMenuStarAnimation() {

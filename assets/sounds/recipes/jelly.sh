@@ -18,7 +18,7 @@ WatermelonHit2Sfx() {
   at 110 -6 scatter 50 bubble 600 820 700 950
 }
 ChocolateWrapperHitSfx() { rustle 3000 260; at 0 -5 scatter 42 snap 1900 2400 1600 2100; }
-ChocolateBarHitSfx() { snap 800; at 0 -1 knock 420; at 70 -8 scatter 55 knock 760 620 880; }
+ChocolateBarHitSfx() { at 0 -6 snap 800; knock 420; at 70 -8 scatter 55 knock 760 620 880; }
 
 JellyPolaroidPhotoTaken() {
   run 75 snap 1700 1100

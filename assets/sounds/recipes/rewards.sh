@@ -1,7 +1,7 @@
 # Progress bars, chests and prizes.
 
 CollectedBlockAppear1Sfx() { pop 360; at 30 -4 boing 390 660; }
-CollectedBlockAppear2Sfx() { at 60 0 run 65 twinkle E6 G6 C7; }
+CollectedBlockAppear2Sfx() { run 65 twinkle E6 G6 C7; }
 CollectedBlockHitSfx() { squish 420; at 0 -2 marimba E5; }
 x2MultiplerBlockHitSfx() { at 0 -3 thud 200; run 90 chime G5 G6; at 120 -9 sparkle; }
 CollectedHammerAppearSfx() { pop 600; at 10 -7 clink 1570; }
@@ -24,9 +24,9 @@ ChestIdleSfx() {
   at 40 0 scatter 90 knock 260 310 280
 }
 ChestOpen1Sfx() { snap 1000; at 40 -7 motor 90 170 240; at 200 0 knock 300; at 160 -5 whoosh 700 3000 420; }
-ChestOpen2Sfx() { at 120 0 score; at 420 -12 scatter 70 coin C7 G6 E7 A6 D7 G6; }
+ChestOpen2Sfx() { score; at 300 -12 scatter 70 coin C7 G6 E7 A6 D7 G6; }
 
-PiggyBankHitSfx() { knock 560; at 0 -3 clink 1180; at 50 -8 scatter 48 coin G6 C7 A6; }
+PiggyBankHitSfx() { knock 560; at 4 -6 clink 1180; at 50 -8 scatter 48 coin G6 C7 A6; }
 PiggyBankBreakSfx() {
   thud 180
   at 0 0 shatter 1000

@@ -14,10 +14,15 @@ class JellyHomeScreen : public HomeScreen {
   }
 
  private:
-  void PrepareProgress(bool hasWon) override { _levelsLadder->BeforeShow(hasWon); }
+  void PrepareProgress(bool hasWon) override {
+    _levelsLadder->BeforeShow(hasWon);
+    // Once every level is won, the ladder's summit stands where it was.
+    _summit->SetActive(!_levelsLadder->GetNode().IsActive());
+  }
   Task<> ShowProgress(bool hasWon) override { return _levelsLadder->OnShown(hasWon); }
 
   Part<LevelsLadder> _levelsLadder{this};
+  Part<Node> _summit{this, "DefaultBackground/Summit"};
 };
 
 }  // namespace Tamsel

@@ -142,11 +142,14 @@ TEST_F(HomeScreenTest, TheLadderFollowsTheLevelReachedToTheEndOfTheCatalogue) {
     game.Settle();
   }
   EXPECT_FALSE(StageOf(kLevelCount).At("Connector").IsActive());
+  EXPECT_FALSE(At("Summit").IsActive());
 
+  // The summit takes the ladder's place.
   SetLevel(kLevelCount + 1);
   Return(Win(10));
   game.Settle();
   EXPECT_FALSE(At("Ladder").IsActive());
+  EXPECT_TRUE(At("Summit").IsActiveInTree());
   EXPECT_TRUE(CanTap("Play"));
   EXPECT_THAT(game.Errors(), IsEmpty());
 }
@@ -169,9 +172,10 @@ TEST_F(HomeScreenTest, TheLeagueChangesTheCaptionAndTheScenery) {
 
   game.Await(FindLeague()->AttemptRoll());
   EXPECT_EQ(TextAt("Play/Label"), "Round 1") << "A new league starts at its first round.";
+  EXPECT_TRUE(At("Summit").IsActiveInTree()) << "Beaten levels leave the summit before the league.";
   Return();
   EXPECT_TRUE(At("LeagueBackground").IsActive());
-  EXPECT_FALSE(At("DefaultBackground").IsActive());
+  EXPECT_FALSE(At("DefaultBackground").IsActive() || At("Summit").IsActiveInTree());
 
   Run({"away 700000", "wait 1"});
   EXPECT_EQ(TextAt("Play/Label"), "Level 200");
