@@ -144,6 +144,44 @@ TEST_F(EventsSystemTest, RemindersAreOnlyThoseStillAheadOfAnActiveEvent) {
   EXPECT_THAT(remindersAt(end), ElementsAre());
 }
 
+constexpr char kBlockCollection[] = R"({"block_collection_event": {
+  "Category": "events", "Schedule": {"Anchor": "2027-01-04T00:00:00Z", "PeriodHours": 168, "BreakHours": 1},
+  "AdditionalProperties": {"event_type": "BCE", "is_event_active": "true", "min_level": "10", "boarditem_type": "Block"},
+  "Stages": [{"Id": "a", "MaxCount": 50, "Reward": {"Currencies": {"coins": 10}}}]}})";
+
+class BlockCollectionTest : public EventsFixture {
+ protected:
+  BlockCollectionTest() : EventsFixture(28, {{"achievements.collection.json", kBlockCollection}}) {}
+};
+
+TEST_F(BlockCollectionTest, StarsAndSupernovasAreBlocksOnlyBesideBlocksUnderTheirExactNames) {
+  struct Case {
+    std::map<std::string, int64_t> collected;
+    int64_t amount;
+  };
+  const Case cases[] = {
+      {{{"Block", 5}, {"Star", 2}, {"Supernova", 1}}, 8 * 2 * 3},
+      {{{"Block", 5}}, 5 * 2 * 3},
+      {{{"Star", 2}, {"Supernova", 1}}, 0},
+      {{{"block", 5}, {"Star", 2}}, 0},
+  };
+  for (const Case& each : cases) {
+    UpdateBoardItemCollectionAchievementRequest request;
+    request.EventId = block_collection_event;
+    request.MultiplierModifier = 2;
+    request.CollectedItems = each.collected;
+    EXPECT_EQ(Get(block_collection_event).GetEventUpdateAmount(request, 3), each.amount)
+        << testing::PrintToString(each.collected);
+  }
+  // A collection request counts for the piggy bank as a plain one, but not the other way round.
+  UpdateBoardItemCollectionAchievementRequest collection;
+  collection.EventId = piggy_party_event;
+  EXPECT_EQ(Get(piggy_party_event).GetEventUpdateAmount(collection, 2), 2);
+  UpdateAchievementRequest plain;
+  plain.EventId = block_collection_event;
+  EXPECT_EQ(Get(block_collection_event).GetEventUpdateAmount(plain, 1), 0);
+}
+
 TEST(StageOrderTest, FollowsTheFirstChainOnly) {
   const SubAchievementRecord a{.Id = "A"}, b{.Id = "B", .PreconditionIds = {"A"}},
       c{.Id = "C", .PreconditionIds = {"B"}}, fork{.Id = "F", .PreconditionIds = {"A"}};
