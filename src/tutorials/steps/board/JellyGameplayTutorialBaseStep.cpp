@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Constants.h"
 #include "platform/engine/scene/Stage.h"
+#include "platform/engine/templates/Attributes.h"
 
 namespace Tamsel {
 
@@ -11,6 +13,15 @@ Task<> JellyGameplayTutorialBaseStep::Show(bool animate) {
   if (!_gameManager) throw InvalidOperationError("The step needs a level.");
   WatchHost([this] { return static_cast<bool>(_gameManager); });
   return ShowInLevel(animate);
+}
+
+std::string JellyGameplayTutorialBaseStep::InGameBoosterOf(const Attributes& attributes) {
+  constexpr std::string_view kBoosters[] = {Constants::BOOSTER_HAMMER, Constants::BOOSTER_GLOVE,
+                                            Constants::BOOSTER_DRILL, Constants::BOOSTER_SHUFFLE};
+  std::string booster = attributes.RequiredText("booster");
+  if (std::ranges::find(kBoosters, booster) == std::end(kBoosters))
+    attributes.Fail(booster + " is no booster of the bar");
+  return booster;
 }
 
 std::vector<Vec2Int> JellyGameplayTutorialBaseStep::CellsWhere(
