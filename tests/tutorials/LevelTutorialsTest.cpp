@@ -136,18 +136,20 @@ TEST_F(LevelTutorialsTest, ADefinitionThatDoesNotFitStartsNothing) {
   }
 }
 
-TEST_F(LevelTutorialsTest, AStepForABoosterOutsideTheBarDoesNotLoad) {
+TEST_F(LevelTutorialsTest, AStepForABoosterThatItCannotPointAtDoesNotLoad) {
   Do({"set level 3", "launch"});
-  for (const char* step : {"JellyClickBoosterGameplayStep", "JellyUseBoosterStep"}) {
+  for (const auto& [step, booster] :
+       {std::pair{"JellyClickBoosterGameplayStep", "booster_hamer"},
+        {"JellyUseBoosterStep", "pre_level_booster_bomb"},
+        {"JellyClickPrelevelBoosterGameplayStep", "pre_level_booster_fireworks"}}) {
     const std::string name = std::string("Misspelt") + step;
-    game.GetEngine().Templates().Define(
-        name, fmt::format(R"(<Node behaviour="{}" booster="booster_hamer" active="false">
+    game.GetEngine().Templates().Define(name, fmt::format(R"(<Node behaviour="{}" booster="{}" active="false">
                                  <Use template="tutorials/parts/JellyPointer"/>
                                </Node>)",
-                          step));
-    EXPECT_THAT(
-        [&] { Handler().GetNode().Instantiate(name); },
-        testing::ThrowsMessage<DataError>(testing::HasSubstr("booster_hamer is no booster of the bar")))
+                                                          step, booster));
+    EXPECT_THAT([&] { Handler().GetNode().Instantiate(name); },
+                testing::ThrowsMessage<DataError>(
+                    testing::HasSubstr(std::string(booster) + " is none of the boosters")))
         << step;
   }
 }

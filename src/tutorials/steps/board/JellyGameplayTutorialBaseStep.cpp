@@ -15,13 +15,17 @@ Task<> JellyGameplayTutorialBaseStep::Show(bool animate) {
   return ShowInLevel(animate);
 }
 
-std::string JellyGameplayTutorialBaseStep::InGameBoosterOf(const Attributes& attributes) {
-  constexpr std::string_view kBoosters[] = {Constants::BOOSTER_HAMMER, Constants::BOOSTER_GLOVE,
-                                            Constants::BOOSTER_DRILL, Constants::BOOSTER_SHUFFLE};
+std::string JellyGameplayTutorialBaseStep::BoosterOf(const Attributes& attributes,
+                                                     std::initializer_list<std::string_view> boosters) {
   std::string booster = attributes.RequiredText("booster");
-  if (std::ranges::find(kBoosters, booster) == std::end(kBoosters))
-    attributes.Fail(booster + " is no booster of the bar");
+  if (std::ranges::find(boosters, booster) == boosters.end())
+    attributes.Fail(booster + " is none of the boosters that the step can point at");
   return booster;
+}
+
+std::string JellyGameplayTutorialBaseStep::InGameBoosterOf(const Attributes& attributes) {
+  return BoosterOf(attributes, {Constants::BOOSTER_HAMMER, Constants::BOOSTER_GLOVE, Constants::BOOSTER_DRILL,
+                                Constants::BOOSTER_SHUFFLE});
 }
 
 std::vector<Vec2Int> JellyGameplayTutorialBaseStep::CellsWhere(
