@@ -96,6 +96,7 @@ TEST_F(LevelTutorialsTest, TheTaughtBoosterHitsOnlyItsTargetAndOnlyThatUseIsFree
   EXPECT_FALSE(CanTap("booster_glove"));
   Do({"use booster_hammer 2 0", "home"});
   EXPECT_EQ(Player().items.at("booster_hammer"), stock - 1);
+  EXPECT_THAT(Reported("boosterActivated", "isTutorial"), ElementsAre("True", "False"));
 }
 
 TEST_F(LevelTutorialsTest, ThePreLevelTutorialWaitsForTheStockAndGoesWithItsPopup) {
