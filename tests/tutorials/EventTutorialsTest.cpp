@@ -1,5 +1,6 @@
 #include "events/features/quest/board/JellyQuestEventActivityPopup.h"
 #include "tutorials/TutorialPlay.h"
+#include "tutorials/pointers/TutorialPointer.h"
 #include "ui/UISystem.h"
 
 namespace Tamsel {
@@ -13,6 +14,22 @@ TEST_F(EventTutorialsTest, NoPopupOpensOverTheCollectionsTutorial) {
   EXPECT_THAT(Popups(), testing::IsEmpty());
   Do({"kill", "launch", "home"});
   EXPECT_TRUE(IsCompleted("BCEvent"));
+}
+
+TEST_F(EventTutorialsTest, TheCollectionsArrowPointsAtTheBarAndNotAtItsCountdown) {
+  Do({"set level 25", "launch"});
+  ASSERT_EQ(Running(), "BCEvent");
+  const Node& root = Stage::Current().Root();
+  const Rect bar = root.At("CollectionBar").WorldRect(),
+             countdown = root.At("CollectionBar/Timer").WorldRect();
+  const Node& arrow = FindOnStage<TutorialPointer>()->GetNode().At("Arrow");
+  for (int moment = 0; moment < 6; ++moment) {
+    game.Wait(0.15f);
+    const Rect pointer = arrow.Child(0).WorldRect();
+    EXPECT_FALSE(pointer.Overlaps(countdown)) << moment;
+    EXPECT_TRUE(pointer.min.x > bar.min.x && pointer.max.x < bar.max.x) << moment;
+    EXPECT_LT(pointer.max.y, bar.Center().y) << moment;
+  }
 }
 
 TEST_F(EventTutorialsTest, TheQuestsTutorialGoesWithItsBoardAndComesBackWithIt) {

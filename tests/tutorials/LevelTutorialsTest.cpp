@@ -1,3 +1,4 @@
+#include "platform/engine/templates/TemplateLibrary.h"
 #include "platform/engine/widgets/Button.h"
 #include "tutorials/TutorialPlay.h"
 
@@ -21,6 +22,17 @@ TEST_F(LevelTutorialsTest, AWrongColumnOrAnotherSettleNeitherCostsAMoveNorEndsTh
   Finish();
   EXPECT_THAT(Reported("tutorialStepCompleted", "stepId"), ElementsAre("0", "1", "2", "3"));
   EXPECT_THAT(Reported("tutorialCompleted", "id"), ElementsAre("MainMechanics"));
+}
+
+TEST_F(LevelTutorialsTest, TheColumnsPointerGivesWayToTheBoardsWhenThePieceStartsAboveIt) {
+  const auto shown = [](const char* pointer) { return Stage::Current().Root().At(pointer).IsActiveInTree(); };
+  Enter(1);
+  EXPECT_TRUE(shown("ColumnPointer"));
+  EXPECT_FALSE(shown("TapHerePointer"));
+  PassStep();
+  ASSERT_EQ(Handler().CurrentStep(), 1);
+  EXPECT_FALSE(shown("ColumnPointer"));
+  EXPECT_TRUE(shown("TapHerePointer"));
 }
 
 TEST_F(LevelTutorialsTest, LeavingTheLevelAbandonsItsTutorialAndItsLimits) {
@@ -84,6 +96,7 @@ TEST_F(LevelTutorialsTest, TheTaughtBoosterHitsOnlyItsTargetAndOnlyThatUseIsFree
   EXPECT_FALSE(CanTap("booster_glove"));
   Do({"use booster_hammer 2 0", "home"});
   EXPECT_EQ(Player().items.at("booster_hammer"), stock - 1);
+  EXPECT_THAT(Reported("boosterActivated", "isTutorial"), ElementsAre("True", "False"));
 }
 
 TEST_F(LevelTutorialsTest, ThePreLevelTutorialWaitsForTheStockAndGoesWithItsPopup) {
@@ -121,6 +134,24 @@ TEST_F(LevelTutorialsTest, ADefinitionThatDoesNotFitStartsNothing) {
   for (const std::string& id : {records[0].Id, records[1].Id, records[2].Id, std::string("Undefined")}) {
     EXPECT_ANY_THROW(Handler().RunTutorial(id).Result()) << id;
     EXPECT_EQ(Running(), "") << id;
+  }
+}
+
+TEST_F(LevelTutorialsTest, AStepForABoosterThatItCannotPointAtDoesNotLoad) {
+  Do({"set level 3", "launch"});
+  for (const auto& [step, booster] :
+       {std::pair{"JellyClickBoosterGameplayStep", "booster_hamer"},
+        {"JellyUseBoosterStep", "pre_level_booster_bomb"},
+        {"JellyClickPrelevelBoosterGameplayStep", "pre_level_booster_fireworks"}}) {
+    const std::string name = std::string("Misspelt") + step;
+    game.GetEngine().Templates().Define(name, fmt::format(R"(<Node behaviour="{}" booster="{}" active="false">
+                                 <Use template="tutorials/parts/JellyPointer"/>
+                               </Node>)",
+                                                          step, booster));
+    EXPECT_THAT([&] { Handler().GetNode().Instantiate(name); },
+                testing::ThrowsMessage<DataError>(
+                    testing::HasSubstr(std::string(booster) + " is none of the boosters")))
+        << step;
   }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/Constants.h"
 #include "platform/engine/scene/Stage.h"
+#include "platform/engine/templates/Attributes.h"
 
 namespace Tamsel {
 
@@ -11,6 +13,19 @@ Task<> JellyGameplayTutorialBaseStep::Show(bool animate) {
   if (!_gameManager) throw InvalidOperationError("The step needs a level.");
   WatchHost([this] { return static_cast<bool>(_gameManager); });
   return ShowInLevel(animate);
+}
+
+std::string JellyGameplayTutorialBaseStep::BoosterOf(const Attributes& attributes,
+                                                     std::initializer_list<std::string_view> boosters) {
+  std::string booster = attributes.RequiredText("booster");
+  if (std::ranges::find(boosters, booster) == boosters.end())
+    attributes.Fail(booster + " is none of the boosters that the step can point at");
+  return booster;
+}
+
+std::string JellyGameplayTutorialBaseStep::InGameBoosterOf(const Attributes& attributes) {
+  return BoosterOf(attributes, {Constants::BOOSTER_HAMMER, Constants::BOOSTER_GLOVE, Constants::BOOSTER_DRILL,
+                                Constants::BOOSTER_SHUFFLE});
 }
 
 std::vector<Vec2Int> JellyGameplayTutorialBaseStep::CellsWhere(

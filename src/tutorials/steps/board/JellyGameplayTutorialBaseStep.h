@@ -19,6 +19,12 @@ class JellyGameplayTutorialBaseStep : public LayerTutorialStep {
   explicit JellyGameplayTutorialBaseStep(float fadeSeconds = kFadeSeconds) : LayerTutorialStep(fadeSeconds) {}
   virtual Task<> ShowInLevel(bool animate) = 0;
 
+  /// The attribute `booster`, which must be one of those that the step can point at.
+  static std::string BoosterOf(const Attributes& attributes,
+                               std::initializer_list<std::string_view> boosters);
+  /// One of the four boosters of the booster bar.
+  static std::string InGameBoosterOf(const Attributes& attributes);
+
   JellyGameManager& GameManager() const { return *_gameManager; }
   JellyGameBoard& GameBoard() const { return _gameManager->GameBoard(); }
   JellyGameplayScreen& GameplayScreen() const { return _gameManager->GameplayScreen(); }

@@ -20,18 +20,22 @@ void JellyPlacePieceGameplayStep::Configure(const Attributes& attributes) {
 Task<> JellyPlacePieceGameplayStep::ShowInLevel(bool animate) {
   LockBoosterButtons();
   SetEnabledCellsByList(CellsWhere([this](Vec2Int cell) { return cell.x == _targetColumnIndex; }));
-  Helper().ActivateColumnPointerAtIndex(_targetColumnIndex);
-  UndoLater(Helper(), [](GameplayTutorialUIHelper& helper) { helper.DeactivateColumnPointer(); });
   UndoLater(GameBoard(), [this](JellyGameBoard& board) { LightColumn(board, _targetColumnIndex, false); });
 
   ListenWhileShown(GameManager().OnGamePiecePlacedAction, [this] { OnGamePiecePlaced(); });
   ListenWhileShown(GameManager().OnGamePieceStartDrag, [this] { _pointer->HideHandDragAnimation(); });
   ListenWhileShown(GameManager().OnGamePieceEndDrag, [this] { ShowHint(); });
   ShowHint();
-  // The piece hides the column's pointer when it starts above that column.
+  // The piece would hide the column's pointer when it starts above that column, so the board points at
+  // where it lands instead.
   const Vec2 landing = PositionOf(GameBoard().State().SurfaceCell(_targetColumnIndex));
   const float offset = landing.x - GameManager().SpawnerManager().GetNode().WorldPosition().x;
-  if (std::abs(offset) < GameBoard().CellSize()) PointAtBoard(landing);
+  if (std::abs(offset) < GameBoard().CellSize()) {
+    PointAtBoard(landing);
+  } else {
+    Helper().ActivateColumnPointerAtIndex(_targetColumnIndex);
+    UndoLater(Helper(), [](GameplayTutorialUIHelper& helper) { helper.DeactivateColumnPointer(); });
+  }
   return Appear(animate);
 }
 

@@ -5,7 +5,7 @@
 namespace Tamsel {
 
 void JellyClickBoosterGameplayStep::Configure(const Attributes& attributes) {
-  _boosterName = attributes.RequiredText("booster");
+  _boosterName = InGameBoosterOf(attributes);
 }
 
 Task<> JellyClickBoosterGameplayStep::ShowInLevel(bool animate) {

@@ -1,11 +1,14 @@
 #include "tutorials/steps/boosters/JellyClickPrelevelBoosterGameplayStep.h"
 
+#include "core/Constants.h"
 #include "platform/engine/templates/Attributes.h"
 
 namespace Tamsel {
 
 void JellyClickPrelevelBoosterGameplayStep::Configure(const Attributes& attributes) {
-  _boosterName = attributes.RequiredText("booster");
+  // The fireworks is not taken in hand: it waits on the board.
+  _boosterName =
+      BoosterOf(attributes, {Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER, Constants::PRE_LEVEL_BOOSTER_BOMB});
 }
 
 Task<> JellyClickPrelevelBoosterGameplayStep::ShowInLevel(bool animate) {

@@ -6,7 +6,7 @@
 namespace Tamsel {
 
 void JellyUseBoosterStep::Configure(const Attributes& attributes) {
-  _boosterName = attributes.RequiredText("booster");
+  _boosterName = InGameBoosterOf(attributes);
   _coordinate = Vec2Int(attributes.Vector("cell"));
 }
 

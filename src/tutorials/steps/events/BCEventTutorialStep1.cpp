@@ -6,7 +6,8 @@
 namespace Tamsel {
 
 Task<> BCEventTutorialStep1::Show(bool animate) {
-  constexpr float kSpeechDrop = 370;
+  // Right of the middle, so that it points at the bar and not at the countdown that hangs below it.
+  constexpr float kSpeechDrop = 370, kRightOfCountdown = 230;
   const Handle<BoardItemCollectionEventUIHandler> handler =
       FindOnStage<BoardItemCollectionEventUIHandler>(Search::IncludeInactive);
   handler->ToggleTutorialHighlightEventBar(true);
@@ -14,7 +15,7 @@ Task<> BCEventTutorialStep1::Show(bool animate) {
   AwaitHomeButton(handler->EventUIButton());
 
   const Vec2 lowerEdge = handler->EventUIButton().GetNode().WorldRect().At({0.5f, 0});
-  _pointer->PlayArrowJumpingAnimation(lowerEdge - Vec2(0, kBounce), kBounce);
+  _pointer->PlayArrowJumpingAnimation(lowerEdge + Vec2(kRightOfCountdown, -kBounce), kBounce);
   PlaceSpeech(lowerEdge.y - kSpeechDrop);
   return Appear(animate);
 }
