@@ -1,11 +1,13 @@
-# The game, its assets, a desktop entry and an icon. The game finds share/marvello from where its program lies.
+# The game, its assets, a desktop entry and an icon. The game finds share/games/marvello from where its
+# program lies. The assets keep out of share/marvello: with the prefix ~/.local, that is where progress is
+# saved, and clearing the progress would take the game with it.
 
 install(TARGETS marvello RUNTIME DESTINATION bin)
 foreach(folder art fonts JellyLevels sounds)
-  install(DIRECTORY ${ASSET_OUTPUT}/${folder} DESTINATION share/marvello)
+  install(DIRECTORY ${ASSET_OUTPUT}/${folder} DESTINATION share/games/marvello)
 endforeach()
 foreach(folder ${ASSETS_READ_AS_WRITTEN})
-  install(DIRECTORY ${ASSET_SOURCES}/${folder} DESTINATION share/marvello)
+  install(DIRECTORY ${ASSET_SOURCES}/${folder} DESTINATION share/games/marvello)
 endforeach()
 
 # The prefix and the name of the icon's rendered picture are known only now.

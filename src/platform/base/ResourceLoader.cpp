@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 const fs::path& Root() {
   static const fs::path root = [] {
     const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(folder / "assets") ? folder / "assets" : folder.parent_path() / "share/marvello";
+    return fs::exists(folder / "assets") ? folder / "assets" : folder.parent_path() / "share/games/marvello";
   }();
   return root;
 }

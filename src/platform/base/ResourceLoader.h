@@ -10,7 +10,7 @@
 
 namespace Ostrel::ResourceLoader {
 
-/// Where the asset lies on disk: beside the program in a build, under share/marvello when installed.
+/// Where the asset lies on disk: beside the program in a build, under share/games/marvello when installed.
 std::string PathOf(std::string_view asset);
 
 std::optional<std::string> TryReadText(std::string_view asset);
