@@ -79,7 +79,8 @@ TEST_F(AccountTest, DeletionLeavesNothingAndTheNextLaunchIsANewPlayer) {
   Await(be.economy.GrantAsync({{"coins", 50}}));
   Await(be.liveOps.Client().SendEventAsync({"before"}));
   Await(be.server.Client().DeleteAccountAsync());
-  EXPECT_EQ(RefusalOf(be.economy.RefreshAsync()), Refusal::Unauthenticated);
+  // What the game still asks on its way out ends quietly.
+  EXPECT_THROW(Await(be.economy.RefreshAsync()), OperationCancelled);
   Await(be.liveOps.Client().SendEventAsync({"after"}));
   EXPECT_TRUE(be.admin.LiveOpsEvents().empty());
 
@@ -92,8 +93,12 @@ TEST_F(AccountTest, DeletionLeavesNothingAndTheNextLaunchIsANewPlayer) {
 
 TEST_F(AccountTest, ALostAnswerHidesNeitherADeletionNorACreation) {
   be.network.LoseNext(Loss::Answer, 1, "account.delete");
-  Await(be.server.Client().DeleteAccountAsync());
-  EXPECT_EQ(RefusalOf(be.economy.RefreshAsync()), Refusal::Unauthenticated);
+  const auto deletion = be.server.Client().DeleteAccountAsync();
+  const auto reading = be.economy.RefreshAsync();
+  Await(deletion);
+  EXPECT_THROW(Await(reading), OperationCancelled);
+  // The session that the first attempt ended was not replaced by one of a new account.
+  EXPECT_EQ(RefusalOf(be.server.Client().AuthenticateDeviceAsync("test-device", false)), Refusal::NotFound);
 
   stored = {};
   auto& server = NewLaunch();

@@ -29,7 +29,13 @@ Task<Json> Parse(Task<std::string> answer) { co_return Json::parse(co_await answ
 
 /// Resumes the caller inside the retry scope that it called from, so that its next write is covered too.
 Task<> Deliver(Task<Json> call, Signal<Json> answer, std::shared_ptr<RetryScope::State> scope) {
-  const auto error = co_await ErrorOf(call);
+  std::exception_ptr error;
+  try {
+    co_await call;
+  } catch (...) {
+    // A cancellation as well, or the caller would wait for ever.
+    error = std::current_exception();
+  }
   const RetryScope::Activation activation(std::move(scope));
   if (error) {
     answer.Fail(error);
@@ -50,7 +56,32 @@ Task<> BackendClient::SignInAsync(std::function<Task<ServerSession>()> authorize
   _session = std::move(session);
 }
 
+Task<> BackendClient::CloseAccountAsync(std::string operation) {
+  constexpr int kAttempts = 5;
+  for (int attempt = 1;; ++attempt) {
+    try {
+      co_await ReadAsync(operation, {});
+      break;
+    } catch (const OperationCancelled&) {
+      if (!_accountGone) throw;
+      break;
+    } catch (const NetworkError&) {
+      if (attempt == kAttempts) {
+        _holdSignIn = false;
+        throw;
+      }
+      _holdSignIn = true;
+    } catch (...) {
+      _holdSignIn = false;
+      throw;
+    }
+  }
+  SignOut();
+}
+
 void BackendClient::SignOut() {
+  _accountGone = true;
+  _holdSignIn = false;
   _authorize = nullptr;
   _session.AuthToken.clear();
   _session.RefreshToken.clear();
@@ -83,6 +114,7 @@ Task<Json> BackendClient::CallAsync(std::string operation, const Json& arguments
 }
 
 Task<std::string> BackendClient::SendWithSessionAsync(BackendRequest request) {
+  if (_accountGone) throw OperationCancelled();
   if (!_authorize) throw ServerError(Refusal::Unauthenticated, "Nobody is signed in.");
   if (_session.HasExpired(UtcNow() + kRenewalMargin)) co_await RenewOnceAsync();
   request.AuthToken = _session.AuthToken;
@@ -102,6 +134,11 @@ Task<> BackendClient::RenewOnceAsync() {
 Task<> BackendClient::RenewAsync() {
   const auto refresh = RequestSessionAsync("session.refresh", {{"RefreshToken", _session.RefreshToken}});
   if (IsUnauthenticated(co_await ErrorOf(refresh)) && _authorize) {
+    if (_holdSignIn) {
+      // The account was closed by an attempt whose answer was lost.
+      _accountGone = true;
+      throw OperationCancelled();
+    }
     // Otherwise the provider would offer the same dead session again.
     OnSessionUpdated(ServerSession{});
     co_await SignInAsync(_authorize);

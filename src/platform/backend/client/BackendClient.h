@@ -38,14 +38,18 @@ class BackendClient {
   Task<ServerSession> RequestSessionAsync(std::string operation, Json arguments);
 
   void SetUsername(std::string username) { _session.Username = std::move(username); }
-  /// Later calls fail rather than sign in again.
-  void SignOut();
+  /// Sends `operation`, which ends the account and its sessions, and signs out. It is tried again while the
+  /// network fails it. Once an attempt may have been applied, a session that can no longer be renewed tells
+  /// that it was, and no new sign-in is made: that would begin a new account.
+  Task<> CloseAccountAsync(std::string operation);
 
  private:
   Task<Json> CallAsync(std::string operation, const Json& arguments, std::string requestId);
   Task<std::string> SendWithSessionAsync(BackendRequest request);
   Task<> RenewOnceAsync();
   Task<> RenewAsync();
+  /// Calls that follow end quietly: the account is gone, and nothing that was under way matters to it.
+  void SignOut();
 
   IBackendTransport& _transport;
   ServerEndpoint _endpoint;
@@ -55,6 +59,9 @@ class BackendClient {
   ServerSession _session;
   Task<> _renewal;
   uint64_t _writeCount = 0;
+  /// While the account may already be gone, a session that cannot be renewed is not begun anew.
+  bool _holdSignIn = false;
+  bool _accountGone = false;
 };
 
 }  // namespace Ostrel

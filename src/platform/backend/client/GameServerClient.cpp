@@ -1,7 +1,6 @@
 #include "platform/backend/client/GameServerClient.h"
 
 #include "platform/backend/Digests.h"
-#include "platform/backend/client/BackendService.h"
 #include "platform/backend/records/RecordJson.h"
 
 namespace Ostrel {
@@ -27,10 +26,8 @@ Task<> GameServerClient::UpdateAccountAsync(std::string username) {
 }
 
 Task<> GameServerClient::DeleteAccountAsync() {
-  // No request id: the record of it would be all that is left of the account. Tried again, because after
-  // a lost answer the player would go on with an account that is gone.
-  co_await WithNetworkRetries([this]() -> Task<> { return ReadAsync("account.delete", {}); });
-  SignOut();
+  // No request id: the record of it would be all that is left of the account.
+  return CloseAccountAsync("account.delete");
 }
 
 Task<std::vector<FriendRecord>> GameServerClient::ListFriendsAsync(int limit) {
