@@ -42,8 +42,16 @@ std::optional<ReachableButton> NextButton(const Engine& engine) {
     if (button && !MayBeAnOffer(*button)) return button;
   }
   auto buttons = Sight::Buttons(stage);
-  // An armed booster covers everything but its own button, which puts it back.
-  if (!inMenu && buttons.size() == 1 && buttons[0].name.starts_with("booster_")) return buttons[0];
+  // An armed booster covers everything but its own button, which puts it back, and the shuffle's button.
+  const auto isArmedBooster = [](const ReachableButton& button) {
+    return button.name.starts_with("booster_");
+  };
+  const auto leftByABooster = [&](const ReachableButton& button) {
+    return isArmedBooster(button) || button.name == "ShuffleButton";
+  };
+  if (const auto armed = std::ranges::find_if(buttons, isArmedBooster);
+      !inMenu && armed != buttons.end() && std::ranges::all_of(buttons, leftByABooster))
+    return *armed;
   // A popup that cannot be closed goes on by its frontmost button, or by a tap anywhere.
   if (Sight::Popups().empty()) return {};
   std::erase_if(buttons, MayBeAnOffer);
