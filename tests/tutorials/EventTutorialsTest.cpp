@@ -1,4 +1,5 @@
 #include "events/features/quest/board/JellyQuestEventActivityPopup.h"
+#include "playtest/Sight.h"
 #include "tutorials/TutorialPlay.h"
 #include "tutorials/pointers/TutorialPointer.h"
 #include "ui/UISystem.h"
@@ -65,6 +66,19 @@ TEST_F(PassTutorialTest, SkipsTheClaimOnceTheGiftHasBeenTaken) {
   Do({"home"});
   EXPECT_TRUE(IsCompleted("JellyPass"));
   EXPECT_FALSE(Stage::Current().Root().At("PassButton").GetSorting());
+}
+
+TEST_F(PassTutorialTest, ASwipeFromTheButtonItPointsAtKeepsTheHomePage) {
+  ASSERT_EQ(Running(), "JellyPass");
+  const Vec2 button = Stage::Current().Root().At("PassButton").WorldPosition();
+  game.Drag(button, button + Vec2(-900, -100), 8);
+  game.Settle();
+  EXPECT_EQ(Sight::Screen(), "JellyHomeScreen");
+  Do({"tap PassButton", "home"});
+  ASSERT_TRUE(IsCompleted("JellyPass"));
+  game.Drag(button, button + Vec2(-900, -100), 8);
+  game.Settle();
+  EXPECT_EQ(Sight::Screen(), "SettingsScreen") << "The pages swipe again once the tutorial is over.";
 }
 
 TEST_F(PassTutorialTest, StartsOverAfterAKillAtAnyStepAndNeverOnceFinished) {

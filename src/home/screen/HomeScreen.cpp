@@ -1,7 +1,10 @@
 #include "home/screen/HomeScreen.h"
 
 #include "home/screen/League.h"
+#include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/scene/Stage.h"
+#include "play/service/BaseGameplaySystem.h"
+#include "ui/screens/ScrollNavigator.h"
 #include "ui/shell/MainMenuButtomBar.h"
 
 namespace Tamsel {
@@ -24,6 +27,16 @@ Task<> HomeScreen::Show(ViewData data) {
   _tempImage->SetActive(true);
   ShowAndUnlock(result ? std::optional(*result) : std::nullopt).Detach();
   return {};
+}
+
+void HomeScreen::OnUpdate() {
+  const auto* gameplay = FindSystem<BaseGameplaySystem>();
+  const bool hold = gameplay && gameplay->TutorialsHandler().IsTutorialInProgress();
+  if (hold == _swipesHeld) return;
+  auto* pages = GetNode().FindInParents<ScrollNavigator>();
+  if (!pages) return;
+  pages->ToggleSwipeControls(!hold);
+  _swipesHeld = hold;
 }
 
 Task<> HomeScreen::ShowAndUnlock(std::optional<HomeScreenViewData> result) {

@@ -32,6 +32,9 @@ class HomeScreen : public BaseScreen, public IHomeScreen {
   virtual Task<> ShowProgress(bool /*hasWon*/) { return {}; }
 
  private:
+  /// A tutorial lifts the button that it points at out of its dark, and a drag from there would otherwise
+  /// swipe the page from under the tutorial.
+  void OnUpdate() override;
   Task<> ShowAndUnlock(std::optional<HomeScreenViewData> result);
   Task<> RunShowSequence(std::optional<HomeScreenViewData> result);
 
@@ -46,6 +49,7 @@ class HomeScreen : public BaseScreen, public IHomeScreen {
   Part<HomeScreenPlayButton> _homeScreenPlayButton{this};
   Part<IHomeEventsUi> _eventsUiManager{this, {}, Need::Optional};
   std::vector<IScreenComponentAnimator*> _homeScreenComponentAnimators;
+  bool _swipesHeld = false;
 };
 
 }  // namespace Tamsel
