@@ -1,5 +1,7 @@
 #include "platform/engine/templates/TemplateLibrary.h"
 #include "platform/engine/widgets/Button.h"
+#include "play/offers/PreLevelBoosterPopup.h"
+#include "playtest/Sight.h"
 #include "tutorials/TutorialPlay.h"
 
 namespace Tamsel {
@@ -113,6 +115,19 @@ TEST_F(LevelTutorialsTest, ThePreLevelTutorialWaitsForTheStockAndGoesWithItsPopu
   Finish();
   EXPECT_TRUE(IsCompleted("PreLevelBoosters"));
   EXPECT_EQ(Player().items.at("pre_level_booster_bomb"), 1);
+}
+
+TEST_F(LevelTutorialsTest, ABoosterPickedWhileThePreLevelPopupOpensCountsForItsTutorial) {
+  Do({"set level 17", "set events off", "launch"});
+  const auto find = [](const char* label) { return Sight::FindButton(Stage::Current(), label); };
+  game.TapAt(find("Play")->point);
+  game.RunUntil([&] { return find("Bomb").has_value(); }, "the bomb to be within reach");
+  game.TapAt(find("Bomb")->point);
+  game.Settle();
+  ASSERT_EQ(Running(), "PreLevelBoosters");
+  EXPECT_TRUE(FindOnStage<PreLevelBoosterPopup>()->Selection().at(Constants::PRE_LEVEL_BOOSTER_BOMB));
+  Finish();
+  EXPECT_TRUE(IsCompleted("PreLevelBoosters"));
 }
 
 TEST_F(LevelTutorialsTest, AFinishedTutorialStaysAwayWhenTheBackendMissedIt) {

@@ -11,13 +11,20 @@ Task<> PreLevelBoostersTutorialStep1::Show(bool) {
   constexpr float kPopSeconds = 0.3f;
   _preLevelBoosterPopup = FindOnStage<PreLevelBoosterPopup>();
   WatchPopup(_preLevelBoosterPopup);
-  size_t index = 0;
-  for (Button* button : _preLevelBoosterPopup->PreLevelBoosterButtons()) {
-    auto& pointer = _tutorialPointers->Child(index++).Get<JellyTutorialPointer>();
+  const std::vector buttons = _preLevelBoosterPopup->PreLevelBoosterButtons();
+  for (size_t index = 0; index < buttons.size(); ++index) {
+    // One that was picked while the popup opened counts: a tap on it now would put it back.
+    if (_preLevelBoosterPopup->Selection().at(kPreLevelBoosters.at(index).Id)) {
+      ++_boostersClicked;
+      continue;
+    }
+    Button* button = buttons[index];
+    auto& pointer = _tutorialPointers->Child(index).Get<JellyTutorialPointer>();
     PointAt(*button, pointer);
     ListenWhileShown(button->OnClick,
                      [this, button, &pointer] { OnPreBoosterButtonClicked(*button, pointer); });
   }
+  if (_boostersClicked == kPreLevelBoosters.size()) PointAtPlay();
   _textBox->SetScale(0);
   co_await Appear(true);
   co_await Tweens::Scale(*_textBox, 1, kPopSeconds).SetEase(Ease::OutBack);
@@ -35,7 +42,10 @@ void PreLevelBoostersTutorialStep1::OnPreBoosterButtonClicked(Button& button, Je
   // Behind the layer it cannot be switched off again.
   button.GetNode().SetSorting(std::nullopt);
   pointer.HideArrowJumpingAnimation();
-  if (++_boostersClicked != _tutorialPointers->ChildCount()) return;
+  if (++_boostersClicked == kPreLevelBoosters.size()) PointAtPlay();
+}
+
+void PreLevelBoostersTutorialStep1::PointAtPlay() {
   PointAt(_preLevelBoosterPopup->PlayButton(), *_playPointer);
   ListenWhileShown(_preLevelBoosterPopup->PlayButton().OnClick, [this] { OnPlayButtonClicked(); });
 }

@@ -21,6 +21,7 @@ class PreLevelBoostersTutorialStep1 : public LayerTutorialStep {
 
   void PointAt(Button& button, JellyTutorialPointer& pointer);
   void OnPreBoosterButtonClicked(Button& button, JellyTutorialPointer& pointer);
+  void PointAtPlay();
   void OnPlayButtonClicked();
 
   Part<Node> _tutorialPointers{this, "Pointers"};
