@@ -108,5 +108,16 @@ TEST_F(AccountTest, ALostAnswerHidesNeitherADeletionNorACreation) {
   EXPECT_TRUE(server.Session().Created);
 }
 
+TEST_F(AccountTest, ADeletionThatMayHaveGoneThroughMakesNoNewAccountThoughItsRetriesFail) {
+  be.network.LoseNext(Loss::Answer, 1, "account.delete");
+  be.network.LoseNext(Loss::Request, 4, "account.delete");
+  EXPECT_THROW(Await(be.server.Client().DeleteAccountAsync()), NetworkError);
+
+  EXPECT_THROW(Await(be.economy.RefreshAsync()), OperationCancelled);
+  EXPECT_EQ(RefusalOf(be.server.Client().AuthenticateDeviceAsync("test-device", false)), Refusal::NotFound);
+  // Asked again, the deletion is done at once.
+  Await(be.server.Client().DeleteAccountAsync());
+}
+
 }  // namespace
 }  // namespace Ostrel

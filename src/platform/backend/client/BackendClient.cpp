@@ -66,14 +66,10 @@ Task<> BackendClient::CloseAccountAsync(std::string operation) {
       if (!_accountGone) throw;
       break;
     } catch (const NetworkError&) {
-      if (attempt == kAttempts) {
-        _holdSignIn = false;
-        throw;
-      }
+      // An attempt that failed on the way back may have closed the account: however the next ones end, a
+      // session that can no longer be renewed now tells that it did.
       _holdSignIn = true;
-    } catch (...) {
-      _holdSignIn = false;
-      throw;
+      if (attempt == kAttempts) throw;
     }
   }
   SignOut();
