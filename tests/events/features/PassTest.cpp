@@ -1,5 +1,6 @@
 #include "events/features/pass/JellyPassPopup.h"
 #include "platform/backend/services/AchievementService.h"
+#include "platform/engine/audio/AudioPlayback.h"
 #include "support/EventsPlaytest.h"
 
 namespace Tamsel {
@@ -92,6 +93,18 @@ TEST_F(Pass, PaysThePicksAtClosingAndOpensTheirChests) {
   Do({"tap PassButton"});
   EXPECT_THAT(RowsShowing("FreeReward/Claimed"), ElementsAre(1, 3));
   EXPECT_THAT(RowsShowing("PremiumReward/Pick"), ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(Pass, ARewardSoundsLikeAButtonWhenItsBubbleOpens) {
+  const auto heard = [](std::string_view sound) {
+    return AudioPlayback::Current().Gain(AudioPlayback::Current().Voice(sound)) > 0;
+  };
+  LaunchWithStages(1);
+  Do({"tap PassButton"});
+  ASSERT_FALSE(heard("ButtonPressSfx"));
+  game.TapAt(Popup().StageRow(1).PremiumReward().GetNode().WorldPosition());
+  EXPECT_TRUE(heard("ButtonPressSfx"));
+  EXPECT_TRUE(heard("HammerJumpSfx"));
 }
 
 TEST_F(Pass, AFailedClaimSaysSoAndLeavesThePicksToBeMadeAgain) {
