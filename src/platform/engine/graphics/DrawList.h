@@ -69,6 +69,8 @@ class DrawList {
     return {&_indices[shape.firstIndex], shape.indexCount};
   }
   bool LooksLike(const DrawList& other) const;
+  /// Whether this list's shape `index` draws the same pixels as the other's shape `otherIndex`.
+  bool ShapeLooksLike(size_t index, const DrawList& other, size_t otherIndex) const;
 
   /// The draw calls that a display needed for this list; zero until one has drawn it.
   size_t BatchCount() const { return _batchCount; }
