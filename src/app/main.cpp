@@ -21,11 +21,14 @@ int main(int argc, char** argv) {
     ConsoleLogger log(LogLevel::Warning);
     Game game(options, {.pixelSize = window.size, .audible = true}, clock, log, std::random_device()());
     game.Start();
-    // The first picture's art is read while the window opens, which takes as long.
-    PaintAhead firstPicture(game.GetEngine().Draw());
+    // A frame without time loads the first scene, whose art is read while the window opens, which takes as
+    // long.
+    Engine& engine = game.GetEngine();
+    engine.Update(0);
+    PaintAhead firstPicture(engine.Draw());
     Display display(window);
     display.Adopt(firstPicture.Take());
-    WindowLoop(game.GetEngine(), display).Run();
+    WindowLoop(engine, display).Run();
     return 0;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "marvello: {}\n", failure.what());

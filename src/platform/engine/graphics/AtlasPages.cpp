@@ -66,7 +66,7 @@ AtlasPages::AtlasPages(SDL_Renderer& renderer)
 AtlasPages::~AtlasPages() = default;
 
 void AtlasPages::BeginFrame() {
-  ++_frame;
+  if (++_frame > kUnseenFrames) _painted.clear();
   DropUnseenPages();
   if (_baselineBytes == 0) _baselineBytes = Bytes();
   if (Bytes() > _baselineBytes + kSpareBytes) Clear();
@@ -86,7 +86,6 @@ void AtlasPages::DropUnseenPages() {
 void AtlasPages::Clear() {
   _places.clear();
   _pages.clear();
-  _painted.clear();
   _lastSeen.clear();
   _baselineBytes = 0;
 }

@@ -25,7 +25,8 @@ class AtlasPages {
   /// for a while; that ends the places handed out before.
   void BeginFrame();
   void Clear();
-  /// Pictures painted ahead, which stand in for painting their textures when those are first seen.
+  /// Pictures painted ahead, which stand in for painting their textures when those are first seen in the
+  /// coming frames.
   void Adopt(PaintedBitmaps painted) { _painted = std::move(painted); }
 
   /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white.

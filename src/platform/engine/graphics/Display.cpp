@@ -169,6 +169,8 @@ bool Display::Present(const DrawList& list, const Rect& view) {
                          : std::vector{view};
   if (areas.empty()) return false;
 
+  // The new scene's pictures are packed anew, so that they share as few pages as they can.
+  if (list.SceneReplaced()) _window->pages.Clear();
   SDL_SetRenderTarget(&renderer, _window->canvas.get());
   Draw(list, view, areas);
   SDL_SetRenderTarget(&renderer, nullptr);

@@ -79,6 +79,7 @@ void DrawList::Clear() {
   _shapes.clear();
   _clip.reset();
   _batchCount = 0;
+  _sceneReplaced = false;
 }
 
 void DrawList::SetClip(const std::optional<Rect>& clip) { _clip = clip; }

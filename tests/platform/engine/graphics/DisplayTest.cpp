@@ -87,7 +87,7 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndLoadsOnlyWhatIsSeen) {
   EXPECT_TRUE(present(1));
 }
 
-TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseen) {
+TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
   int paints = 0;
   const Texture background{4, {2100, 4}, [&paints] {
                              ++paints;
@@ -108,6 +108,12 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseen) {
   EXPECT_EQ(paints, 2);
   Shoot();
   EXPECT_EQ(At(50, 50), kRed);
+
+  list.Clear();
+  list.AddSprite(SpriteOf(background), {}, view, {});
+  list.SetSceneReplaced(true);
+  display.Present(list, view);
+  EXPECT_EQ(paints, 3);
 }
 
 /// Each step moves, adds or removes a few shapes over a picture that stays; what the window keeps of the last
