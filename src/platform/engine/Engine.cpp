@@ -20,7 +20,7 @@ namespace {
 Engine* current = nullptr;
 /// Pictures pass through memory on their way to the display, a few MiB at a time. Blocks this large come
 /// straight from the system and go back to it when freed, where the heap would keep them.
-constexpr int kLargestHeapBlockBytes = 128 << 10;
+constexpr int kLargestHeapBlockBytes = 1 << 20;
 }  // namespace
 
 struct Engine::Parts {
