@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "platform/engine/WindowLoop.h"
+#include "platform/engine/graphics/PaintAhead.h"
 
 using namespace Tamsel;
 
@@ -18,11 +19,16 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty()) options.dataDir = Files::UserDataFolder();
     const SystemClock clock;
     ConsoleLogger log(LogLevel::Warning);
-    Display display(window);
-    Game game(options, {.pixelSize = display.PixelSize(), .audible = true}, clock, log,
-              std::random_device()());
+    Game game(options, {.pixelSize = window.size, .audible = true}, clock, log, std::random_device()());
     game.Start();
-    WindowLoop(game.GetEngine(), display).Run();
+    // A frame without time loads the first scene, whose art is read while the window opens, which takes as
+    // long.
+    Engine& engine = game.GetEngine();
+    engine.Update(0);
+    PaintAhead firstPicture(engine.Draw());
+    Display display(window);
+    display.Adopt(firstPicture.Take());
+    WindowLoop(engine, display).Run();
     return 0;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "marvello: {}\n", failure.what());

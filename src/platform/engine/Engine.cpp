@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <malloc.h>
+
 #include "platform/base/Runtime.h"
 #include "platform/engine/AppEnvironment.h"
 #include "platform/engine/audio/AudioPlayback.h"
@@ -16,7 +18,10 @@ namespace Ostrel {
 
 namespace {
 Engine* current = nullptr;
-}
+/// Pictures pass through memory on their way to the display, a few MiB at a time. Blocks this large come
+/// straight from the system and go back to it when freed, where the heap would keep them.
+constexpr int kLargestHeapBlockBytes = 1 << 20;
+}  // namespace
 
 struct Engine::Parts {
   Parts(const Options& options, ComponentRegistry components)
@@ -41,6 +46,7 @@ struct Engine::Parts {
 
 Engine::Engine(const Options& options, ComponentRegistry components) {
   if (current) throw InvalidOperationError("An engine is already running.");
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlockBytes);
   RegisterEngineComponents(components);
   _parts = std::make_unique<Parts>(options, std::move(components));
   current = this;
@@ -102,6 +108,8 @@ void Engine::UpdateInput() {
 
 const DrawList& Engine::Draw() {
   _parts->drawList.Clear();
+  const uint64_t loads = _parts->scenes.SingleLoads();
+  _parts->drawList.SetSceneReplaced(std::exchange(_drawnSceneLoads, loads) != loads);
   _parts->typesetter.SetPixelsPerUnit(GetStage().PixelsPerUnit());
   _parts->drawOrder.Draw(GetStage().Root(), _parts->drawList);
   return _parts->drawList;

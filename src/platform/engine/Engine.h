@@ -65,6 +65,7 @@ class Engine {
 
   std::unique_ptr<Parts> _parts;
   bool _paused = false;
+  uint64_t _drawnSceneLoads = 0;
 };
 
 }  // namespace Ostrel

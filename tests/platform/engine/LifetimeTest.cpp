@@ -80,6 +80,15 @@ TEST_F(LifetimeTest, UnloadingASceneCancelsItsWaitsAndSparesWhatIsKept) {
   EXPECT_EQ(engine.Scenes().ActiveName(), "Room");
 }
 
+TEST_F(LifetimeTest, OnlyTheFirstPictureAfterAReplacedSceneSaysSo) {
+  EXPECT_FALSE(engine.Draw().SceneReplaced());
+  Await(engine.Scenes().Load("Room"));
+  EXPECT_TRUE(engine.Draw().SceneReplaced());
+  EXPECT_FALSE(engine.Draw().SceneReplaced());
+  Await(engine.Scenes().Load("Room", LoadSceneMode::Additive));
+  EXPECT_FALSE(engine.Draw().SceneReplaced());
+}
+
 TEST_F(LifetimeTest, ANewParentKeepsTheWorldPlacementAndACloneTheLook) {
   Node& root = Build(R"(<Node><Node name="A" at="100 50" scale="2" rotation="90"/>
                           <Node name="B" at="-30 10" size="40 20" alpha="0.5"/></Node>)");

@@ -13,8 +13,11 @@ namespace Ostrel {
 
 namespace {
 constexpr int kPageSize = 2048;
-/// A background is better off on a page of its own than filling half of a shared one.
-constexpr int kMaxSharedPixels = 1000 * 1000;
+/// A background is better off on a page of its own, which goes when the background does, than filling an
+/// eighth of a shared one.
+constexpr int kMaxSharedPixels = 512 * 1024;
+/// A page of its own is let go when its picture has not been drawn for so long.
+constexpr uint64_t kUnseenFrames = 120;
 constexpr size_t kSpareBytes = 48 << 20;
 constexpr size_t kLevels = 3;
 /// Bilinear filtering shimmers when it has to skip more texels than this.
@@ -40,14 +43,15 @@ struct AtlasPages::Page {
     stbrp_init_target(&packer, size.x, size.y, skyline.data(), size.x);
   }
 
-  std::optional<Place> TryStore(const Bitmap& framed) {
-    stbrp_rect spot{.w = framed.size.x, .h = framed.size.y};
+  /// `frame` is the width of the repeated edge around the picture in `bitmap`.
+  std::optional<Place> TryStore(const Bitmap& bitmap, int frame) {
+    stbrp_rect spot{.w = bitmap.size.x, .h = bitmap.size.y};
     if (!stbrp_pack_rects(&packer, &spot, 1)) return std::nullopt;
     const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
-    SDL_UpdateTexture(texture.get(), &area, framed.Row(0), framed.size.x * 4);
-    const Vec2 corner(spot.x, spot.y);
-    return Place{texture.get(),
-                 {(corner + 1.f) / Vec2(size), (corner + Vec2(framed.size) - 1.f) / Vec2(size)}};
+    SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
+    const Vec2 low = Vec2(spot.x, spot.y) + static_cast<float>(frame),
+               high = Vec2(spot.x, spot.y) + Vec2(bitmap.size) - static_cast<float>(frame);
+    return Place{texture.get(), {low / Vec2(size), high / Vec2(size)}};
   }
 
   Vec2Int size;
@@ -62,13 +66,27 @@ AtlasPages::AtlasPages(SDL_Renderer& renderer)
 AtlasPages::~AtlasPages() = default;
 
 void AtlasPages::BeginFrame() {
+  if (++_frame > kUnseenFrames) _painted.clear();
+  DropUnseenPages();
   if (_baselineBytes == 0) _baselineBytes = Bytes();
   if (Bytes() > _baselineBytes + kSpareBytes) Clear();
+}
+
+void AtlasPages::DropUnseenPages() {
+  std::erase_if(_lastSeen, [this](const auto& seen) {
+    if (_frame - seen.second <= kUnseenFrames) return false;
+    if (const auto place = _places.extract(seen.first)) {
+      const SDL_Texture* page = place.mapped().front().page;
+      std::erase_if(_pages, [page](const auto& candidate) { return candidate->texture.get() == page; });
+    }
+    return true;
+  });
 }
 
 void AtlasPages::Clear() {
   _places.clear();
   _pages.clear();
+  _lastSeen.clear();
   _baselineBytes = 0;
 }
 
@@ -83,6 +101,7 @@ const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPe
   auto found = _places.find(texture->key);
   if (found == _places.end()) found = _places.emplace(texture->key, Upload(*texture)).first;
 
+  if (const auto seen = _lastSeen.find(texture->key); seen != _lastSeen.end()) seen->second = _frame;
   const Levels& levels = found->second;
   size_t level = 0;
   for (; level + 1 < levels.size() && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
@@ -90,7 +109,9 @@ const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPe
 }
 
 AtlasPages::Levels AtlasPages::Upload(const Texture& texture) {
-  Bitmap bitmap = texture.paint();
+  auto painted = _painted.extract(texture.key);
+  Bitmap bitmap = painted ? std::move(painted.mapped()) : texture.paint();
+  if (NeedsOwnPage(bitmap.size + 2)) _lastSeen[texture.key] = _frame;
   Levels levels{Store(bitmap)};
   while (texture.mipmapped && !NeedsOwnPage(texture.size) && levels.size() < kLevels) {
     bitmap = bitmap.Halved();
@@ -100,13 +121,17 @@ AtlasPages::Levels AtlasPages::Upload(const Texture& texture) {
 }
 
 AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap) {
-  const Bitmap framed = bitmap.Extruded();
-  const bool alone = NeedsOwnPage(framed.size);
-  for (size_t i = 0; !alone && i < _pages.size(); ++i) {
-    if (const auto place = _pages[i]->TryStore(framed)) return *place;
+  // Alone on its page, a picture's edges are repeated by the page's own clamping.
+  if (NeedsOwnPage(bitmap.size + 2)) {
+    _pages.push_back(std::make_unique<Page>(_renderer, bitmap.size));
+    return _pages.back()->TryStore(bitmap, 0).value();
   }
-  _pages.push_back(std::make_unique<Page>(_renderer, alone ? framed.size : Vec2Int(kPageSize)));
-  return _pages.back()->TryStore(framed).value();
+  const Bitmap framed = bitmap.Extruded();
+  for (const auto& page : _pages) {
+    if (const auto place = page->TryStore(framed, 1)) return *place;
+  }
+  _pages.push_back(std::make_unique<Page>(_renderer, Vec2Int(kPageSize)));
+  return _pages.back()->TryStore(framed, 1).value();
 }
 
 }  // namespace Ostrel

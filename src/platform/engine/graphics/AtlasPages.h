@@ -21,9 +21,13 @@ class AtlasPages {
   explicit AtlasPages(SDL_Renderer& renderer);
   ~AtlasPages();
 
-  /// Gives memory back when much has gathered, which ends the places handed out before.
+  /// Gives memory back when much has gathered, or when a picture with a page of its own has not been seen
+  /// for a while; that ends the places handed out before.
   void BeginFrame();
   void Clear();
+  /// Pictures painted ahead, which stand in for painting their textures when those are first seen in the
+  /// coming frames.
+  void Adopt(PaintedBitmaps painted) { _painted = std::move(painted); }
 
   /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white.
   const Place& Find(const Texture* texture, float texelsPerPixel);
@@ -34,6 +38,7 @@ class AtlasPages {
   using Levels = std::vector<Place>;
 
   Levels Upload(const Texture& texture);
+  void DropUnseenPages();
   Place Store(const Bitmap& bitmap);
   size_t Bytes() const;
 
@@ -41,6 +46,10 @@ class AtlasPages {
   const Texture _white;
   std::vector<std::unique_ptr<Page>> _pages;
   std::unordered_map<uint64_t, Levels> _places;
+  PaintedBitmaps _painted;
+  /// The frame in which each picture with a page of its own was last drawn, by texture key.
+  std::unordered_map<uint64_t, uint64_t> _lastSeen;
+  uint64_t _frame = 0;
   /// What the first frame after the last clearing needed: a screen that needs much must not clear again.
   size_t _baselineBytes = 0;
 };

@@ -4,13 +4,13 @@
 
 namespace Ostrel {
 
-size_t Batcher::Draw(const DrawList& list, const Rect& view, Vec2Int pixelSize, AtlasPages& pages,
-                     SDL_Renderer& renderer) {
+size_t Batcher::Draw(const DrawList& list, const Rect& view, const Rect& area, Vec2Int pixelSize,
+                     AtlasPages& pages, SDL_Renderer& renderer) {
   _count = 0;
   _topmost.fill(0);
   const Vec2 scale = Vec2(pixelSize) / view.Size();
   for (const auto& shape : list.Shapes()) {
-    if (!shape.bounds.Overlaps(view)) continue;
+    if (!shape.bounds.Overlaps(area)) continue;
     const auto& [page, uv] = pages.Find(shape.texture, shape.texelsPerUnit / scale.x);
     const Rect seen = shape.bounds.Intersection(view);
     Batch& batch = BatchFor(page, {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});

@@ -12,8 +12,8 @@ namespace Ostrel {
 
 class Batcher {
  public:
-  /// Returns the number of draw calls.
-  size_t Draw(const DrawList& list, const Rect& view, Vec2Int pixelSize, AtlasPages& pages,
+  /// Draws the shapes that reach into `area`, a part of `view`, and returns the number of draw calls.
+  size_t Draw(const DrawList& list, const Rect& view, const Rect& area, Vec2Int pixelSize, AtlasPages& pages,
               SDL_Renderer& renderer);
 
  private:

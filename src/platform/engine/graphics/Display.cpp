@@ -6,6 +6,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
 #include "platform/engine/graphics/Batcher.h"
+#include "platform/engine/graphics/Damage.h"
 #include "platform/engine/graphics/DisplayEvents.h"
 #include "platform/engine/graphics/SpriteLibrary.h"
 
@@ -24,6 +25,8 @@ namespace Ostrel {
 namespace {
 constexpr Vec2Int kMinimumSize{270, 480};
 constexpr SDL_Color kBackdrop{0x1d, 0x0f, 0x52, 0xff};
+/// In pixels: filtering lets a shape tint the pixels beside its bounds.
+constexpr float kDamageMargin = 2;
 
 [[noreturn]] void ThrowSdlError(std::string_view what) {
   throw Error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -88,6 +91,8 @@ struct Display::Window {
   SdlRenderer renderer;
   AtlasPages pages;
   Batcher batcher;
+  /// Keeps the picture shown, so that a frame draws only what changed in it.
+  SdlTexture canvas;
 };
 
 Display::Display(const Options& options) : _window(std::make_unique<Window>(options)) {
@@ -109,7 +114,10 @@ std::vector<DisplayEvent> Display::PollEvents(float timeoutSeconds) {
   if (timeoutSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(timeoutSeconds * 1000)));
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_RENDER_DEVICE_RESET) _window->pages.Clear();
-    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_WINDOWEVENT) _shownView.reset();
+    if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET ||
+        event.type == SDL_WINDOWEVENT) {
+      _shownView.reset();
+    }
     Vec2Int points;
     SDL_GetWindowSize(_window->handle.get(), &points.x, &points.y);
     if (auto known = ToDisplayEvent(event, points, PixelSize())) events.push_back(std::move(*known));
@@ -117,34 +125,77 @@ std::vector<DisplayEvent> Display::PollEvents(float timeoutSeconds) {
   return events;
 }
 
-void Display::Draw(const DrawList& list, const Rect& view) {
+void Display::Draw(const DrawList& list, const Rect& view, std::span<const Rect> areas) {
   SDL_Renderer& renderer = *_window->renderer;
-  SDL_SetRenderDrawColor(&renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-  SDL_RenderClear(&renderer);
+  const Vec2Int pixelSize = PixelSize();
+  const Vec2 scale = Vec2(pixelSize) / view.Size();
   _window->pages.BeginFrame();
-  list._batchCount = _window->batcher.Draw(list, view, PixelSize(), _window->pages, renderer);
+  SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
+  list._batchCount = 0;
+  for (const Rect& area : areas) {
+    const Vec2 low = glm::floor(Vec2(area.min.x - view.min.x, view.max.y - area.max.y) * scale),
+               high = glm::ceil(Vec2(area.max.x - view.min.x, view.max.y - area.min.y) * scale);
+    const SDL_Rect pixels{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
+                          static_cast<int>(high.y - low.y)};
+    const bool whole = area == view;
+    SDL_RenderSetClipRect(&renderer, whole ? nullptr : &pixels);
+    if (whole) {
+      SDL_RenderClear(&renderer);
+    } else {
+      SDL_RenderFillRect(&renderer, &pixels);
+    }
+    list._batchCount += _window->batcher.Draw(list, view, area, pixelSize, _window->pages, renderer);
+  }
+  SDL_RenderSetClipRect(&renderer, nullptr);
 }
 
 bool Display::Present(const DrawList& list, const Rect& view) {
-  if (_shownView == view && _shown.LooksLike(list)) return false;
-  Draw(list, view);
-  SDL_RenderPresent(_window->renderer.get());
+  SDL_Renderer& renderer = *_window->renderer;
+  const Vec2Int pixelSize = PixelSize();
+  Vec2Int canvasSize{0};
+  if (_window->canvas)
+    SDL_QueryTexture(_window->canvas.get(), nullptr, nullptr, &canvasSize.x, &canvasSize.y);
+  if (canvasSize != pixelSize) {
+    _window->canvas.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            pixelSize.x, pixelSize.y));
+    if (!_window->canvas) ThrowSdlError("The window's picture cannot be kept");
+    SDL_SetTextureBlendMode(_window->canvas.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_window->canvas.get(), SDL_ScaleModeNearest);
+    _shownView.reset();
+  }
+  const std::vector<Rect> areas =
+      _shownView == view ? ChangedAreas(_shown, list, view, kDamageMargin * view.Size().x / pixelSize.x)
+                         : std::vector{view};
+  if (areas.empty()) return false;
+
+  // The new scene's pictures are packed anew, so that they share as few pages as they can.
+  if (list.SceneReplaced()) _window->pages.Clear();
+  SDL_SetRenderTarget(&renderer, _window->canvas.get());
+  Draw(list, view, areas);
+  SDL_SetRenderTarget(&renderer, nullptr);
+  SDL_RenderCopy(&renderer, _window->canvas.get(), nullptr, nullptr);
+  SDL_RenderPresent(&renderer);
   _shown = list;
   _shownView = view;
   return true;
 }
 
 void Display::SavePng(const DrawList& list, const Rect& view, const std::string& path) {
-  Draw(list, view);
+  Present(list, view);
+  SDL_Renderer& renderer = *_window->renderer;
   const Vec2Int size = PixelSize();
   const SdlSurface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
-  if (!picture ||
-      SDL_RenderReadPixels(_window->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
-                           picture->pitch) != 0 ||
-      IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+  SDL_SetRenderTarget(&renderer, _window->canvas.get());
+  const bool read = picture && SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGB24,
+                                                    picture->pixels, picture->pitch) == 0;
+  SDL_SetRenderTarget(&renderer, nullptr);
+  if (!read || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
     ThrowSdlError(fmt::format("{} cannot be written", path));
   }
 }
+
+void Display::Adopt(PaintedBitmaps painted) { _window->pages.Adopt(std::move(painted)); }
 
 void Display::SetClipboard(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) EngineLog().Warn("Copying failed: {}", SDL_GetError());

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "platform/engine/graphics/DrawList.h"
+#include "platform/engine/graphics/Texture.h"
 
 namespace Ostrel {
 
@@ -52,14 +54,19 @@ class Display {
   /// Shows `list`, with the `view` rectangle of the canvas filling the display. Does nothing and returns
   /// false when that picture is already showing.
   bool Present(const DrawList& list, const Rect& view);
+  /// Shows `list` and writes that picture.
   void SavePng(const DrawList& list, const Rect& view, const std::string& path);
+
+  /// Pictures painted while the window opened, to show without painting them again.
+  void Adopt(PaintedBitmaps painted);
 
   void SetClipboard(const std::string& text);
   void OpenUrl(const std::string& url);
 
  private:
   struct Window;
-  void Draw(const DrawList& list, const Rect& view);
+  /// Draws the parts of `list` in the `areas` of `view` over what the target held.
+  void Draw(const DrawList& list, const Rect& view, std::span<const Rect> areas);
 
   std::unique_ptr<Window> _window;
   DrawList _shown;

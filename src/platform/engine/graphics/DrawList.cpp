@@ -68,7 +68,7 @@ struct Polygon {
 };
 
 template <class T>
-bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+bool SameBytes(std::span<const T> a, std::span<const T> b) {
   return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 }  // namespace
@@ -79,6 +79,7 @@ void DrawList::Clear() {
   _shapes.clear();
   _clip.reset();
   _batchCount = 0;
+  _sceneReplaced = false;
 }
 
 void DrawList::SetClip(const std::optional<Rect>& clip) { _clip = clip; }
@@ -159,7 +160,16 @@ void DrawList::AddSprite(const Sprite& sprite, const Transform& transform, const
 }
 
 bool DrawList::LooksLike(const DrawList& other) const {
-  return SameBytes(_points, other._points) && SameBytes(_indices, other._indices) && _shapes == other._shapes;
+  return SameBytes<Point>(_points, other._points) && SameBytes<int>(_indices, other._indices) &&
+         _shapes == other._shapes;
+}
+
+bool DrawList::ShapeLooksLike(size_t index, const DrawList& other, size_t otherIndex) const {
+  const Shape &mine = _shapes[index], &theirs = other._shapes[otherIndex];
+  return mine.texture == theirs.texture && mine.textureKey == theirs.textureKey &&
+         mine.bounds == theirs.bounds && mine.texelsPerUnit == theirs.texelsPerUnit &&
+         SameBytes(PointsOf(mine), other.PointsOf(theirs)) &&
+         SameBytes(IndicesOf(mine), other.IndicesOf(theirs));
 }
 
 }  // namespace Ostrel

@@ -69,6 +69,13 @@ class DrawList {
     return {&_indices[shape.firstIndex], shape.indexCount};
   }
   bool LooksLike(const DrawList& other) const;
+  /// Whether this list's shape `index` draws the same pixels as the other's shape `otherIndex`.
+  bool ShapeLooksLike(size_t index, const DrawList& other, size_t otherIndex) const;
+
+  /// Whether another scene replaced the one of the last list, so that the pictures seen before are unlikely
+  /// to come back soon.
+  bool SceneReplaced() const { return _sceneReplaced; }
+  void SetSceneReplaced(bool replaced) { _sceneReplaced = replaced; }
 
   /// The draw calls that a display needed for this list; zero until one has drawn it.
   size_t BatchCount() const { return _batchCount; }
@@ -83,6 +90,7 @@ class DrawList {
   std::vector<Shape> _shapes;
   std::optional<Rect> _clip;
   mutable size_t _batchCount = 0;
+  bool _sceneReplaced = false;
 };
 
 }  // namespace Ostrel

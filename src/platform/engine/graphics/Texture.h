@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/base/Geometry.h"
@@ -38,5 +39,8 @@ class Texture {
   /// Whether smaller copies are kept for when it is drawn small.
   bool mipmapped = false;
 };
+
+/// Pictures painted ahead of their first use, by texture key.
+using PaintedBitmaps = std::unordered_map<uint64_t, Bitmap>;
 
 }  // namespace Ostrel

@@ -62,6 +62,7 @@ void SceneLoader::LoadNow(const std::string& name, LoadSceneMode mode) {
     stage.UnloadScene();
     _roots.clear();
     _activeName = name;
+    ++_singleLoads;
   }
   _roots.emplace(name, stage.Scene().Instantiate(path));
   OnSceneLoaded(name);

@@ -33,6 +33,8 @@ class SceneLoader {
   /// -1 for a scene that is not listed.
   int ActiveIndex() const;
   bool IsLoading() const { return !_requests.empty(); }
+  /// How many scenes were loaded in single mode.
+  uint64_t SingleLoads() const { return _singleLoads; }
 
   /// Raised with the scene's name after its components were created, and before the load's task ends.
   Event<const std::string&> OnSceneLoaded;
@@ -51,6 +53,7 @@ class SceneLoader {
 
   std::deque<Request> _requests;
   std::string _activeName;
+  uint64_t _singleLoads = 0;
   std::multimap<std::string, Handle<Node>> _roots;
 };
 

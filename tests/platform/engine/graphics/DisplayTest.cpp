@@ -87,5 +87,67 @@ TEST_F(DisplayTest, DrawsOnlyWhatChangedAndLoadsOnlyWhatIsSeen) {
   EXPECT_TRUE(present(1));
 }
 
+TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
+  int paints = 0;
+  const Texture background{4, {2100, 4}, [&paints] {
+                             ++paints;
+                             return Bitmap({2100, 4}, kRed);
+                           }};
+  const auto present = [&](bool withBackground, float x) {
+    list.Clear();
+    if (withBackground) list.AddSprite(SpriteOf(background), {}, view, {});
+    list.AddRect({}, {{x, 0}, {x + 5, 5}}, {});
+    display.Present(list, view);
+  };
+  present(true, 0);
+  for (int frame = 1; frame <= 30; ++frame) present(false, frame % 2);
+  present(true, 0);
+  EXPECT_EQ(paints, 1);
+  for (int frame = 1; frame <= 200; ++frame) present(false, frame % 2);
+  present(true, 0);
+  EXPECT_EQ(paints, 2);
+  Shoot();
+  EXPECT_EQ(At(50, 50), kRed);
+
+  list.Clear();
+  list.AddSprite(SpriteOf(background), {}, view, {});
+  list.SetSceneReplaced(true);
+  display.Present(list, view);
+  EXPECT_EQ(paints, 3);
+}
+
+/// Each step moves, adds or removes a few shapes over a picture that stays; what the window keeps of the last
+/// picture must end as a picture drawn whole.
+TEST_F(DisplayTest, RedrawsChangedPartsAsIfWhole) {
+  const Texture texture = Quartered(3, {20, 20});
+  const auto picture = [&](DrawList& into, int step) {
+    into.Clear();
+    into.AddSprite(SpriteOf(texture), {}, view, {});
+    for (int square = 0; square < step / 2 % 3; ++square) {
+      const Vec2 corner(7.f * step + 20.f * square, 60.f - 9.f * square);
+      into.AddRect({}, {corner, corner + 12.f}, Color::FromRgb(0x2040ff).WithAlpha(0.7f));
+    }
+    into.AddRect({}, {{3.f * step, 3}, {3.f * step + 5, 8}}, Color::FromRgb(0xffffff));
+  };
+  Display whole{{.size = {100, 100}, .offscreen = true}};
+  DrawList fresh;
+  for (int step = 0; step < 7; ++step) {
+    picture(list, step);
+    display.Present(list, view);
+  }
+  Shoot();
+  const Bitmap kept = shot;
+  picture(fresh, 6);
+  const std::string path = fmt::format("{}display-whole-{}.png", testing::TempDir(), getpid());
+  whole.SavePng(fresh, view, path);
+  const Bitmap drawnWhole = Bitmap::Load(path);
+  std::remove(path.c_str());
+
+  ASSERT_EQ(kept.size, drawnWhole.size);
+  for (int y = 0; y < kept.size.y; ++y) {
+    ASSERT_TRUE(std::equal(kept.Row(y), kept.Row(y) + kept.size.x, drawnWhole.Row(y))) << "row " << y;
+  }
+}
+
 }  // namespace
 }  // namespace Ostrel
