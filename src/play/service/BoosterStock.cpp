@@ -1,6 +1,5 @@
 #include "play/service/BoosterStock.h"
 
-#include "core/ServerRetry.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
 #include "platform/backend/records/StatRecord.h"
 #include "platform/backend/services/InventoryService.h"
@@ -53,14 +52,7 @@ Task<> BoosterStock::ConsumeBoosters() {
 
 Task<> BoosterStock::Send(BoosterCounts uses) {
   ++_syncsUnderWay;
-  IAppLogger* logger = &_context.Logger;
-  InventoryService* inventory = &_context.Inventory;
-  const auto failure = co_await RetryOnNetworkError(
-      logger, "consume booster", [inventory, uses] { return Task<>(inventory->ConsumeItemsAsync(uses)); });
-  // The uses may have been applied though the answer was lost; only the backend knows.
-  if (failure)
-    co_await RetryOnNetworkError(logger, "refresh inventory",
-                                 [inventory] { return inventory->RefreshAsync(); });
+  co_await _context.ConsumeItems("consume booster", uses);
   --_syncsUnderWay;
   Recount();
 
