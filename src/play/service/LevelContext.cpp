@@ -1,6 +1,7 @@
 #include "play/service/LevelContext.h"
 
 #include "core/Constants.h"
+#include "core/ServerRetry.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
 #include "core/scenes/SceneSystem.h"
 #include "events/model/EventsSystem.h"
@@ -64,8 +65,14 @@ Task<> LevelContext::UpdateStats(std::vector<StatChange> changes) const {
 }
 
 Task<> LevelContext::ConsumeItems(std::string label, std::map<std::string, int64_t> items) const {
-  return Constants::UpdateServerAsync(
-      std::move(label), [this, items = std::move(items)] { return Inventory.ConsumeItemsAsync(items); });
+  InventoryService* inventory = &Inventory;
+  const auto failure = co_await RetryOnNetworkError(
+      &Logger, std::move(label), [inventory, items] { return Task<>(inventory->ConsumeItemsAsync(items)); });
+  // The items may be gone though the answer was lost, so the inventory is read again.
+  if (failure) {
+    co_await RetryOnNetworkError(&Logger, "refresh inventory",
+                                 [inventory] { return inventory->RefreshAsync(); });
+  }
 }
 
 Task<> LevelContext::SpendLife() const {

@@ -44,6 +44,7 @@ struct LevelContext {
 
   // Writes to the backend, which are retried and never fail.
   Task<> UpdateStats(std::vector<StatChange> changes) const;
+  /// When it fails, it ends once the inventory has been read again.
   Task<> ConsumeItems(std::string label, std::map<std::string, int64_t> items) const;
   Task<> SpendLife() const;
   /// For a step that the flow can do without: logs its failure. `what` follows "Failed to".

@@ -136,6 +136,31 @@ TEST_F(OffersTest, EachUsedBoosterIsConsumedOnceAndBoughtOnesAreKept) {
   EXPECT_EQ(Player().items.at(Constants::BOOSTER_DRILL), 3);
 }
 
+TEST_F(OffersTest, BoostersWhoseUseWasLostOnTheNetworkAreCountedAsTheBackendHasThem) {
+  Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal});
+  auto& gameplay = GetSystem<JellyGameplaySystem>();
+  expectedErrors = {"Failed to consume booster"};
+  const struct {
+    Loss loss;
+    int64_t left;
+  } cases[] = {{Loss::Answer, 0}, {Loss::Request, 1}};
+  for (const auto& lost : cases) {
+    SCOPED_TRACE(lost.loss == Loss::Answer ? "applied" : "never applied");
+    // The last one is sent at once.
+    game.Admin().SetItem(Constants::BOOSTER_HAMMER, 1);
+    game.Await(GetSystem<InventoryService>().RefreshAsync());
+    Do({"away 1", "play"});
+    game.Network().LoseNext(lost.loss, 5, "inventory.consume");
+    Do({"use booster_hammer 0 0"});
+    game.Await(gameplay.ConsumeBoosters());
+    EXPECT_EQ(Player().items[Constants::BOOSTER_HAMMER], lost.left);
+    const BoosterCounts shown = gameplay.InGameBoostersCount();
+    EXPECT_EQ(shown.contains(Constants::BOOSTER_HAMMER) ? shown.at(Constants::BOOSTER_HAMMER) : 0, lost.left);
+    AskToLeave();
+    Do({"tap Quit", "tap Close"});
+  }
+}
+
 TEST_F(OffersTest, APaidPackClosesItsOfferEvenWhenTheInventoryCannotBeRead) {
   Launch(20, {}, {"set item pre_level_booster_bomb 0", "set coins 5000"});
   Do({"tap Play", "tap Bomb"});
