@@ -171,6 +171,8 @@ bool Display::Present(const DrawList& list, const Rect& view) {
 
   // The new scene's pictures are packed anew, so that they share as few pages as they can.
   if (list.SceneReplaced()) _window->pages.Clear();
+  // A picture that fails to paint leaves the kept one half drawn, so the next is drawn whole.
+  _shownView.reset();
   SDL_SetRenderTarget(&renderer, _window->canvas.get());
   Draw(list, view, areas);
   SDL_SetRenderTarget(&renderer, nullptr);

@@ -116,6 +116,22 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
   EXPECT_EQ(paints, 3);
 }
 
+TEST_F(DisplayTest, DrawsWholeAgainAfterAPictureFailedToPaint) {
+  const Texture broken{5, {1, 1}, []() -> Bitmap { throw std::runtime_error("Damaged."); }};
+  const auto picture = [&](bool withBroken) {
+    list.Clear();
+    list.AddRect({}, view, Color::FromRgb(0));
+    if (withBroken) list.AddSprite(SpriteOf(broken), {}, {{10, 10}, {30, 30}}, {});
+  };
+  picture(false);
+  display.Present(list, view);
+  picture(true);
+  EXPECT_THROW(display.Present(list, view), std::runtime_error);
+  picture(false);
+  Shoot();
+  EXPECT_EQ(At(20, 20), kBlack);
+}
+
 /// Each step moves, adds or removes a few shapes over a picture that stays; what the window keeps of the last
 /// picture must end as a picture drawn whole.
 TEST_F(DisplayTest, RedrawsChangedPartsAsIfWhole) {
