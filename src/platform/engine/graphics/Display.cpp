@@ -113,7 +113,10 @@ std::vector<DisplayEvent> Display::PollEvents(float timeoutSeconds) {
   std::vector<DisplayEvent> events;
   if (timeoutSeconds > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(timeoutSeconds * 1000)));
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_RENDER_DEVICE_RESET) _window->pages.Clear();
+    if (event.type == SDL_RENDER_DEVICE_RESET) {
+      _window->pages.Clear();
+      _window->canvas.reset();
+    }
     if (event.type == SDL_RENDER_DEVICE_RESET || event.type == SDL_RENDER_TARGETS_RESET ||
         event.type == SDL_WINDOWEVENT) {
       _shownView.reset();
