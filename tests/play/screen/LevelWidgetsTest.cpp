@@ -50,6 +50,20 @@ TEST_F(LevelWidgetsTest, GoalsKeepTheirOrderStayCheckedAndGiveWayToTheReward) {
   EXPECT_THAT(Texts(), ElementsAre("62", "REWARD"));
 }
 
+TEST_F(LevelWidgetsTest, AGoalWithoutAPictureIsLoggedAndStillCounts) {
+  expectedErrors = {"This type Mystery hasn't been defined."};
+  Node& node = *game.Show("play/TargetGoalItem");
+  auto& goal = node.Get<TargetGoalItem>();
+  const Sprite* templateIcon = node.At("Icon").Get<Image>().GetSprite();
+  goal.Initialize("Mystery", "board/goals/mystery", 2);
+  EXPECT_THAT(game.Errors(), ElementsAre("This type Mystery hasn't been defined."));
+  EXPECT_EQ(node.At("Icon").Get<Image>().GetSprite(), templateIcon);
+  EXPECT_EQ(node.At("Count").Get<Label>().Text(), "2");
+  goal.SetCount(0);
+  game.Settle();
+  EXPECT_TRUE(node.At("Check").IsActive());
+}
+
 TEST_F(LevelWidgetsTest, ManyGoalsDoNotOverlap) {
   using enum JellyTargetTypes;
   auto& panel = game.Show("play/JellyGameplayScreen")->Get<JellyGameplayScreen>().LevelTarget();

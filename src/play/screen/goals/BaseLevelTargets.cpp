@@ -8,9 +8,9 @@
 
 namespace Tamsel {
 
-void BaseLevelTargets::AddGoal(int kind, std::string_view iconSprite, int amount) {
+void BaseLevelTargets::AddGoal(int kind, std::string_view typeName, std::string_view iconSprite, int amount) {
   auto& goal = _targetGoalHolder->Instantiate<TargetGoalItem>("play/TargetGoalItem");
-  goal.Initialize(iconSprite, amount);
+  goal.Initialize(typeName, iconSprite, amount);
   _goals[kind] = goal;
   FitGoals();
 }

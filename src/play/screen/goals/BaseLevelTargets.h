@@ -18,7 +18,8 @@ class BaseLevelTargets : public SlidingWidget {
   template <class Kind>
   void CreateLevelTargetGoal(const BaseLevelTarget<Kind>& targets) {
     for (const auto& target : targets.Targets) {
-      AddGoal(static_cast<int>(target.Type), GoalIconSprite(target.Type), target.Amount);
+      AddGoal(static_cast<int>(target.Type), ToString(target.Type), GoalIconSprite(target.Type),
+              target.Amount);
     }
   }
   template <class Kind>
@@ -50,7 +51,7 @@ class BaseLevelTargets : public SlidingWidget {
   BaseLevelTargets() : SlidingWidget({0, 500}) {}
 
  private:
-  void AddGoal(int kind, std::string_view iconSprite, int amount);
+  void AddGoal(int kind, std::string_view typeName, std::string_view iconSprite, int amount);
   /// Shrinks the goals when there are more than the card has room for.
   void FitGoals();
 

@@ -1,12 +1,20 @@
 #include "play/screen/goals/TargetGoalItem.h"
 
 #include "core/feedback/Feedback.h"
+#include "platform/base/Log.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/graphics/SpriteLibrary.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace Tamsel {
 
-void TargetGoalItem::Initialize(std::string_view iconSprite, int count) {
-  _targetIcon->SetSprite(iconSprite);
+void TargetGoalItem::Initialize(std::string_view typeName, std::string_view iconSprite, int count) {
+  // A goal without a picture keeps the template's and still counts.
+  if (const Sprite* icon = Engine::Current().Sprites().Find(iconSprite)) {
+    _targetIcon->SetSprite(icon);
+  } else {
+    EngineLog().Error("This type {0} hasn't been defined.", typeName);
+  }
   SetCount(count);
 }
 

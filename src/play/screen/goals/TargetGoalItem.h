@@ -8,7 +8,8 @@ namespace Tamsel {
 
 class TargetGoalItem : public Component {
  public:
-  void Initialize(std::string_view iconSprite, int count);
+  /// `typeName` names the goal in the log when its picture is missing.
+  void Initialize(std::string_view typeName, std::string_view iconSprite, int count);
 
   /// At 0 the goal is checked off for good, and ignores later counts.
   void SetCount(int newCount);
