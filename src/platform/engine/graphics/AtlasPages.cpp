@@ -101,11 +101,16 @@ const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPe
   auto found = _places.find(texture->key);
   if (found == _places.end()) found = _places.emplace(texture->key, Upload(*texture)).first;
 
-  if (const auto seen = _lastSeen.find(texture->key); seen != _lastSeen.end()) seen->second = _frame;
+  MarkSeen(texture);
   const Levels& levels = found->second;
   size_t level = 0;
   for (; level + 1 < levels.size() && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
   return levels[level];
+}
+
+void AtlasPages::MarkSeen(const Texture* texture) {
+  if (!texture) return;
+  if (const auto seen = _lastSeen.find(texture->key); seen != _lastSeen.end()) seen->second = _frame;
 }
 
 AtlasPages::Levels AtlasPages::Upload(const Texture& texture) {

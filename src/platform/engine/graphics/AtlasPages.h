@@ -31,6 +31,9 @@ class AtlasPages {
 
   /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white.
   const Place& Find(const Texture* texture, float texelsPerPixel);
+  /// Keeps a picture that has a page of its own from being let go while it is on screen, though this frame
+  /// repaints none of it.
+  void MarkSeen(const Texture* texture);
 
  private:
   struct Page;

@@ -10,7 +10,10 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, const Rect& area, V
   _topmost.fill(0);
   const Vec2 scale = Vec2(pixelSize) / view.Size();
   for (const auto& shape : list.Shapes()) {
-    if (!shape.bounds.Overlaps(area)) continue;
+    if (!shape.bounds.Overlaps(area)) {
+      if (shape.bounds.Overlaps(view)) pages.MarkSeen(shape.texture);
+      continue;
+    }
     const auto& [page, uv] = pages.Find(shape.texture, shape.texelsPerUnit / scale.x);
     const Rect seen = shape.bounds.Intersection(view);
     Batch& batch = BatchFor(page, {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});

@@ -116,6 +116,25 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
   EXPECT_EQ(paints, 3);
 }
 
+TEST_F(DisplayTest, KeepsAPictureOnScreenThatNoRepaintReaches) {
+  int paints = 0;
+  const Texture panel{6, {2100, 4}, [&paints] {
+                        ++paints;
+                        return Bitmap({2100, 4}, kRed);
+                      }};
+  const auto present = [&](float x) {
+    list.Clear();
+    list.AddSprite(SpriteOf(panel), {}, {{0, 0}, {40, 100}}, {});
+    list.AddRect({}, {{x, 0}, {x + 5, 5}}, {});
+    display.Present(list, view);
+  };
+  for (int frame = 0; frame <= 200; ++frame) present(60 + frame % 2);
+  present(20);
+  EXPECT_EQ(paints, 1);
+  Shoot();
+  EXPECT_EQ(At(10, 50), kRed);
+}
+
 TEST_F(DisplayTest, DrawsWholeAgainAfterAPictureFailedToPaint) {
   const Texture broken{5, {1, 1}, []() -> Bitmap { throw std::runtime_error("Damaged."); }};
   const auto picture = [&](bool withBroken) {
