@@ -153,9 +153,9 @@ void JellyGameplayScreen::SetBoostersAvailable(bool available) {
   _boostersFade.Kill();
   _boosterButtons->SetTouchable(available);
   _preLevelBoosterButtons->SetTouchable(available);
-  if (!available) return _boosterButtons->SetAlpha(0);
   _boostersFade =
-      Tweens::Fade(*_boosterButtons, 1, kBoosterFadeSeconds).SetDelay(kBoostersReturnDelaySeconds);
+      available ? Tweens::Fade(*_boosterButtons, 1, kBoosterFadeSeconds).SetDelay(kBoostersReturnDelaySeconds)
+                : Tweens::Fade(*_boosterButtons, 0, kBoosterFadeSeconds);
 }
 
 void JellyGameplayScreen::SetBoardSpotlight(bool on) {
