@@ -7,6 +7,7 @@
 #include "platform/backend/services/EnergyService.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/system/SystemsContainer.h"
+#include "platform/base/Json.h"
 #include "platform/base/ResourceLoader.h"
 #include "platform/engine/AppEnvironment.h"
 #include "platform/engine/graphics/DrawList.h"
@@ -16,6 +17,8 @@
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 #include "support/JournalLines.h"
+#include "ui/UISystem.h"
+#include "ui/shell/FirstScreenBackdrop.h"
 
 namespace Tamsel {
 namespace {
@@ -200,6 +203,22 @@ TEST_F(StartupTest, TheWindowIsNeverBlankOnTheWayToTheFirstLevel) {
   } while (Scene() != Constants::JELLY_SCENE_GAMEPLAY && GameTime() < 10);
   EXPECT_EQ(Scene(), Constants::JELLY_SCENE_GAMEPLAY);
   EXPECT_EQ(blankFrames, 0);
+}
+
+TEST_F(StartupTest, TheTitleCardFadesAwayInFrontOfTheHomeScreen) {
+  for (const char* command : {"set level 12", "set tutorials done", "set events off", "start"})
+    game.Run(command);
+  game.RunUntil([] { return FindSystem<UISystem>() && GetSystem<UISystem>().ActiveScreen(); },
+                "the first screen");
+  game.Wait(0.1f);
+  const auto* card = FindOnStage<FirstScreenBackdrop>();
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->GetNode().GetSorting()->layer, SortingLayer::Overlay);
+  EXPECT_GT(card->GetNode().Alpha(), 0);
+  EXPECT_LT(card->GetNode().Alpha(), 1);
+
+  game.Wait(0.2f);
+  EXPECT_FALSE(FindOnStage<FirstScreenBackdrop>());
 }
 
 }  // namespace

@@ -47,6 +47,25 @@ TEST_F(GeneralLayoutPopupTest, ShowsOnlyTheFilledPartsAndFollowsTheWallet) {
   EXPECT_EQ(Await(answer), Answer::Action);
 }
 
+TEST_F(GeneralLayoutPopupTest, TheCoinsBesideTheFrameComeAndGoWithIt) {
+  TestBackend backend(*this);
+  Prepare({.GreenButtonText = "Buy", .CoinsCount = "7"});
+  const Handle<Node> coins = popup->GetNode().At("Aside");
+  EXPECT_EQ(coins->Alpha(), 0);
+  const auto answer = Ask(popup);
+  EXPECT_EQ(coins->Alpha(), 1);
+
+  Press("Action");
+  bool faded = false;
+  for (int frame = 0; coins && frame < 60; ++frame) {
+    faded |= coins->Alpha() > 0 && coins->Alpha() < 1;
+    Step();
+  }
+  EXPECT_TRUE(faded);
+  EXPECT_FALSE(coins);
+  EXPECT_EQ(Await(answer), Answer::Action);
+}
+
 TEST_F(GeneralLayoutPopupTest, EveryTypeOfIconHasAPictureAndStaysInsideTheBox) {
   GeneralLayoutPopup::PopupData data{.BodyHeaderText = "Header", .InfoBoxFooterText = {.TopText = "Footer"}};
   for (int type = 0; type <= static_cast<int>(Icon::SpriteType::Lotus); ++type) {

@@ -1,6 +1,7 @@
 #include "platform/engine/templates/TemplateLibrary.h"
 #include "platform/engine/widgets/Button.h"
 #include "play/offers/PreLevelBoosterPopup.h"
+#include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
 #include "tutorials/TutorialPlay.h"
 
@@ -35,6 +36,25 @@ TEST_F(LevelTutorialsTest, TheColumnsPointerGivesWayToTheBoardsWhenThePieceStart
   ASSERT_EQ(Handler().CurrentStep(), 1);
   EXPECT_FALSE(shown("ColumnPointer"));
   EXPECT_TRUE(shown("TapHerePointer"));
+}
+
+TEST_F(LevelTutorialsTest, TheBoostersStayOutOfTheSpeechsPlaceFromOneDropToTheNextAndComeBackAfterIt) {
+  Enter(1);
+  const Node& boosters = Stage::Current().Root().At("Boosters");
+  JellyLevel::Drop(game, 1);
+  float peakAlpha = 0;
+  game.RunUntil(
+      [&] {
+        peakAlpha = std::max(peakAlpha, boosters.Alpha());
+        return Handler().CurrentStep() == 1;
+      },
+      "the second drop");
+  EXPECT_EQ(peakAlpha, 0);
+
+  game.Settle();
+  Finish();
+  game.Wait(1);
+  EXPECT_EQ(boosters.Alpha(), 1);
 }
 
 TEST_F(LevelTutorialsTest, LeavingTheLevelAbandonsItsTutorialAndItsLimits) {

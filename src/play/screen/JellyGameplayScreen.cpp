@@ -11,6 +11,9 @@ namespace {
 /// How far the boosters move from the middle of their tray when the gear shares it.
 constexpr float kRoomForSettings = 98;
 constexpr float kBoosterFadeSeconds = 0.15f, kIntroFadeSeconds = 0.4f;
+/// A tutorial's speech stands in the boosters' place and takes 0.3 s to fade when its step is passed. The
+/// boosters come back a little after that, as the next step mostly takes their place again at once.
+constexpr float kBoostersReturnDelaySeconds = 0.4f;
 
 template <class T = BaseBoosterButton>
 T* FindButton(const Node& holder, const std::string& boosterName) {
@@ -147,9 +150,12 @@ void JellyGameplayScreen::DisableBoosterHighlight() {
 }
 
 void JellyGameplayScreen::SetBoostersAvailable(bool available) {
-  _boosterButtons->SetAlpha(available ? 1.f : 0.f);
+  _boostersFade.Kill();
   _boosterButtons->SetTouchable(available);
   _preLevelBoosterButtons->SetTouchable(available);
+  _boostersFade =
+      available ? Tweens::Fade(*_boosterButtons, 1, kBoosterFadeSeconds).SetDelay(kBoostersReturnDelaySeconds)
+                : Tweens::Fade(*_boosterButtons, 0, kBoosterFadeSeconds);
 }
 
 void JellyGameplayScreen::SetBoardSpotlight(bool on) {

@@ -23,7 +23,8 @@ class JellyGameplayScreen : public BaseScreen {
   /// Opens that booster's header and lifts its button; closes them when a booster is highlighted already.
   void ToggleBoosterHighlight(const std::string& boosterName);
   void DisableBoosterHighlight();
-  /// Off, the in-game boosters are hidden, and no booster takes touches.
+  /// Off, the in-game boosters fade out as a tutorial's speech fades into their place, and no booster takes
+  /// touches. On, they take touches at once and fade in after the speech has faded from their place.
   void SetBoostersAvailable(bool available);
   // Both ignore an id that has no button. While an in-game button is lifted, no other takes touches.
   void ToggleInGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle);
@@ -67,6 +68,7 @@ class JellyGameplayScreen : public BaseScreen {
   JellyLevelTarget _currentLevelTarget;
   Subscription _collectionEnds;
   Tween _dimFade;
+  Tween _boostersFade;
 };
 
 }  // namespace Tamsel

@@ -9,11 +9,16 @@ constexpr float kSeconds = 0.1f, kLagSeconds = 0.05f;
 }
 
 DialogMotion::DialogMotion(Component* owner)
-    : PartOf(*owner), _dialog(*owner), _content(owner, "Content"), _backdrop(owner, "Backdrop") {}
+    : PartOf(*owner),
+      _dialog(*owner),
+      _content(owner, "Content"),
+      _backdrop(owner, "Backdrop"),
+      _aside(owner, "Aside", Need::Optional) {}
 
 void DialogMotion::Conceal() {
   _content->SetScale(0);
   _backdrop->SetAlpha(0);
+  if (_aside) _aside->SetAlpha(0);
   _dialog.GetNode().SetTouchable(false);
 }
 
@@ -24,6 +29,7 @@ Task<> DialogMotion::Open(bool animate, bool showBackdrop) {
   _motion = Sequence(_dialog)
                 .Insert(0, Tweens::Fade(*_backdrop, showBackdrop ? 1 : 0, kSeconds))
                 .Insert(kLagSeconds, Tweens::Scale(*_content, 1, kSeconds).SetEase(Ease::OutBack));
+  if (_aside) _motion.Insert(kLagSeconds, Tweens::Fade(*_aside, 1, kSeconds));
   if (!animate) _motion.Complete();
   return _motion;
 }
@@ -35,6 +41,7 @@ Task<> DialogMotion::Close(bool animate) {
     _motion = Sequence(_dialog)
                   .Insert(0, Tweens::Scale(*_content, 0, kSeconds))
                   .Insert(kLagSeconds, Tweens::Fade(*_backdrop, 0, kSeconds));
+    if (_aside) _motion.Insert(0, Tweens::Fade(*_aside, 0, kSeconds));
     co_await _motion;
   }
   if (_dialog.IsAlive()) Conceal();

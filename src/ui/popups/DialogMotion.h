@@ -1,4 +1,5 @@
-// How every dialog comes and goes: its "Backdrop" fades and its "Content" scales.
+// How every dialog comes and goes: its "Backdrop" fades and its "Content" scales. What some show beside their
+// frame, in a node named "Aside" (an offer's coin counter), fades in and out with them.
 #pragma once
 
 #include "platform/engine/scene/Component.h"
@@ -22,6 +23,7 @@ class DialogMotion : public PartOf {
   Component& _dialog;
   Part<Node> _content;
   Part<Node> _backdrop;
+  Part<Node> _aside;
   Sequence _motion;
 };
 

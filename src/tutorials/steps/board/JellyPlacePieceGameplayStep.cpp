@@ -50,6 +50,9 @@ void JellyPlacePieceGameplayStep::ShowHint() {
 
 void JellyPlacePieceGameplayStep::OnGamePiecePlaced() {
   Release();
+  // The speech keeps the boosters' place while the board settles, so that they do not show through it as it
+  // fades.
+  LockBoosterButtons();
   _pointer->HideHandDragAnimation();
   CompleteOn(GameManager().OnBoardStateUpdateCompleted);
 }
