@@ -76,7 +76,7 @@ void AtlasPages::DropUnseenPages() {
   std::erase_if(_lastSeen, [this](const auto& seen) {
     if (_frame - seen.second <= kUnseenFrames) return false;
     if (const auto place = _places.extract(seen.first)) {
-      const SDL_Texture* page = place.mapped().front().page;
+      const SDL_Texture* page = place.mapped().levels.front().page;
       std::erase_if(_pages, [page](const auto& candidate) { return candidate->texture.get() == page; });
     }
     return true;
@@ -102,7 +102,7 @@ const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPe
   if (found == _places.end()) found = _places.emplace(texture->key, Upload(*texture)).first;
 
   MarkSeen(texture);
-  const Levels& levels = found->second;
+  const std::vector<Place>& levels = found->second.levels;
   size_t level = 0;
   for (; level + 1 < levels.size() && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
   return levels[level];
@@ -113,16 +113,21 @@ void AtlasPages::MarkSeen(const Texture* texture) {
   if (const auto seen = _lastSeen.find(texture->key); seen != _lastSeen.end()) seen->second = _frame;
 }
 
-AtlasPages::Levels AtlasPages::Upload(const Texture& texture) {
+bool AtlasPages::IsOpaque(const Texture* texture) const {
+  return _places.at((texture ? texture : &_white)->key).opaque;
+}
+
+AtlasPages::Placed AtlasPages::Upload(const Texture& texture) {
   auto painted = _painted.extract(texture.key);
   Bitmap bitmap = painted ? std::move(painted.mapped()) : texture.paint();
   if (NeedsOwnPage(bitmap.size + 2)) _lastSeen[texture.key] = _frame;
-  Levels levels{Store(bitmap)};
-  while (texture.mipmapped && !NeedsOwnPage(texture.size) && levels.size() < kLevels) {
+  const bool opaque = std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+  Placed placed{{Store(bitmap)}, opaque};
+  while (texture.mipmapped && !NeedsOwnPage(texture.size) && placed.levels.size() < kLevels) {
     bitmap = bitmap.Halved();
-    levels.push_back(Store(bitmap));
+    placed.levels.push_back(Store(bitmap));
   }
-  return levels;
+  return placed;
 }
 
 AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap) {
