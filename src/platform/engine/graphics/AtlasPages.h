@@ -17,6 +17,13 @@ class AtlasPages {
     SDL_Texture* page = nullptr;
     Rect uv;
   };
+  /// The rows of a picture that are opaque all across, in fractions of its height from the top, which hide
+  /// what lies under them. Filtering mixes in the rows beyond, so those next to a clear one do not count.
+  struct OpaqueRows {
+    float top = 0, bottom = 0;
+    bool All() const { return top == 0 && bottom == 1; }
+    bool Any() const { return top < bottom; }
+  };
 
   explicit AtlasPages(SDL_Renderer& renderer);
   ~AtlasPages();
@@ -31,8 +38,8 @@ class AtlasPages {
 
   /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white.
   const Place& Find(const Texture* texture, float texelsPerPixel);
-  /// Whether every pixel of a texture that `Find` has placed is opaque, so that it hides what lies under it.
-  bool IsOpaque(const Texture* texture) const;
+  /// Those of a texture that `Find` has placed.
+  OpaqueRows OpaqueRowsOf(const Texture* texture) const;
   /// Keeps a picture that has a page of its own from being let go while it is on screen, though this frame
   /// repaints none of it.
   void MarkSeen(const Texture* texture);
@@ -42,7 +49,7 @@ class AtlasPages {
   struct Placed {
     /// From full size down, each half the one before.
     std::vector<Place> levels;
-    bool opaque;
+    OpaqueRows opaqueRows;
   };
 
   Placed Upload(const Texture& texture);

@@ -8,6 +8,8 @@ namespace {
 using Shape = DrawList::Shape;
 using Point = DrawList::Point;
 
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+
 bool Encloses(const Rect& outer, const Rect& inner) {
   return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
          inner.max.y <= outer.max.y;
@@ -31,6 +33,67 @@ bool FillsBounds(std::span<const Point> points, const Rect& bounds) {
                   (point.position.y == bounds.min.y || point.position.y == bounds.max.y);
          });
 }
+
+Rect BoundsOf(std::span<const Point> points) {
+  Rect bounds{points[0].position, points[0].position};
+  for (const Point& point : points)
+    bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
+  return bounds;
+}
+
+/// Exact at both ends, so that the pieces of a quad meet its corners.
+template <class T>
+T Between(T from, T to, float t) {
+  return t < 0.5f ? from + (to - from) * t : to - (to - from) * (1 - t);
+}
+
+/// A quad whose picture runs across it and up it in a straight line, as a sprite's does, cut across where
+/// the opaque rows of its picture begin and end. Each piece is drawn as the whole would be there.
+struct Pieces {
+  std::array<std::array<Point, 4>, 3> quads;
+  size_t count = 0;
+  /// The piece, if any, that shows only opaque rows.
+  std::optional<size_t> opaque;
+
+  static Pieces Of(std::span<const Point> points, std::span<const int> indices,
+                   const AtlasPages::OpaqueRows& rows) {
+    Pieces pieces;
+    if (!rows.Any() || rows.All() || points.size() != 4 || !std::ranges::equal(indices, kQuadIndices))
+      return pieces;
+    const std::array quad{points[0], points[1], points[2], points[3]};
+    const bool across = quad[0].uv.y == quad[1].uv.y && quad[3].uv.y == quad[2].uv.y &&
+                        quad[0].uv.x == quad[3].uv.x && quad[1].uv.x == quad[2].uv.x;
+    const bool oneColor = std::ranges::all_of(quad, [&](const Point& p) { return p.color == quad[0].color; });
+    const float from = quad[0].uv.y, to = quad[3].uv.y;
+    if (!across || !oneColor || from == to) return pieces;
+
+    // Where the opaque rows begin and end, up the quad from its lower edge, with the row of the picture
+    // there.
+    struct Cut {
+      float t, v;
+    };
+    std::array<Cut, 4> cuts{{{0, from},
+                             {(rows.top - from) / (to - from), rows.top},
+                             {(rows.bottom - from) / (to - from), rows.bottom},
+                             {1, to}}};
+    if (cuts[1].t > cuts[2].t) std::swap(cuts[1], cuts[2]);
+    if (cuts[1].t >= 1 || cuts[2].t <= 0) return pieces;
+    for (Cut& cut : cuts) {
+      if (cut.t <= 0) cut = cuts[0];
+      if (cut.t >= 1) cut = cuts[3];
+    }
+    const auto at = [&](const Cut& cut, size_t side) {
+      const Point &low = quad[side], &high = quad[3 - side];
+      return Point{Between(low.position, high.position, cut.t), {low.uv.x, cut.v}, low.color};
+    };
+    for (size_t i = 0; i < 3; ++i) {
+      if (cuts[i].t >= cuts[i + 1].t) continue;
+      if (i == 1) pieces.opaque = pieces.count;
+      pieces.quads[pieces.count++] = {at(cuts[i], 0), at(cuts[i], 1), at(cuts[i + 1], 1), at(cuts[i + 1], 0)};
+    }
+    return pieces;
+  }
+};
 }  // namespace
 
 size_t Batcher::Draw(const DrawList& list, const Rect& view, const Rect& area, Vec2Int pixelSize,
@@ -54,20 +117,15 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, const Rect& area, V
   for (size_t i = 0; i < shapes.size(); ++i) {
     if (!_places[i] || _hidden[i]) continue;
     const Shape& shape = shapes[i];
-    const auto& [page, uv] = *_places[i];
-    const Rect seen = shape.bounds.Intersection(view);
     const auto points = list.PointsOf(shape);
-    Batch& batch = BatchFor(page, IsSolid(points) && pages.IsOpaque(shape.texture),
-                            {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});
-
-    const int first = static_cast<int>(batch.vertices.size());
-    for (const int index : list.IndicesOf(shape)) batch.indices.push_back(first + index);
-    const Vec2 uvSize = uv.Size();
-    for (const auto& [position, inTexture, color] : points) {
-      batch.vertices.push_back({{(position.x - view.min.x) * scale.x, (view.max.y - position.y) * scale.y},
-                                {color[0], color[1], color[2], color[3]},
-                                {uv.min.x + inTexture.x * uvSize.x, uv.min.y + inTexture.y * uvSize.y}});
+    const bool solid = IsSolid(points);
+    const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
+    const Pieces pieces = solid ? Pieces::Of(points, list.IndicesOf(shape), rows) : Pieces{};
+    const Placing placing{view, scale, _places[i]->page, _places[i]->uv};
+    for (size_t piece = 0; piece < pieces.count; ++piece) {
+      Add(placing, pieces.opaque == piece, pieces.quads[piece], kQuadIndices);
     }
+    if (pieces.count == 0) Add(placing, solid && rows.All(), points, list.IndicesOf(shape));
   }
 
   for (auto& [page, opaque, vertices, indices] : std::span(_batches).first(_count)) {
@@ -81,6 +139,23 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, const Rect& area, V
     if (opaque) SDL_SetTextureBlendMode(page, blend);
   }
   return _count;
+}
+
+void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> points,
+                  std::span<const int> indices) {
+  const Rect& view = placing.view;
+  const Rect seen = BoundsOf(points).Intersection(view);
+  Batch& batch = BatchFor(placing.page, opaque,
+                          {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});
+  const int first = static_cast<int>(batch.vertices.size());
+  for (const int index : indices) batch.indices.push_back(first + index);
+  const Vec2 uvSize = placing.uv.Size();
+  for (const auto& [position, inTexture, color] : points) {
+    batch.vertices.push_back(
+        {{(position.x - view.min.x) * placing.scale.x, (view.max.y - position.y) * placing.scale.y},
+         {color[0], color[1], color[2], color[3]},
+         {placing.uv.min.x + inTexture.x * uvSize.x, placing.uv.min.y + inTexture.y * uvSize.y}});
+  }
 }
 
 void Batcher::FindHidden(const DrawList& list, const Rect& area, const AtlasPages& pages) {
@@ -97,13 +172,19 @@ void Batcher::FindHidden(const DrawList& list, const Rect& area, const AtlasPage
       continue;
     }
     const auto points = list.PointsOf(shape);
-    if (!IsSolid(points) || !FillsBounds(points, shape.bounds) || !pages.IsOpaque(shape.texture)) continue;
+    if (!IsSolid(points) || !FillsBounds(points, shape.bounds)) continue;
+    const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
+    const Pieces pieces = Pieces::Of(points, list.IndicesOf(shape), rows);
+    const Rect cover = rows.All()      ? seen
+                       : pieces.opaque ? BoundsOf(pieces.quads[*pieces.opaque]).Intersection(area)
+                                       : Rect{};
+    if (size(cover) <= 0) continue;
     if (_covers.size() < kMostCovers) {
-      _covers.push_back(seen);
+      _covers.push_back(cover);
       continue;
     }
     const auto smallest = std::ranges::min_element(_covers, {}, size);
-    if (size(*smallest) < size(seen)) *smallest = seen;
+    if (size(*smallest) < size(cover)) *smallest = cover;
   }
 }
 

@@ -24,12 +24,21 @@ class Batcher {
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
   };
+  /// Turns points of the canvas and of a picture into those of the window and of the picture's page.
+  struct Placing {
+    const Rect& view;
+    Vec2 scale;
+    SDL_Texture* page;
+    const Rect& uv;
+  };
   static constexpr int kColumns = 24, kRows = 40;
   /// Opaque rectangles that are looked for over each shape: the largest.
   static constexpr size_t kMostCovers = 4;
 
   /// Marks the shapes whose part within `area` an opaque rectangle drawn after them covers.
   void FindHidden(const DrawList& list, const Rect& area, const AtlasPages& pages);
+  void Add(const Placing& placing, bool opaque, std::span<const DrawList::Point> points,
+           std::span<const int> indices);
   /// `area` is in fractions of the view.
   Batch& BatchFor(SDL_Texture* page, bool opaque, const Rect& area);
 

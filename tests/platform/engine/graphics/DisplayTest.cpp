@@ -112,6 +112,24 @@ TEST_F(DisplayTest, LeavesOutWhatAnOpaquePictureHides) {
   }
 }
 
+/// The opaque rows of a picture are drawn apart, without a seam, and hide what lies wholly under them.
+TEST_F(DisplayTest, LeavesOutWhatTheOpaqueRowsOfAPictureHide) {
+  const Texture hidden = Quartered(1, {2100, 4}), shown = Quartered(2, {2100, 4});
+  const Texture lowerHalf{3, {4, 64}, [] {
+                            Bitmap bitmap({4, 64}, kGreen);
+                            std::fill_n(bitmap.Row(0), 4 * 32, 0u);
+                            return bitmap;
+                          }};
+  list.AddSprite(SpriteOf(hidden), {}, {{10, 5}, {90, 30}}, {});
+  list.AddSprite(SpriteOf(shown), {}, {{10, 70}, {90, 90}}, {});
+  list.AddSprite(SpriteOf(lowerHalf), {}, view, {});
+  Shoot();
+
+  EXPECT_EQ(list.BatchCount(), 3u);
+  EXPECT_EQ(At(20, 85), kRed);
+  for (int y = 0; y < 48; ++y) EXPECT_EQ(At(50, y), kGreen) << y;
+}
+
 /// A repaint within an opaque picture leaves out what it hides there, though that reaches beyond it.
 TEST_F(DisplayTest, RepaintsUnderAnOpaquePictureAsIfWhole) {
   const Texture opaque{2, {4, 4}, [] { return Bitmap({4, 4}, kGreen); }};
