@@ -203,7 +203,7 @@ SDL_Texture* Display::KeptPicture(Vec2Int pixelSize) {
 bool Display::SetTarget(SDL_Texture* target) {
   if (SDL_SetRenderTarget(_window->renderer.get(), target) == 0) return true;
   StopKeepingPicture(target ? "cannot be drawn on" : "cannot be shown");
-  // Whatever was drawn went who knows where; the next picture is drawn whole, straight onto the window.
+  // What was drawn may be lost, so the next picture is drawn whole, straight onto the window.
   SDL_SetRenderTarget(_window->renderer.get(), nullptr);
   _shownView.reset();
   return false;

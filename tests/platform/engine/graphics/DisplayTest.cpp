@@ -27,12 +27,14 @@ class DisplayTest : public testing::Test {
     return {"", &texture, {{0, 1}, {1, 0}}, texture.size, slice};
   }
 
-  void Shoot() {
+  Bitmap Shot(Display& from, const DrawList& of) const {
     const std::string path = fmt::format("{}display-{}.png", testing::TempDir(), getpid());
-    display.SavePng(list, view, path);
-    shot = Bitmap::Load(path);
+    from.SavePng(of, view, path);
+    Bitmap picture = Bitmap::Load(path);
     std::remove(path.c_str());
+    return picture;
   }
+  void Shoot() { shot = Shot(display, list); }
   uint32_t At(int x, int y) const { return shot.Row(99 - y)[x]; }
 
   const Rect view{{0, 0}, {100, 100}};
@@ -145,16 +147,10 @@ TEST_F(DisplayTest, RepaintsUnderAnOpaquePictureAsIfWhole) {
     display.Present(list, view);
   }
   Shoot();
-  const Bitmap kept = shot;
   Display whole{{.size = {100, 100}, .offscreen = true}};
   DrawList fresh;
   picture(fresh, 4);
-  const std::string path = fmt::format("{}display-whole-{}.png", testing::TempDir(), getpid());
-  whole.SavePng(fresh, view, path);
-  const Bitmap drawnWhole = Bitmap::Load(path);
-  std::remove(path.c_str());
-  ASSERT_EQ(kept.size, drawnWhole.size);
-  EXPECT_TRUE(std::ranges::equal(kept.pixels, drawnWhole.pixels));
+  EXPECT_TRUE(std::ranges::equal(shot.pixels, Shot(whole, fresh).pixels));
 }
 
 TEST_F(DisplayTest, DrawsOnlyWhatChangedAndLoadsOnlyWhatIsSeen) {
@@ -256,10 +252,7 @@ TEST_F(DisplayTest, RedrawsChangedPartsAsIfWhole) {
   Shoot();
   const Bitmap kept = shot;
   picture(fresh, 6);
-  const std::string path = fmt::format("{}display-whole-{}.png", testing::TempDir(), getpid());
-  whole.SavePng(fresh, view, path);
-  const Bitmap drawnWhole = Bitmap::Load(path);
-  std::remove(path.c_str());
+  const Bitmap drawnWhole = Shot(whole, fresh);
 
   ASSERT_EQ(kept.size, drawnWhole.size);
   for (int y = 0; y < kept.size.y; ++y) {
