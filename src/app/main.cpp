@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "platform/engine/WindowLoop.h"
 #include "platform/engine/graphics/PaintAhead.h"
+#include "platform/engine/scene/Stage.h"
 
 using namespace Tamsel;
 
@@ -22,12 +23,14 @@ int main(int argc, char** argv) {
     Game game(options, {.pixelSize = window.size, .audible = true}, clock, log, std::random_device()());
     game.Start();
     // A frame without time loads the first scene, whose art is read while the window opens, which takes as
-    // long.
+    // long. The window's pixels are known only once it is open: where it has more than it was asked for, the
+    // stage takes them at once.
     Engine& engine = game.GetEngine();
     engine.Update(0);
     PaintAhead firstPicture(engine.Draw());
     Display display(window);
     display.Adopt(firstPicture.Take());
+    if (display.PixelSize() != engine.GetStage().PixelSize()) engine.GetStage().Resize(display.PixelSize());
     WindowLoop(engine, display).Run();
     return 0;
   } catch (const std::exception& failure) {

@@ -23,6 +23,36 @@ constexpr size_t kLevels = 3;
 /// Bilinear filtering shimmers when it has to skip more texels than this.
 constexpr float kMaxTexelsPerPixel = 2.7f;
 
+/// The smallest copy of a picture mixes in rows this far away.
+constexpr int kFilteredRows = 2 << (kLevels - 1);
+/// Fewer opaque rows than this share of a picture are not worth drawing apart.
+constexpr float kFewestOpaqueRows = 0.125f;
+
+/// The longest run of opaque rows; the edges of a picture are repeated, so that its first and last rows lose
+/// nothing to filtering.
+AtlasPages::OpaqueRows FindOpaqueRows(const Bitmap& bitmap) {
+  const auto opaque = [&](int y) {
+    return std::all_of(bitmap.Row(y), bitmap.Row(y) + bitmap.size.x,
+                       [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+  };
+  int bestTop = 0, bestBottom = 0;
+  for (int y = 0; y < bitmap.size.y;) {
+    if (!opaque(y)) {
+      ++y;
+      continue;
+    }
+    const int top = y;
+    while (y < bitmap.size.y && opaque(y)) ++y;
+    if (y - top > bestBottom - bestTop) bestTop = top, bestBottom = y;
+  }
+  const int height = bitmap.size.y;
+  if (bestTop > 0) bestTop += kFilteredRows;
+  if (bestBottom < height) bestBottom -= kFilteredRows;
+  if (bestBottom - bestTop < kFewestOpaqueRows * height && !(bestTop == 0 && bestBottom == height)) return {};
+  return {static_cast<float>(bestTop) / static_cast<float>(height),
+          static_cast<float>(bestBottom) / static_cast<float>(height)};
+}
+
 bool NeedsOwnPage(Vec2Int size) {
   return size.x * size.y > kMaxSharedPixels || std::max(size.x, size.y) > kPageSize;
 }
@@ -76,7 +106,7 @@ void AtlasPages::DropUnseenPages() {
   std::erase_if(_lastSeen, [this](const auto& seen) {
     if (_frame - seen.second <= kUnseenFrames) return false;
     if (const auto place = _places.extract(seen.first)) {
-      const SDL_Texture* page = place.mapped().front().page;
+      const SDL_Texture* page = place.mapped().levels.front().page;
       std::erase_if(_pages, [page](const auto& candidate) { return candidate->texture.get() == page; });
     }
     return true;
@@ -102,7 +132,7 @@ const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPe
   if (found == _places.end()) found = _places.emplace(texture->key, Upload(*texture)).first;
 
   MarkSeen(texture);
-  const Levels& levels = found->second;
+  const std::vector<Place>& levels = found->second.levels;
   size_t level = 0;
   for (; level + 1 < levels.size() && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
   return levels[level];
@@ -113,16 +143,20 @@ void AtlasPages::MarkSeen(const Texture* texture) {
   if (const auto seen = _lastSeen.find(texture->key); seen != _lastSeen.end()) seen->second = _frame;
 }
 
-AtlasPages::Levels AtlasPages::Upload(const Texture& texture) {
+AtlasPages::OpaqueRows AtlasPages::OpaqueRowsOf(const Texture* texture) const {
+  return _places.at((texture ? texture : &_white)->key).opaqueRows;
+}
+
+AtlasPages::Placed AtlasPages::Upload(const Texture& texture) {
   auto painted = _painted.extract(texture.key);
   Bitmap bitmap = painted ? std::move(painted.mapped()) : texture.paint();
   if (NeedsOwnPage(bitmap.size + 2)) _lastSeen[texture.key] = _frame;
-  Levels levels{Store(bitmap)};
-  while (texture.mipmapped && !NeedsOwnPage(texture.size) && levels.size() < kLevels) {
+  Placed placed{{Store(bitmap)}, FindOpaqueRows(bitmap)};
+  while (texture.mipmapped && !NeedsOwnPage(texture.size) && placed.levels.size() < kLevels) {
     bitmap = bitmap.Halved();
-    levels.push_back(Store(bitmap));
+    placed.levels.push_back(Store(bitmap));
   }
-  return levels;
+  return placed;
 }
 
 AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap) {

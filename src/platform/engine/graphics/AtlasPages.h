@@ -17,6 +17,13 @@ class AtlasPages {
     SDL_Texture* page = nullptr;
     Rect uv;
   };
+  /// The rows of a picture that are opaque all across, in fractions of its height from the top, which hide
+  /// what lies under them. Filtering mixes in the rows beyond, so those next to a clear one do not count.
+  struct OpaqueRows {
+    float top = 0, bottom = 0;
+    bool All() const { return top == 0 && bottom == 1; }
+    bool Any() const { return top < bottom; }
+  };
 
   explicit AtlasPages(SDL_Renderer& renderer);
   ~AtlasPages();
@@ -31,16 +38,21 @@ class AtlasPages {
 
   /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white.
   const Place& Find(const Texture* texture, float texelsPerPixel);
+  /// Those of a texture that `Find` has placed.
+  OpaqueRows OpaqueRowsOf(const Texture* texture) const;
   /// Keeps a picture that has a page of its own from being let go while it is on screen, though this frame
   /// repaints none of it.
   void MarkSeen(const Texture* texture);
 
  private:
   struct Page;
-  /// From full size down, each half the one before.
-  using Levels = std::vector<Place>;
+  struct Placed {
+    /// From full size down, each half the one before.
+    std::vector<Place> levels;
+    OpaqueRows opaqueRows;
+  };
 
-  Levels Upload(const Texture& texture);
+  Placed Upload(const Texture& texture);
   void DropUnseenPages();
   Place Store(const Bitmap& bitmap);
   size_t Bytes() const;
@@ -48,7 +60,7 @@ class AtlasPages {
   SDL_Renderer& _renderer;
   const Texture _white;
   std::vector<std::unique_ptr<Page>> _pages;
-  std::unordered_map<uint64_t, Levels> _places;
+  std::unordered_map<uint64_t, Placed> _places;
   PaintedBitmaps _painted;
   /// The frame in which each picture with a page of its own was last drawn, by texture key.
   std::unordered_map<uint64_t, uint64_t> _lastSeen;

@@ -4,38 +4,191 @@
 
 namespace Ostrel {
 
+namespace {
+using Shape = DrawList::Shape;
+using Point = DrawList::Point;
+
+constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+/// The whole pixels that a scissor around `area` lets through, in canvas units.
+Rect WholePixels(const Rect& area, const Rect& view, Vec2 scale) {
+  const Vec2 low = glm::floor((area.min - view.min) * scale), high = glm::ceil((area.max - view.min) * scale);
+  return {view.min + low / scale, view.min + high / scale};
+}
+
+/// Neither faded nor added light, so that an opaque picture stays opaque.
+bool IsSolid(std::span<const Point> points) {
+  return std::ranges::all_of(points, [](const Point& point) { return point.color[3] == 0xff; });
+}
+
+/// Whether the shape is an upright quad that fills its bounds, as a sprite that is not turned does.
+bool FillsBounds(std::span<const Point> points, const Rect& bounds) {
+  return points.size() == 4 && std::ranges::all_of(points, [&](const Point& point) {
+           return (point.position.x == bounds.min.x || point.position.x == bounds.max.x) &&
+                  (point.position.y == bounds.min.y || point.position.y == bounds.max.y);
+         });
+}
+
+Rect BoundsOf(std::span<const Point> points) {
+  Rect bounds{points[0].position, points[0].position};
+  for (const Point& point : points)
+    bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
+  return bounds;
+}
+
+/// Exact at both ends, so that the pieces of a quad meet its corners.
+template <class T>
+T Between(T from, T to, float t) {
+  return t < 0.5f ? from + (to - from) * t : to - (to - from) * (1 - t);
+}
+
+/// A quad whose picture runs across it and up it in a straight line, as a sprite's does, cut across where
+/// the opaque rows of its picture begin and end. Each piece is drawn as the whole would be there.
+struct Pieces {
+  std::array<std::array<Point, 4>, 3> quads;
+  size_t count = 0;
+  /// The piece, if any, that shows only opaque rows.
+  std::optional<size_t> opaque;
+
+  static Pieces Of(std::span<const Point> points, std::span<const int> indices,
+                   const AtlasPages::OpaqueRows& rows) {
+    Pieces pieces;
+    if (!rows.Any() || rows.All() || points.size() != 4 || !std::ranges::equal(indices, kQuadIndices))
+      return pieces;
+    const std::array quad{points[0], points[1], points[2], points[3]};
+    const bool across = quad[0].uv.y == quad[1].uv.y && quad[3].uv.y == quad[2].uv.y &&
+                        quad[0].uv.x == quad[3].uv.x && quad[1].uv.x == quad[2].uv.x;
+    const bool oneColor = std::ranges::all_of(quad, [&](const Point& p) { return p.color == quad[0].color; });
+    const float from = quad[0].uv.y, to = quad[3].uv.y;
+    if (!across || !oneColor || from == to) return pieces;
+
+    // Where the opaque rows begin and end, up the quad from its lower edge, with the row of the picture
+    // there.
+    struct Cut {
+      float t, v;
+    };
+    std::array<Cut, 4> cuts{{{0, from},
+                             {(rows.top - from) / (to - from), rows.top},
+                             {(rows.bottom - from) / (to - from), rows.bottom},
+                             {1, to}}};
+    if (cuts[1].t > cuts[2].t) std::swap(cuts[1], cuts[2]);
+    if (cuts[1].t >= 1 || cuts[2].t <= 0) return pieces;
+    for (Cut& cut : cuts) {
+      if (cut.t <= 0) cut = cuts[0];
+      if (cut.t >= 1) cut = cuts[3];
+    }
+    const auto at = [&](const Cut& cut, size_t side) {
+      const Point &low = quad[side], &high = quad[3 - side];
+      return Point{Between(low.position, high.position, cut.t), {low.uv.x, cut.v}, low.color};
+    };
+    for (size_t i = 0; i < 3; ++i) {
+      if (cuts[i].t >= cuts[i + 1].t) continue;
+      if (i == 1) pieces.opaque = pieces.count;
+      pieces.quads[pieces.count++] = {at(cuts[i], 0), at(cuts[i], 1), at(cuts[i + 1], 1), at(cuts[i + 1], 0)};
+    }
+    return pieces;
+  }
+};
+}  // namespace
+
 size_t Batcher::Draw(const DrawList& list, const Rect& view, const Rect& area, Vec2Int pixelSize,
                      AtlasPages& pages, SDL_Renderer& renderer) {
   _count = 0;
   _topmost.fill(0);
   const Vec2 scale = Vec2(pixelSize) / view.Size();
-  for (const auto& shape : list.Shapes()) {
-    if (!shape.bounds.Overlaps(area)) {
-      if (shape.bounds.Overlaps(view)) pages.MarkSeen(shape.texture);
-      continue;
-    }
-    const auto& [page, uv] = pages.Find(shape.texture, shape.texelsPerUnit / scale.x);
-    const Rect seen = shape.bounds.Intersection(view);
-    Batch& batch = BatchFor(page, {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});
-
-    const int first = static_cast<int>(batch.vertices.size());
-    for (const int index : list.IndicesOf(shape)) batch.indices.push_back(first + index);
-    const Vec2 uvSize = uv.Size();
-    for (const auto& [position, inTexture, color] : list.PointsOf(shape)) {
-      batch.vertices.push_back({{(position.x - view.min.x) * scale.x, (view.max.y - position.y) * scale.y},
-                                {color[0], color[1], color[2], color[3]},
-                                {uv.min.x + inTexture.x * uvSize.x, uv.min.y + inTexture.y * uvSize.y}});
+  const auto shapes = list.Shapes();
+  _places.assign(shapes.size(), nullptr);
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    const Shape& shape = shapes[i];
+    if (shape.bounds.Overlaps(area)) {
+      _places[i] = &pages.Find(shape.texture, shape.texelsPerUnit / scale.x);
+    } else if (shape.bounds.Overlaps(view)) {
+      pages.MarkSeen(shape.texture);
     }
   }
+  // A hidden picture is loaded all the same, so that it is ready when what hides it goes.
+  FindHidden(list, WholePixels(area, view, scale), pages);
 
-  for (auto& [page, vertices, indices] : std::span(_batches).first(_count)) {
+  for (size_t i = 0; i < shapes.size(); ++i) {
+    if (!_places[i] || _hidden[i]) continue;
+    const Shape& shape = shapes[i];
+    const auto points = list.PointsOf(shape);
+    const bool solid = IsSolid(points);
+    const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
+    const Pieces pieces = solid ? Pieces::Of(points, list.IndicesOf(shape), rows) : Pieces{};
+    const Placing placing{view, scale, _places[i]->page, _places[i]->uv};
+    for (size_t piece = 0; piece < pieces.count; ++piece) {
+      Add(placing, pieces.opaque == piece, pieces.quads[piece], kQuadIndices);
+    }
+    if (pieces.count == 0) Add(placing, solid && rows.All(), points, list.IndicesOf(shape));
+  }
+
+  for (auto& [page, opaque, vertices, indices] : std::span(_batches).first(_count)) {
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    if (opaque) {
+      SDL_GetTextureBlendMode(page, &blend);
+      SDL_SetTextureBlendMode(page, SDL_BLENDMODE_NONE);
+    }
     SDL_RenderGeometry(&renderer, page, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
+    if (opaque) SDL_SetTextureBlendMode(page, blend);
   }
   return _count;
 }
 
-Batcher::Batch& Batcher::BatchFor(SDL_Texture* page, const Rect& area) {
+void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> points,
+                  std::span<const int> indices) {
+  const Rect& view = placing.view;
+  const Rect seen = BoundsOf(points).Intersection(view);
+  Batch& batch = BatchFor(placing.page, opaque,
+                          {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});
+  const int first = static_cast<int>(batch.vertices.size());
+  for (const int index : indices) batch.indices.push_back(first + index);
+  const Vec2 uvSize = placing.uv.Size();
+  for (const auto& [position, inTexture, color] : points) {
+    batch.vertices.push_back(
+        {{(position.x - view.min.x) * placing.scale.x, (view.max.y - position.y) * placing.scale.y},
+         {color[0], color[1], color[2], color[3]},
+         {placing.uv.min.x + inTexture.x * uvSize.x, placing.uv.min.y + inTexture.y * uvSize.y}});
+  }
+}
+
+void Batcher::FindHidden(const DrawList& list, const Rect& area, const AtlasPages& pages) {
+  const auto shapes = list.Shapes();
+  _hidden.assign(shapes.size(), false);
+  _covers.clear();
+  const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
+  for (size_t i = shapes.size(); i-- > 0;) {
+    const Shape& shape = shapes[i];
+    if (!_places[i] || !shape.bounds.Overlaps(area)) continue;
+    const Rect seen = shape.bounds.Intersection(area);
+    if (std::ranges::any_of(_covers, [&](const Rect& cover) { return Encloses(cover, seen); })) {
+      _hidden[i] = true;
+      continue;
+    }
+    const auto points = list.PointsOf(shape);
+    if (!IsSolid(points) || !FillsBounds(points, shape.bounds)) continue;
+    const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
+    const Pieces pieces = Pieces::Of(points, list.IndicesOf(shape), rows);
+    const Rect cover = rows.All()      ? seen
+                       : pieces.opaque ? BoundsOf(pieces.quads[*pieces.opaque]).Intersection(area)
+                                       : Rect{};
+    if (size(cover) <= 0) continue;
+    if (_covers.size() < kMostCovers) {
+      _covers.push_back(cover);
+      continue;
+    }
+    const auto smallest = std::ranges::min_element(_covers, {}, size);
+    if (size(*smallest) < size(cover)) *smallest = cover;
+  }
+}
+
+Batcher::Batch& Batcher::BatchFor(SDL_Texture* page, bool opaque, const Rect& area) {
   const auto cell = [](float fraction, int cells) {
     return std::min(static_cast<int>(fraction * cells), cells - 1);
   };
@@ -47,13 +200,14 @@ Batcher::Batch& Batcher::BatchFor(SDL_Texture* page, const Rect& area) {
     for (int column = left; column <= right; ++column)
       index = std::max<size_t>(index, _topmost[row * kColumns + column]);
   }
-  while (index < _count && _batches[index].page != page) ++index;
+  while (index < _count && (_batches[index].page != page || _batches[index].opaque != opaque)) ++index;
   for (int row = bottom; row <= top; ++row)
     std::fill_n(&_topmost[row * kColumns + left], right - left + 1, index);
 
   if (index == _count) {
     if (++_count > _batches.size()) _batches.emplace_back();
     _batches[index].page = page;
+    _batches[index].opaque = opaque;
     _batches[index].vertices.clear();
     _batches[index].indices.clear();
   }

@@ -93,6 +93,8 @@ struct Display::Window {
   Batcher batcher;
   /// Keeps the picture shown, so that a frame draws only what changed in it.
   SdlTexture canvas;
+  /// False once the renderer failed to keep one: each picture is then drawn whole.
+  bool keepsPicture = true;
 };
 
 Display::Display(const Options& options) : _window(std::make_unique<Window>(options)) {
@@ -156,46 +158,83 @@ void Display::Draw(const DrawList& list, const Rect& view, std::span<const Rect>
 bool Display::Present(const DrawList& list, const Rect& view) {
   SDL_Renderer& renderer = *_window->renderer;
   const Vec2Int pixelSize = PixelSize();
-  Vec2Int canvasSize{0};
-  if (_window->canvas)
-    SDL_QueryTexture(_window->canvas.get(), nullptr, nullptr, &canvasSize.x, &canvasSize.y);
-  if (canvasSize != pixelSize) {
-    _window->canvas.reset(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            pixelSize.x, pixelSize.y));
-    if (!_window->canvas) ThrowSdlError("The window's picture cannot be kept");
-    SDL_SetTextureBlendMode(_window->canvas.get(), SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(_window->canvas.get(), SDL_ScaleModeNearest);
-    _shownView.reset();
-  }
+  SDL_Texture* canvas = KeptPicture(pixelSize);
   const std::vector<Rect> areas =
-      _shownView == view ? ChangedAreas(_shown, list, view, kDamageMargin * view.Size().x / pixelSize.x)
-                         : std::vector{view};
+      canvas && _shownView == view
+          ? ChangedAreas(_shown, list, view, kDamageMargin * view.Size().x / pixelSize.x)
+          : std::vector{view};
   if (areas.empty()) return false;
 
   // The new scene's pictures are packed anew, so that they share as few pages as they can.
   if (list.SceneReplaced()) _window->pages.Clear();
   // A picture that fails to paint leaves the kept one half drawn, so the next is drawn whole.
   _shownView.reset();
-  SDL_SetRenderTarget(&renderer, _window->canvas.get());
-  Draw(list, view, areas);
-  SDL_SetRenderTarget(&renderer, nullptr);
-  SDL_RenderCopy(&renderer, _window->canvas.get(), nullptr, nullptr);
+  if (canvas && !SetTarget(canvas)) canvas = nullptr;
+  Draw(list, view, canvas ? areas : std::vector{view});
+  if (canvas) {
+    if (!SetTarget(nullptr)) return true;
+    SDL_RenderCopy(&renderer, canvas, nullptr, nullptr);
+  }
   SDL_RenderPresent(&renderer);
   _shown = list;
-  _shownView = view;
+  if (canvas) _shownView = view;
   return true;
 }
 
+SDL_Texture* Display::KeptPicture(Vec2Int pixelSize) {
+  if (!_window->keepsPicture) return nullptr;
+  Vec2Int canvasSize{0};
+  if (_window->canvas)
+    SDL_QueryTexture(_window->canvas.get(), nullptr, nullptr, &canvasSize.x, &canvasSize.y);
+  if (canvasSize == pixelSize) return _window->canvas.get();
+
+  _shownView.reset();
+  _window->canvas.reset(SDL_CreateTexture(_window->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_TARGET, pixelSize.x, pixelSize.y));
+  if (!_window->canvas) {
+    StopKeepingPicture("cannot be made");
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(_window->canvas.get(), SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(_window->canvas.get(), SDL_ScaleModeNearest);
+  return _window->canvas.get();
+}
+
+bool Display::SetTarget(SDL_Texture* target) {
+  if (SDL_SetRenderTarget(_window->renderer.get(), target) == 0) return true;
+  StopKeepingPicture(target ? "cannot be drawn on" : "cannot be shown");
+  // What was drawn may be lost, so the next picture is drawn whole, straight onto the window.
+  SDL_SetRenderTarget(_window->renderer.get(), nullptr);
+  _shownView.reset();
+  return false;
+}
+
+void Display::StopKeepingPicture(std::string_view why) {
+  EngineLog().Warn("The window's kept picture {}, so every picture is drawn whole: {}", why, SDL_GetError());
+  _window->keepsPicture = false;
+  _window->canvas.reset();
+}
+
 void Display::SavePng(const DrawList& list, const Rect& view, const std::string& path) {
-  Present(list, view);
   SDL_Renderer& renderer = *_window->renderer;
   const Vec2Int size = PixelSize();
   const SdlSurface picture(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
-  SDL_SetRenderTarget(&renderer, _window->canvas.get());
-  const bool read = picture && SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGB24,
-                                                    picture->pixels, picture->pitch) == 0;
-  SDL_SetRenderTarget(&renderer, nullptr);
-  if (!read || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
+  const auto read = [&] {
+    return picture && SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels,
+                                           picture->pitch) == 0;
+  };
+  bool written = false;
+  Present(list, view);
+  if (SDL_Texture* canvas = KeptPicture(size); canvas && SetTarget(canvas)) {
+    written = read();
+    SetTarget(nullptr);
+  } else {
+    // Without a kept picture, the window's own is read before it is shown.
+    Draw(list, view, std::vector{view});
+    written = read();
+    SDL_RenderPresent(&renderer);
+  }
+  if (!written || IMG_SavePNG(picture.get(), path.c_str()) != 0) {
     ThrowSdlError(fmt::format("{} cannot be written", path));
   }
 }

@@ -10,6 +10,8 @@
 #include "platform/engine/graphics/DrawList.h"
 #include "platform/engine/graphics/Texture.h"
 
+struct SDL_Texture;
+
 namespace Ostrel {
 
 /// A finger or the mouse. Positions are in the display's pixels from its top left corner.
@@ -67,6 +69,13 @@ class Display {
   struct Window;
   /// Draws the parts of `list` in the `areas` of `view` over what the target held.
   void Draw(const DrawList& list, const Rect& view, std::span<const Rect> areas);
+  /// The texture that keeps the picture shown, made anew for another size; none when the renderer cannot
+  /// keep one.
+  SDL_Texture* KeptPicture(Vec2Int pixelSize);
+  /// Draws on `target`, or on the window when it is none. Returns false, and draws on the window, when the
+  /// renderer refused.
+  bool SetTarget(SDL_Texture* target);
+  void StopKeepingPicture(std::string_view why);
 
   std::unique_ptr<Window> _window;
   DrawList _shown;

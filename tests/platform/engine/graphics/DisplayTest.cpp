@@ -27,12 +27,14 @@ class DisplayTest : public testing::Test {
     return {"", &texture, {{0, 1}, {1, 0}}, texture.size, slice};
   }
 
-  void Shoot() {
+  Bitmap Shot(Display& from, const DrawList& of) const {
     const std::string path = fmt::format("{}display-{}.png", testing::TempDir(), getpid());
-    display.SavePng(list, view, path);
-    shot = Bitmap::Load(path);
+    from.SavePng(of, view, path);
+    Bitmap picture = Bitmap::Load(path);
     std::remove(path.c_str());
+    return picture;
   }
+  void Shoot() { shot = Shot(display, list); }
   uint32_t At(int x, int y) const { return shot.Row(99 - y)[x]; }
 
   const Rect view{{0, 0}, {100, 100}};
@@ -41,12 +43,14 @@ class DisplayTest : public testing::Test {
   Bitmap shot{{0, 0}};
 };
 
+/// Opaque shapes take one call, and added light shares one with the shapes that blend.
 TEST_F(DisplayTest, SlicesClipsAndAddsLightInOneCall) {
   const Texture texture = Quartered(1, {20, 20});
   list.AddRect({}, view, Color::FromRgb(0));
   list.SetClip(Rect{{5, 0}, {100, 100}});
   list.AddSprite(SpriteOf(texture, {12, 12, 4, 4}), {}, view, {}, Blend::Normal, {{0, 0}, {0.8f, 1}});
   list.SetClip(std::nullopt);
+  list.AddRect({}, {{0, 0}, {2, 2}}, Color::FromRgb(0xffffff).WithAlpha(0.5f));
   list.AddSprite({}, {}, {{40, 40}, {60, 60}}, Color::FromRgb(0xff), Blend::Additive);
   Shoot();
 
@@ -57,13 +61,13 @@ TEST_F(DisplayTest, SlicesClipsAndAddsLightInOneCall) {
   EXPECT_EQ(At(79, 0), kGreen);
   EXPECT_EQ(At(81, 0), kBlack);
   EXPECT_EQ(At(50, 50), 0xff00ffffu);
-  EXPECT_EQ(list.BatchCount(), 1u);
+  EXPECT_EQ(list.BatchCount(), 2u);
 }
 
 TEST_F(DisplayTest, MergesInterleavedPagesWithoutChangingWhatIsOnTop) {
   const Texture ownPage = Quartered(1, {2100, 4});
   for (float x = 0; x < 100; x += 10) {
-    list.AddRect({}, {{x, 0}, {x + 4, 20}}, Color::FromRgb(0));
+    list.AddRect({}, {{x, 0}, {x + 6, 20}}, Color::FromRgb(0));
     list.AddSprite(SpriteOf(ownPage), {}, {{x, 0}, {x + 4, 20}}, {});
   }
   list.AddRect({}, {{50, 0}, {54, 20}}, Color::FromRgb(0));
@@ -72,6 +76,81 @@ TEST_F(DisplayTest, MergesInterleavedPagesWithoutChangingWhatIsOnTop) {
   EXPECT_EQ(At(42, 3), kGreen);
   EXPECT_EQ(At(52, 3), kBlack);
   EXPECT_EQ(list.BatchCount(), 3u);
+}
+
+TEST_F(DisplayTest, LeavesOutWhatAnOpaquePictureHides) {
+  const Texture below = Quartered(1, {2100, 4});
+  const Texture opaque{2, {4, 4}, [] { return Bitmap({4, 4}, kGreen); }};
+  const Texture holed{3, {4, 4}, [] {
+                        Bitmap bitmap({4, 4}, kGreen);
+                        bitmap.pixels[15] = 0;
+                        return bitmap;
+                      }};
+  struct Case {
+    const char* name;
+    const Texture& cover;
+    Color color;
+    Transform transform;
+    Rect rect;
+    bool hides;
+  };
+  const Rect around{{10, 10}, {90, 90}};
+  const Case cases[] = {
+      {"an opaque picture", opaque, {}, {}, view, true},
+      {"one tinted", opaque, Color::FromRgb(0x808080), {}, view, true},
+      {"one with a clear pixel", holed, {}, {}, view, false},
+      {"one faded", opaque, Color{}.WithAlpha(0.5f), {}, view, false},
+      {"one that covers a part", opaque, {}, {}, {{0, 0}, {100, 80}}, false},
+      {"one turned", opaque, {}, Transform::From({50, 50}, 45, Vec2(1)), Rect::Around({}, {150, 150}), false},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    list.Clear();
+    list.AddSprite(SpriteOf(below), {}, around, {});
+    list.AddSprite(SpriteOf(test.cover), test.transform, test.rect, test.color);
+    Shoot();
+    EXPECT_EQ(list.BatchCount(), test.hides ? 1u : 2u);
+    EXPECT_EQ(At(20, 75) == kGreen, test.color == Color{});
+  }
+}
+
+/// The opaque rows of a picture are drawn apart, without a seam, and hide what lies wholly under them.
+TEST_F(DisplayTest, LeavesOutWhatTheOpaqueRowsOfAPictureHide) {
+  const Texture hidden = Quartered(1, {2100, 4}), shown = Quartered(2, {2100, 4});
+  const Texture lowerHalf{3, {4, 64}, [] {
+                            Bitmap bitmap({4, 64}, kGreen);
+                            std::fill_n(bitmap.Row(0), 4 * 32, 0u);
+                            return bitmap;
+                          }};
+  list.AddSprite(SpriteOf(hidden), {}, {{10, 5}, {90, 30}}, {});
+  list.AddSprite(SpriteOf(shown), {}, {{10, 70}, {90, 90}}, {});
+  list.AddSprite(SpriteOf(lowerHalf), {}, view, {});
+  Shoot();
+
+  EXPECT_EQ(list.BatchCount(), 3u);
+  EXPECT_EQ(At(20, 85), kRed);
+  for (int y = 0; y < 48; ++y) EXPECT_EQ(At(50, y), kGreen) << y;
+}
+
+/// A repaint within an opaque picture leaves out what it hides there, though that reaches beyond it.
+TEST_F(DisplayTest, RepaintsUnderAnOpaquePictureAsIfWhole) {
+  const Texture opaque{2, {4, 4}, [] { return Bitmap({4, 4}, kGreen); }};
+  const auto picture = [&](DrawList& into, int step) {
+    into.Clear();
+    into.AddRect({}, {{0, 0}, {100, 60}}, Color::FromRgb(0x2040ff).WithAlpha(0.5f));
+    into.AddRect({}, {{10.f + step, 30}, {20.f + step, 40}}, Color::FromRgb(0xffffff));
+    into.AddSprite(SpriteOf(opaque), {}, {{0, 20}, {50, 100}}, {});
+    into.AddRect({}, {{5, 60.f + step}, {15, 70.f + step}}, Color::FromRgb(0xff0000).WithAlpha(0.5f));
+  };
+  for (int step = 0; step < 5; ++step) {
+    picture(list, step);
+    display.Present(list, view);
+  }
+  Shoot();
+  Display whole{{.size = {100, 100}, .offscreen = true}};
+  DrawList fresh;
+  picture(fresh, 4);
+  EXPECT_TRUE(std::ranges::equal(shot.pixels, Shot(whole, fresh).pixels));
 }
 
 TEST_F(DisplayTest, DrawsOnlyWhatChangedAndLoadsOnlyWhatIsSeen) {
@@ -173,10 +252,7 @@ TEST_F(DisplayTest, RedrawsChangedPartsAsIfWhole) {
   Shoot();
   const Bitmap kept = shot;
   picture(fresh, 6);
-  const std::string path = fmt::format("{}display-whole-{}.png", testing::TempDir(), getpid());
-  whole.SavePng(fresh, view, path);
-  const Bitmap drawnWhole = Bitmap::Load(path);
-  std::remove(path.c_str());
+  const Bitmap drawnWhole = Shot(whole, fresh);
 
   ASSERT_EQ(kept.size, drawnWhole.size);
   for (int y = 0; y < kept.size.y; ++y) {
