@@ -20,8 +20,7 @@ void LeaderboardScreen::Initialize() {
   _chosenSubCategories.assign(_data.Catagories.size(), 0);
   CreateCategoryButtons();
   CreateSubCategoryButtons();
-  // The page is in sight before its first show, as the pages glide past it: it looks as that show will leave
-  // it.
+  // The pages glide past this one before its first show, so it already looks as that show will leave it.
   MarkChoice(0);
   _leaderboardSetSuccessfully = true;
 }
