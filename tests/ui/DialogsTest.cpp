@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "platform/engine/input/TouchInput.h"
+#include "platform/engine/scene/DrawOrder.h"
+#include "platform/engine/widgets/FillWindow.h"
+#include "platform/engine/widgets/Image.h"
 #include "support/PopupBench.h"
 #include "ui/dialogs/ChangeUsernamePopup.h"
 #include "ui/dialogs/ConnectionLostPopup.h"
@@ -19,7 +22,29 @@ using Answer = GeneralPopup::InteractionType;
 
 constexpr Vec2 kBesideTheDialog{0, 900};
 
-struct DialogsTest : testing::Test, PopupBench {};
+struct DialogsTest : testing::Test, PopupBench {
+  Handle<GeneralPopup> Message(std::string text, std::string button) {
+    const auto popup = Create<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
+    popup->Initialize({.InformationText = std::move(text), .ActionButton1Text = std::move(button)});
+    return popup;
+  }
+
+  /// How much of the window's light the dims over it take away, from 0 to 1.
+  float Dimming() {
+    float light = 1;
+    DrawOrder order;
+    for (const auto& entry : order.Visible(stage.Root())) {
+      const auto* image = entry.node->TryGet<Image>();
+      if (image && entry.node->TryGet<FillWindow>()) light *= 1 - entry.alpha * image->GetColor().a;
+    }
+    return 1 - light;
+  }
+};
+
+Task<> AskOneAfterTheOther(Popups* popups, Handle<GeneralPopup> first, Handle<GeneralPopup> second) {
+  co_await popups->AskAsync(first);
+  co_await popups->AskAsync(second);
+}
 
 TEST_F(DialogsTest, AMessageShowsOnlyWhatItsDataFillsAndGoesWhenAnswered) {
   const auto popup = Create<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
@@ -36,6 +61,27 @@ TEST_F(DialogsTest, AMessageShowsOnlyWhatItsDataFillsAndGoesWhenAnswered) {
   Step();
   EXPECT_FALSE(popup);
   EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(DialogsTest, TheDimStaysFromOneDialogToTheNextAndGoesWithTheLast) {
+  const auto asking =
+      AskOneAfterTheOther(&popups, Message("Out of moves!", "No"), Message("You will lose a life!", "Quit"));
+  RunFor(0.25f);
+  const float dimmed = Dimming();
+  ASSERT_GT(dimmed, 0.5f);
+  Press("No");
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    EXPECT_GE(Dimming(), dimmed - 0.01f) << "frame " << frame;
+  }
+  EXPECT_THAT(Texts(), ElementsAre("You will lose a life!", "Quit"));
+
+  Press("Quit");
+  Await(asking);
+  RunFor(0.3f);
+  EXPECT_EQ(Dimming(), 0);
+  EXPECT_EQ(stage.Scene().ChildCount(), 0u);
+  EXPECT_THAT(stage.HitTest(kBesideTheDialog), IsEmpty());
 }
 
 TEST_F(DialogsTest, AKeptMessageBlocksNothingAndTakesNewContent) {

@@ -20,6 +20,8 @@ void LeaderboardScreen::Initialize() {
   _chosenSubCategories.assign(_data.Catagories.size(), 0);
   CreateCategoryButtons();
   CreateSubCategoryButtons();
+  // The pages glide past this one before its first show, so it already looks as that show will leave it.
+  MarkChoice(0);
   _leaderboardSetSuccessfully = true;
 }
 
@@ -86,19 +88,19 @@ void LeaderboardScreen::SelectSubCategory(size_t index) {
   ShowChoice();
 }
 
-void LeaderboardScreen::MarkChoice() {
-  MarkSelected(_categoryButtons, *_currentCategory);
-  const auto& subCategories = _data.Catagories[*_currentCategory].SubCatagories;
+void LeaderboardScreen::MarkChoice(size_t category) {
+  MarkSelected(_categoryButtons, category);
+  const auto& subCategories = _data.Catagories[category].SubCatagories;
   _subCategoryHolder->SetActive(subCategories.size() > 1);
   for (size_t i = 0; i < _subCategoryButtons.size(); ++i) {
     _subCategoryButtons[i]->GetNode().SetActive(i < subCategories.size());
     if (i < subCategories.size()) _subCategoryButtons[i]->SetName(subCategories[i].SubCategoryName);
   }
-  MarkSelected(_subCategoryButtons, _chosenSubCategories[*_currentCategory]);
+  MarkSelected(_subCategoryButtons, _chosenSubCategories[category]);
 }
 
 void LeaderboardScreen::ShowChoice() {
-  MarkChoice();
+  MarkChoice(*_currentCategory);
   EngineLog().Info("LeaderboardSelected: {0}", CurrentProvider()->LeaderboardId());
   RunInBackground("load the leaderboard", LoadChoice());
 }
@@ -120,7 +122,7 @@ void LeaderboardScreen::ChooseShownBoard() {
     if (shown == boards.end()) continue;
     _currentCategory = category;
     _chosenSubCategories[category] = shown - boards.begin();
-    return MarkChoice();
+    return MarkChoice(category);
   }
 }
 

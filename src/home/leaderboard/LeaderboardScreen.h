@@ -28,7 +28,7 @@ class LeaderboardScreen : public TabScreen {
   void CreateSubCategoryButtons();
   void SelectCategory(size_t index);
   void SelectSubCategory(size_t index);
-  void MarkChoice();
+  void MarkChoice(size_t category);
   void ShowChoice();
   /// A failure takes the choice back to the rows that stay in the list.
   Task<> LoadChoice();

@@ -1,5 +1,7 @@
 #include "home/leaderboard/LeaderboardScrollController.h"
 
+#include "platform/engine/tween/Tweens.h"
+
 namespace Ostrel {
 
 Task<> LeaderboardScrollController::ShowLeaderboardAsync(std::shared_ptr<LeaderboardProvider> provider) {
@@ -10,6 +12,15 @@ Task<> LeaderboardScrollController::ShowLeaderboardAsync(std::shared_ptr<Leaderb
   _shownProvider = provider;
   _scrollRect->SetPrototypeCell(provider->RowTemplate());
   _scrollRect->LoadData(provider);
+  HidePlaceholder();
+}
+
+void LeaderboardScrollController::HidePlaceholder() {
+  constexpr float kFadeSeconds = 0.3f;
+  if (!_placeholder->IsActive()) return;
+  Tweens::Fade(*_placeholder, 0, kFadeSeconds).OnComplete([placeholder = Handle(*_placeholder)] {
+    if (placeholder) placeholder->SetActive(false);
+  });
 }
 
 }  // namespace Ostrel

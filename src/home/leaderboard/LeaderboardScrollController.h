@@ -1,4 +1,5 @@
-// Shows a provider's records in the recycling list on its node.
+// Shows a provider's records in the recycling list on its node. Until the first have come, its "Placeholder"
+// stands for them, so that the list never shows as an empty hollow.
 #pragma once
 
 #include "home/leaderboard/LeaderboardProvider.h"
@@ -14,7 +15,10 @@ class LeaderboardScrollController : public Component {
   const LeaderboardProvider* ShownProvider() const { return _shownProvider.get(); }
 
  private:
+  void HidePlaceholder();
+
   Part<RecyclableScrollView> _scrollRect{this};
+  Part<Node> _placeholder{this, "Placeholder"};
   std::shared_ptr<LeaderboardProvider> _shownProvider;
   int _latestLoad = 0;
 };

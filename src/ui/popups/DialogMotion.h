@@ -1,5 +1,6 @@
 // How every dialog comes and goes: its "Backdrop" fades and its "Content" scales. What some show beside their
-// frame, in a node named "Aside" (an offer's coin counter), fades in and out with them.
+// frame, in a node named "Aside" (an offer's coin counter), fades in and out with them. A closed dialog's dim
+// stays a moment in its place, for a dialog that opens at once to take over.
 #pragma once
 
 #include "platform/engine/scene/Component.h"
@@ -20,6 +21,9 @@ class DialogMotion : public PartOf {
   Task<> Close(bool animate);
 
  private:
+  void HoldBackdrop() const;
+  void TakeOverHeldBackdrop() const;
+
   Component& _dialog;
   Part<Node> _content;
   Part<Node> _backdrop;

@@ -22,6 +22,7 @@ Task<> Popups::OpenUnhandledAsync(Handle<IPopup> popup, bool animate) {
     co_return;
   }
   _coverables.HandleBeforeOpen(*popup);
+  OnOpening(*popup);
   co_await popup->Open(animate);
   _coverables.HandleAfterOpen();
 }

@@ -47,6 +47,9 @@ class Popups {
   bool IsOpen(const Handle<IPopup>& popup) const { return popup && _coverables.Tracker().IsActive(popup); }
   bool AnyOpen() const { return _coverables.Tracker().AnyActive(); }
 
+  /// Raised as a popup begins to open in front of the others, for what it covers that is not a popup.
+  Event<IPopup&> OnOpening;
+
  private:
   IAppLogger& _logger;
   Coverables _coverables;

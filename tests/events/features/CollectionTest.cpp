@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Not;
 
 constexpr char kClaim[] = "EventRewardsClaimPopup", kInfo[] = "ZizazAvaruEventInfoPopup";
 /// Fills the first five stages: 50 coins, a hammer, lives, a glove and a chest of 150 coins, lives and a
@@ -67,6 +68,20 @@ TEST_F(Collection, ShowsOneClaimInTheMiddleOfTheFillAndSeveralAfterIt) {
     EXPECT_EQ(row.At("Shine").IsActive(), number == 4);
   }
   EXPECT_NEAR(rows[0]->GetNode().FindInParents<ScrollView>()->NormalizedPosition(), 3.f / 14, 1e-3);
+}
+
+TEST_F(Collection, TheRewardsExplanationGivesWayToAPopup) {
+  constexpr char kExplanation[] = "Coins buy boosters, lives and extra moves.";
+  LaunchAt(10);
+  WinLevel(30);
+  Do({"tap CollectionReward"});
+  EXPECT_THAT(Texts(), Contains(kExplanation));
+  Do({"tap CollectionBar"});
+  EXPECT_THAT(Popups(), ElementsAre("EventRewardsPopup"));
+  EXPECT_THAT(Texts(), Not(Contains(kExplanation)));
+
+  Do({"tap Close", "tap CollectionReward"});
+  EXPECT_THAT(Texts(), Contains(kExplanation));
 }
 
 TEST_F(Collection, OpensAChestOnceEvenWhenTheAnswerIsLost) {

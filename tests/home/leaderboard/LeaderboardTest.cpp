@@ -4,6 +4,7 @@
 #include "home/leaderboard/LeaderboardScreen.h"
 #include "platform/base/ResourceLoader.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/scene/DrawOrder.h"
 #include "platform/engine/widgets/Image.h"
 #include "support/TestBackend.h"
 #include "support/TestEngine.h"
@@ -35,6 +36,14 @@ struct LeaderboardPageTest : MenuPageTest {
     std::vector<int> inOrder;
     for (const auto& [depth, rank] : ranks) inOrder.push_back(rank);
     return inOrder;
+  }
+
+  /// The pictures that are drawn in the list.
+  int PicturesInList() const {
+    DrawOrder order;
+    return static_cast<int>(std::ranges::count_if(order.Visible(GetStage().Root()), [](const auto& entry) {
+      return entry.node->IsWithin(List()) && entry.node->template TryGet<Image>();
+    }));
   }
 
   void ScrollTo(float position) {
@@ -77,6 +86,26 @@ TEST_F(LeaderboardPageTest, ThePlayersRowSticksToTheEdgesOfAHundredRowsOfWhichAS
     EXPECT_THAT(Texts(), Contains(GetSystem<GameServerService>().Session().Username));
   }
   EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(LeaderboardPageTest, APagePassedOnTheWayToTheShopShowsItsBoardsAndRowsInWaiting) {
+  LaunchTo("HomeTab");
+  game.TapAt(Sight::FindButton(GetStage(), "ShopTab")->point);
+  float nearest = std::numeric_limits<float>::max();
+  std::vector<std::string> texts;
+  int pictures = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    game.Step();
+    const float offCentre = std::abs(FindOnStage<LeaderboardScreen>()->GetNode().WorldPosition().x);
+    if (offCentre >= nearest) continue;
+    nearest = offCentre;
+    texts = Texts();
+    pictures = PicturesInList();
+  }
+  EXPECT_LT(nearest, GetStage().View().Size().x / 4);
+  EXPECT_THAT(texts, IsSupersetOf({"Global", "Regional", "Friends"}));
+  EXPECT_GE(pictures, 6);
+  EXPECT_THAT(RowsOf(List()), IsEmpty());
 }
 
 TEST_F(LeaderboardPageTest, ABoardThatFailsToLoadLeavesTheTabWithTheRowsAndCanBeAskedForAgain) {

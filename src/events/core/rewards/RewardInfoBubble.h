@@ -1,4 +1,5 @@
-// A speech bubble that explains a reward for a few seconds (events/RewardInfoBubble).
+// A speech bubble that explains a reward for a few seconds (events/RewardInfoBubble). A popup that opens in
+// front of it sends it away.
 #pragma once
 
 #include "platform/engine/scene/Component.h"
@@ -10,10 +11,13 @@ namespace Tamsel {
 class RewardInfoBubble : public Component {
  public:
   void Show(std::string text);
+  /// Shrinks it away, when it shows.
+  void Hide();
 
  private:
   Part<Label> _text{this, "Text"};
   Sequence _showing;
+  Subscription _covering;
 };
 
 }  // namespace Tamsel
