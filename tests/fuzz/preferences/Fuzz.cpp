@@ -31,6 +31,9 @@ void ReadQuestStatus() {
   auto status = EnrollmentStatus::FromJson(Preferences().GetString("JELLY_QUEST_EVENT_STATUS"));
   if (!status) return;
   Fuzz::Expect(status->FailCount < std::numeric_limits<int>::max(), "a stored race can count another loss");
+  int64_t cooldownEnd = 0;
+  Fuzz::Expect(!__builtin_add_overflow(status->FailTime, int64_t{365 * 24 * 3600}, &cooldownEnd),
+               "a stored race can time its cooldown");
   Fuzz::Expect(EnrollmentStatus::FromJson(status->ToJson()).has_value(), "a race reads back as it is stored");
   RandomSource random(1);
   status->CutDownPlayersListOnLevelWin("1", random);
