@@ -19,13 +19,14 @@ constexpr const char* kFlags[] = {"LevelsVersion",      "ShuffledLevels", "AppSt
                                   "MediationAdsConfig", "MinBuildNumber", "JellyBlockVariant"};
 constexpr int kBuildNumber = 1;
 
+Task<ServerSession> SignIn() {
+  co_return ServerSession{
+      .AuthToken = "fuzz.99999999999.token", .RefreshToken = "fuzz.99999999999.token", .UserId = "fuzz"};
+}
+
 struct Services {
   Fuzz::FlagsBackend backend;
-  LiveOpsService liveOps{NullLog(), backend, {}, [](LiveOpsClient&) -> Task<ServerSession> {
-                           co_return ServerSession{.AuthToken = "fuzz.99999999999.token",
-                                                   .RefreshToken = "fuzz.99999999999.token",
-                                                   .UserId = "fuzz"};
-                         }};
+  LiveOpsService liveOps{NullLog(), backend, {}, [](LiveOpsClient&) { return SignIn(); }};
   PlatformSdks sdks{Fuzz::Run::Current().dataDir.Path()};
   LevelSet shipped = LevelSet::ReadShipped();
 
