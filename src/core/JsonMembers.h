@@ -2,6 +2,9 @@
 #pragma once
 
 #include <climits>
+#include <cmath>
+#include <limits>
+#include <type_traits>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Json.h"
@@ -25,11 +28,25 @@ inline Json ParseObject(std::string_view text) {
   return json;
 }
 
+/// Throws unless the number in `value` is one that an integer `T` can hold. The serialiser would convert any
+/// other, such as 1e30, to an undefined value.
+template <class T>
+void CheckIntegerRange(const Json& value) {
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    if (!value.is_number_float()) return;
+    const double number = value.get<double>(), bound = std::ldexp(1.0, std::numeric_limits<T>::digits);
+    if (!(number > (std::is_signed_v<T> ? -bound - 1 : -1) && number < bound))
+      throw DataError("The number " + value.dump() + " is out of range.");
+  }
+}
+
 /// Leaves `field` as it is when the member is absent or null. Throws when it has another type.
 template <class T>
 void ReadMember(const Json& object, const char* key, T& field) {
-  if (const auto member = object.find(key); member != object.end() && !member->is_null())
+  if (const auto member = object.find(key); member != object.end() && !member->is_null()) {
+    CheckIntegerRange<T>(*member);
     member->get_to(field);
+  }
 }
 
 }  // namespace Ostrel

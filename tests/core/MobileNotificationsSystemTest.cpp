@@ -81,6 +81,19 @@ TEST_F(NotificationsTest, StoresLocalTimesAndKeepsIdsUniqueOverARestart) {
   EXPECT_THAT(OnDevice(), UnorderedElementsAre("a1", "b2", "c3"));
 }
 
+TEST_F(NotificationsTest, AStoredNumberThatNoFieldCanHoldFailsTheStartWithADataError) {
+  for (const char* stored :
+       {R"([{"Id":1e30}])", R"([{"BadgeNumber":-3e9}])", R"([{"DeliveryTime":6.4e29}])"}) {
+    Preferences().SetString("pavek.notifications", stored);
+    Create();
+    EXPECT_THROW(Await(system->InitializeAsync()), DataError) << stored;
+  }
+  Preferences().SetString("pavek.notifications", R"([{"Id":7.0,"Title":"a","DeliveryTime":6.4e17}])");
+  Start();
+  ASSERT_EQ(system->PendingNotifications().size(), 1u);
+  EXPECT_EQ(system->PendingNotifications()[0]->Notification.Id, 7);
+}
+
 TEST_F(NotificationsTest, ARequestThatFallsDueInTheOpenGameExpiresIfQueuedAndIsDeliveredIfNot) {
   for (const auto& [mode, expected] :
        {std::pair(Mode::Queue, "expired"), std::pair(Mode::NoQueue, "delivered")}) {

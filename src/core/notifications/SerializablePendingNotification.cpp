@@ -38,7 +38,10 @@ void to_json(Json& json, const SerializablePendingNotification& stored) {
 
 void from_json(const Json& json, SerializablePendingNotification& stored) {
   LocalNotification& notification = stored.Notification;
-  if (const Json id = json.value("Id", Json()); !id.is_null()) notification.Id = id.get<int>();
+  if (const Json id = json.value("Id", Json()); !id.is_null()) {
+    CheckIntegerRange<int>(id);
+    notification.Id = id.get<int>();
+  }
   ReadMember(json, "Title", notification.Title);
   ReadMember(json, "Body", notification.Body);
   ReadMember(json, "Data", notification.Data);

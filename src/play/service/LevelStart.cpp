@@ -9,6 +9,11 @@
 
 namespace Tamsel {
 
+namespace {
+/// A damaged count starts again from the first attempt, and one at the limit stays there.
+int NextAttempt(int stored) { return std::clamp(stored, 0, std::numeric_limits<int>::max() - 1) + 1; }
+}  // namespace
+
 void LevelStart::BeginAttempt(std::shared_ptr<const BaseLevelData> level, int levelId, bool lifeAtStake) {
   const LevelsSystem& levels = _context.Levels;
   _context.Phase = LevelPhase::Starting;
@@ -16,7 +21,7 @@ void LevelStart::BeginAttempt(std::shared_ptr<const BaseLevelData> level, int le
   _context.Info = {.UniqueLevelId = Runtime::Current().NewId(),
                    .CurrentLevelId = levelId,
                    .CurrentRound = levels.CurrentRound(),
-                   .CurrentLevelAttempt = Preferences().GetInt(Constants::LEVEL_ATTEMPTS) + 1,
+                   .CurrentLevelAttempt = NextAttempt(Preferences().GetInt(Constants::LEVEL_ATTEMPTS)),
                    .TutorialId = _context.Tutorials().GetTutorialIdByLevel(levels.MaxLevelReached()),
                    .CurrentLevelVariant = levels.LevelsVariantName(),
                    .CurrentLevelChunksVersion = levels.LevelsChunksVersion()};

@@ -126,5 +126,19 @@ TEST(EnrollmentStatusTest, FittingDropsTheFirstRivalsAndRevivesTheLast) {
   EXPECT_FALSE(EnrollmentStatus::FromJson(status.ToJson()));
 }
 
+TEST(EnrollmentStatusTest, CountsAndTimesThatNoRaceCouldReachReadAsDamaged) {
+  const std::pair<const char*, bool> fields[] = {{R"("FailCount":2,"FailTime":4)", true},
+                                                 {R"("FailCount":2147483647,"FailTime":4)", false},
+                                                 {R"("FailCount":-1,"FailTime":4)", false},
+                                                 {R"("FailCount":2,"FailTime":9223372036854775807)", false},
+                                                 {R"("FailCount":2,"FailTime":-4)", false}};
+  for (const auto& [field, sound] : fields) {
+    const std::string stored = fmt::format(
+        R"({{"EventState":"AwaitingCooldown",{},"ExpiryTime":30,"PlayersStatus":[{{"AvatarId":0,"EntryId":0}}]}})",
+        field);
+    EXPECT_EQ(EnrollmentStatus::FromJson(stored).has_value(), sound) << stored;
+  }
+}
+
 }  // namespace
 }  // namespace Tamsel

@@ -1,4 +1,6 @@
+#include "core/Constants.h"
 #include "platform/backend/system/SystemsContainer.h"
+#include "platform/storage/PreferencesStore.h"
 #include "play/catalogue/LevelsSystem.h"
 #include "play/service/JellyGameplaySystem.h"
 #include "support/LevelPlay.h"
@@ -33,6 +35,14 @@ TEST_F(PlayEntryTest, ASecondPressDoesNothingAndBackingOutCostsNothing) {
   Do({"tap Close", "kill", "launch", "play"});
   EXPECT_EQ(Player().lives, 5);
   EXPECT_THAT(Reported("levelStarted", "attemptNum"), ElementsAre("1"));
+}
+
+TEST_F(PlayEntryTest, AStoredCountOfAttemptsAtItsLimitStaysThere) {
+  Launch(2, {});
+  Preferences().SetInt(Constants::LEVEL_ATTEMPTS, std::numeric_limits<int>::max());
+  Do({"play"});
+  EXPECT_EQ(Screen(), kLevel);
+  EXPECT_THAT(Reported("levelStarted", "attemptNum"), ElementsAre("2147483647"));
 }
 
 TEST_F(PlayEntryTest, WithoutLivesTheOfferCountsDownClosesItselfAndLeavesAFirstLevelPlayerAtHome) {

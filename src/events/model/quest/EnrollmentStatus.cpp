@@ -9,6 +9,9 @@ using State = LevelProgressionEventState;
 
 constexpr float kMinFallingShare = 0.25f;
 constexpr float kMaxFallingShare = 0.4f;
+/// Far beyond any real count or time, and far enough from the limits of their types that no sum overflows.
+constexpr int kMaxFailCount = 1'000'000;
+constexpr int64_t kLatestTime = 253'402'300'799;  // the end of the year 9999
 
 std::optional<State> ParseStoredState(const std::string& name) {
   for (const State state : {State::Joinable, State::InProgress, State::AwaitingCooldown}) {
@@ -60,6 +63,8 @@ std::optional<EnrollmentStatus> EnrollmentStatus::FromJson(std::string_view text
                             .FailTime = json.at("FailTime")};
     for (const Json& runner : json.at("PlayersStatus")) status.PlayersStatus.push_back(ReadRunner(runner));
     if (!AreSound(status.PlayersStatus)) return std::nullopt;
+    if (status.FailCount < 0 || status.FailCount > kMaxFailCount) return std::nullopt;
+    if (status.FailTime < 0 || status.FailTime > kLatestTime) return std::nullopt;
     return status;
   } catch (const std::exception&) {
     return std::nullopt;
