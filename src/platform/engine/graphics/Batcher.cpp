@@ -26,12 +26,21 @@ bool IsSolid(std::span<const Point> points) {
   return std::ranges::all_of(points, [](const Point& point) { return point.color[3] == 0xff; });
 }
 
-/// Whether the shape is an upright quad that fills its bounds, as a sprite that is not turned does.
-bool FillsBounds(std::span<const Point> points, const Rect& bounds) {
-  return points.size() == 4 && std::ranges::all_of(points, [&](const Point& point) {
-           return (point.position.x == bounds.min.x || point.position.x == bounds.max.x) &&
-                  (point.position.y == bounds.min.y || point.position.y == bounds.max.y);
-         });
+/// Whether the shape is an upright quad that fills its bounds, as a sprite that is not turned does: its
+/// points are the four corners of its bounds, in turn around them, and its two triangles share a diagonal.
+bool FillsBounds(std::span<const Point> points, std::span<const int> indices, const Rect& bounds) {
+  if (points.size() != 4 || !std::ranges::equal(indices, kQuadIndices)) return false;
+  const auto corner = [&](const Point& point) {
+    const Vec2& at = point.position;
+    const bool right = at.x == bounds.max.x, top = at.y == bounds.max.y;
+    if ((!right && at.x != bounds.min.x) || (!top && at.y != bounds.min.y)) return -1;
+    // Numbered in turn around the bounds, so that opposite corners differ by two.
+    return top ? (right ? 2 : 3) : (right ? 1 : 0);
+  };
+  const std::array corners{corner(points[0]), corner(points[1]), corner(points[2]), corner(points[3])};
+  if (std::ranges::any_of(corners, [](int each) { return each < 0; })) return false;
+  return (corners[0] + 2) % 4 == corners[2] && (corners[1] + 2) % 4 == corners[3] &&
+         corners[0] != corners[1] && corners[0] != corners[3];
 }
 
 Rect BoundsOf(std::span<const Point> points) {
@@ -172,7 +181,7 @@ void Batcher::FindHidden(const DrawList& list, const Rect& area, const AtlasPage
       continue;
     }
     const auto points = list.PointsOf(shape);
-    if (!IsSolid(points) || !FillsBounds(points, shape.bounds)) continue;
+    if (!IsSolid(points) || !FillsBounds(points, list.IndicesOf(shape), shape.bounds)) continue;
     const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
     const Pieces pieces = Pieces::Of(points, list.IndicesOf(shape), rows);
     const Rect cover = rows.All()      ? seen

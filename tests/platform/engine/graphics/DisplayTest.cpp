@@ -114,6 +114,38 @@ TEST_F(DisplayTest, LeavesOutWhatAnOpaquePictureHides) {
   }
 }
 
+/// A shape whose points are the corners of its bounds hides nothing when its triangles leave a part open.
+TEST_F(DisplayTest, LeavesInWhatAQuadWithAnOpenPartShows) {
+  const Texture below = Quartered(1, {2100, 4});
+  const Texture opaque{2, {4, 4}, [] { return Bitmap({4, 4}, kGreen); }};
+  // Corner by corner along the rows, so that both triangles lie left of the diagonal that rises to the right.
+  const std::array<Vertex, 4> rows{
+      {{{0, 0}, {0, 1}, {}}, {{100, 0}, {1, 1}, {}}, {{0, 100}, {0, 0}, {}}, {{100, 100}, {1, 0}, {}}}};
+  const std::array<Vertex, 4> repeated{
+      {{{0, 0}, {0, 1}, {}}, {{100, 0}, {1, 1}, {}}, {{100, 100}, {1, 0}, {}}, {{100, 100}, {1, 0}, {}}}};
+  const std::array oneTriangle{0, 1, 2};
+  const std::array quad{0, 1, 2, 0, 2, 3};
+  const struct {
+    const char* name;
+    std::span<const Vertex> points;
+    std::span<const int> indices;
+    /// A pixel that the shape leaves open, with what lies under it.
+    Vec2Int open;
+    uint32_t under;
+  } cases[] = {{"in rows", rows, quad, {85, 40}, kGreen},
+               {"with a corner twice", repeated, quad, {15, 80}, kRed},
+               {"one triangle", rows, oneTriangle, {80, 80}, kGreen}};
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    list.Clear();
+    list.AddSprite(SpriteOf(below), {}, {{10, 10}, {90, 90}}, {});
+    list.AddTriangles(&opaque, test.points, test.indices);
+    Shoot();
+    EXPECT_EQ(list.BatchCount(), 2u);
+    EXPECT_EQ(At(test.open.x, test.open.y), test.under);
+  }
+}
+
 /// The opaque rows of a picture are drawn apart, without a seam, and hide what lies wholly under them.
 TEST_F(DisplayTest, LeavesOutWhatTheOpaqueRowsOfAPictureHide) {
   const Texture hidden = Quartered(1, {2100, 4}), shown = Quartered(2, {2100, 4});
