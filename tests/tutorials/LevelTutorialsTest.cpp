@@ -1,6 +1,7 @@
 #include "platform/engine/templates/TemplateLibrary.h"
 #include "platform/engine/widgets/Button.h"
 #include "play/offers/PreLevelBoosterPopup.h"
+#include "play/screen/JellyGameplayScreen.h"
 #include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
 #include "tutorials/TutorialPlay.h"
@@ -55,6 +56,18 @@ TEST_F(LevelTutorialsTest, TheBoostersStayOutOfTheSpeechsPlaceFromOneDropToTheNe
   Finish();
   game.Wait(1);
   EXPECT_EQ(boosters.Alpha(), 1);
+
+  // While they wait to come back, boosters that cannot be seen take no tap.
+  auto& screen = *FindOnStage<JellyGameplayScreen>();
+  screen.SetBoostersAvailable(false);
+  game.Wait(0.5);
+  screen.SetBoostersAvailable(true);
+  game.Wait(0.2);
+  EXPECT_EQ(boosters.Alpha(), 0);
+  EXPECT_FALSE(boosters.IsTouchable());
+  game.Wait(1);
+  EXPECT_EQ(boosters.Alpha(), 1);
+  EXPECT_TRUE(boosters.IsTouchable());
 }
 
 TEST_F(LevelTutorialsTest, LeavingTheLevelAbandonsItsTutorialAndItsLimits) {

@@ -151,11 +151,16 @@ void JellyGameplayScreen::DisableBoosterHighlight() {
 
 void JellyGameplayScreen::SetBoostersAvailable(bool available) {
   _boostersFade.Kill();
-  _boosterButtons->SetTouchable(available);
   _preLevelBoosterButtons->SetTouchable(available);
-  _boostersFade =
-      available ? Tweens::Fade(*_boosterButtons, 1, kBoosterFadeSeconds).SetDelay(kBoostersReturnDelaySeconds)
-                : Tweens::Fade(*_boosterButtons, 0, kBoosterFadeSeconds);
+  if (!available) {
+    _boosterButtons->SetTouchable(false);
+    _boostersFade = Tweens::Fade(*_boosterButtons, 0, kBoosterFadeSeconds);
+    return;
+  }
+  // A booster takes touches only once it begins to show, so that no tap arms one that cannot be seen.
+  _boostersFade = Tweens::Fade(*_boosterButtons, 1, kBoosterFadeSeconds)
+                      .SetDelay(kBoostersReturnDelaySeconds)
+                      .OnStart([this] { _boosterButtons->SetTouchable(true); });
 }
 
 void JellyGameplayScreen::SetBoardSpotlight(bool on) {

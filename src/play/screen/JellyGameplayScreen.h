@@ -24,7 +24,7 @@ class JellyGameplayScreen : public BaseScreen {
   void ToggleBoosterHighlight(const std::string& boosterName);
   void DisableBoosterHighlight();
   /// Off, the in-game boosters fade out as a tutorial's speech fades into their place, and no booster takes
-  /// touches. On, they take touches at once and fade in after the speech has faded from their place.
+  /// touches. On, they fade in, and take touches, once the speech has faded from their place.
   void SetBoostersAvailable(bool available);
   // Both ignore an id that has no button. While an in-game button is lifted, no other takes touches.
   void ToggleInGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle);
