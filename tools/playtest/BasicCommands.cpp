@@ -11,6 +11,10 @@ void Launch(Playtest& playtest, Arguments&, Json&) {
   playtest.Settle();
 }
 
+void Reset(Playtest& playtest, Arguments& arguments, Json&) {
+  playtest.Reset(!arguments.IsEmpty() && arguments.OneOf({"classic"}) == "classic");
+}
+
 void Wait(Playtest& playtest, Arguments& arguments, Json&) {
   playtest.GetEngine();
   playtest.Wait(static_cast<float>(arguments.Number()));
@@ -51,8 +55,8 @@ void Show(Playtest& playtest, Arguments& arguments, Json&) {
 }
 
 void Profile(Playtest& playtest, Arguments&, Json& answer) {
-  auto costs = playtest.TakeFrameCosts();
-  answer["frames"] = costs.size();
+  auto [frames, costs] = playtest.TakeFrameCosts();
+  answer["frames"] = frames;
   if (costs.empty()) costs.emplace_back();
   std::ranges::sort(costs, {}, &Playtest::FrameCost::milliseconds);
   answer["p50Ms"] = costs[costs.size() / 2].milliseconds;
@@ -68,6 +72,7 @@ void AddBasicCommands(CommandTable& commands) {
       {"start", [](Playtest& playtest, Arguments&, Json&) { playtest.Launch(); }},
       {"quit", [](Playtest& playtest, Arguments&, Json&) { playtest.Quit(); }},
       {"kill", [](Playtest& playtest, Arguments&, Json&) { playtest.Kill(); }},
+      {"reset", Reset},
       {"settle", [](Playtest& playtest, Arguments&, Json&) { playtest.Settle(); }},
       {"wait", Wait},
       {"away", Away},

@@ -16,8 +16,6 @@ namespace {
 constexpr int kPatienceFrames = 120 * 60;
 /// One step of a flow may hand over to the next through a poll, which takes a frame or two of quiet.
 constexpr int kQuietFrames = 4;
-/// Bounds the memory of a long run that never asks for its profile.
-constexpr size_t kMaxFrameCosts = 1 << 18;
 
 std::string MakeTemporaryFolder() {
   std::string path = std::filesystem::temp_directory_path() / "marvello-playtest-XXXXXX";
@@ -37,9 +35,19 @@ Playtest::Playtest(Options options)
       _ownsDataDir(_options.game.dataDir.empty()),
       _clock(_options.start),
       _log(_options.echo),
-      _random(_options.seed * 7919) {
+      _random(0) {  // Begin() seeds it
   if (_ownsDataDir) _options.game.dataDir = MakeTemporaryFolder();
+  Begin();
+}
+
+void Playtest::Begin() {
+  _clock.Set(_options.start);
+  _random = RandomSource(_options.seed * 7919);
   _options.game.network = std::make_shared<NetworkConditions>(_options.seed);
+  _log.errors.clear();
+  _log.warnings.clear();
+  _frameCosts = {};
+  _launches = 0;
 }
 
 Playtest::~Playtest() {
@@ -47,6 +55,17 @@ Playtest::~Playtest() {
   _admin.reset();
   std::error_code ignored;
   if (_ownsDataDir) std::filesystem::remove_all(_options.game.dataDir, ignored);
+}
+
+void Playtest::Reset(bool classic) {
+  if (!_ownsDataDir) throw InvalidOperationError("Only the driver's own data folder can be emptied.");
+  Kill();
+  _shown = {};
+  _admin.reset();
+  std::filesystem::remove_all(_options.game.dataDir);
+  std::filesystem::create_directory(_options.game.dataDir);
+  _options.game.classic = classic;
+  Begin();
 }
 
 void Playtest::CreateGame() {
@@ -88,8 +107,9 @@ void Playtest::Step() {
   const DrawList* picture = _rendering ? &engine.Draw() : nullptr;
   const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
   const bool drawn = picture && GetDisplay().Present(*picture, engine.GetStage().View());
-  if (_frameCosts.size() < kMaxFrameCosts)
-    _frameCosts.push_back({spent.count(), drawn ? picture->BatchCount() : 0});
+  ++_frameCosts.frames;
+  if (_frameCosts.kept.size() < _options.keptFrameCosts)
+    _frameCosts.kept.push_back({spent.count(), drawn ? picture->BatchCount() : 0});
   if (engine.Environment().IsQuitRequested()) Quit();
 }
 

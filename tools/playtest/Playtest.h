@@ -30,6 +30,8 @@ class Playtest {
     Vec2Int size{540, 960};
     /// The least that is echoed to standard error.
     LogLevel echo = LogLevel::Error;
+    /// How many frame costs are kept from one profile to the next, which bounds the memory of a long run.
+    size_t keptFrameCosts = 1 << 18;
   };
 
   struct FrameCost {
@@ -48,6 +50,9 @@ class Playtest {
   void Launch();
   void Quit();
   void Kill() { _game.reset(); }
+  /// Drops the game and its account, and starts over as a new driver would, in the classic mode or not. The
+  /// display and whether every frame is drawn are kept, so that one process can play many visits.
+  void Reset(bool classic);
   bool IsRunning() const { return _game != nullptr; }
   /// False also while the engine runs only to show a template.
   bool IsLaunched() const { return IsRunning() && _started; }
@@ -78,7 +83,12 @@ class Playtest {
   /// Covers whatever is showing with the template; an empty path takes it away again.
   Node* Show(std::string_view path);
   void SetRendering(bool on) { _rendering = on; }
-  std::vector<FrameCost> TakeFrameCosts() { return std::exchange(_frameCosts, {}); }
+  /// The frames since the last call, and what the first of them cost: a long run keeps only so many.
+  struct FrameCosts {
+    size_t frames = 0;
+    std::vector<FrameCost> kept;
+  };
+  FrameCosts TakeFrameCosts() { return std::exchange(_frameCosts, {}); }
 
   const Options& GetOptions() const { return _options; }
   ManualClock& GetClock() { return _clock; }
@@ -100,6 +110,8 @@ class Playtest {
   };
 
   void CreateGame();
+  /// What a new driver starts with: the clock, the line, the driver's own choices and the log.
+  void Begin();
   Display& GetDisplay();
   void Touch(PointerInput::Kind kind, Vec2 position);
 
@@ -112,7 +124,7 @@ class Playtest {
   std::unique_ptr<Display> _display;
   std::unique_ptr<Game> _game;
   Handle<Node> _shown;
-  std::vector<FrameCost> _frameCosts;
+  FrameCosts _frameCosts;
   uint64_t _launches = 0;
   bool _rendering = false;
   bool _started = false;

@@ -1,0 +1,65 @@
+// The playtest driver itself: starting over in one process, and its profile of a long run.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/base/Json.h"
+#include "playtest/Playtest.h"
+
+namespace Tamsel {
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+using Steps = std::vector<std::string_view>;
+/// The bot draws on the driver's choices, and the events' timers tell the clock.
+const Steps kVisit = {"set level 3",  "launch", "play", "autoplay", "kill",
+                      "set level 45", "launch", "home", "state"};
+
+/// The answer to the last step.
+Json Play(Playtest& playtest, const Steps& steps) {
+  Json answer;
+  for (const std::string_view step : steps) answer = playtest.Run(step);
+  return answer;
+}
+
+TEST(Driver, AResetStartsOverAsANewDriverWould) {
+  for (const bool classic : {false, true}) {
+    SCOPED_TRACE(classic ? "into the classic mode" : "out of the classic mode");
+    Playtest used({.game = {.classic = !classic}});
+    Play(used, {"set level 12", "set coins 0", "network off", "launch", "away 90000", "kill"});
+    EXPECT_THAT(used.Errors(), Not(IsEmpty()));
+
+    used.Run(classic ? "reset classic" : "reset");
+    EXPECT_THAT(used.Errors(), IsEmpty());
+    EXPECT_FALSE(used.IsRunning());
+    const Json afterReset = Play(used, kVisit);
+    used.Kill();
+    Playtest fresh({.game = {.classic = classic}});
+    EXPECT_EQ(afterReset, Play(fresh, kVisit));
+  }
+}
+
+TEST(Driver, AResetLeavesAGivenDataFolderAlone) {
+  const std::string folder = testing::TempDir() + "driver-reset";
+  std::filesystem::remove_all(folder);
+  {
+    Playtest playtest({.game = {.dataDir = folder}});
+    playtest.Run("set level 12");
+    EXPECT_THROW(playtest.Run("reset"), InvalidOperationError);
+    EXPECT_EQ(playtest.Run("state")["player"]["level"], 12);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(Driver, AProfileCountsTheFramesBeyondTheCostsItKeeps) {
+  Playtest playtest({.keptFrameCosts = 10});
+  playtest.Run("launch");
+  playtest.Run("profile");
+  playtest.Run("wait 1");
+  EXPECT_EQ(playtest.Run("profile")["frames"], 60);
+}
+
+}  // namespace
+}  // namespace Tamsel
