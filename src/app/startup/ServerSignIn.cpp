@@ -4,6 +4,7 @@
 
 #include "core/config/ConfigurationData.h"
 #include "platform/backend/client/GameServerClient.h"
+#include "platform/engine/AppEnvironment.h"
 #include "platform/storage/DeviceStorage.h"
 
 namespace Tamsel {
@@ -20,6 +21,10 @@ void ServerSignIn::Attach(GameServerClient& client, const ConfigurationData& con
   _configuration = &configuration;
   _sessionUpdates =
       client.OnSessionUpdated.Subscribe([this](const ServerSession& session) { StoreTokens(session); });
+  _accountClosings = client.OnAccountFoundClosed.Subscribe([] {
+    DeleteAllPreferences();
+    AppEnvironment::Current().Quit();
+  });
 }
 
 Task<ServerSession> ServerSignIn::Authorize(GameServerClient& client) const {

@@ -14,7 +14,9 @@ namespace Tamsel {
 
 class ServerSignIn {
  public:
-  /// Comes before `Authorize`. From now on the client's refreshed tokens are stored.
+  /// Comes before `Authorize`. From now on the client's refreshed tokens are stored, and an account that is
+  /// found deleted, though its deletion was reported as failed, is left as an answered deletion leaves it:
+  /// the device forgets it and the game quits.
   void Attach(GameServerClient& client, const ConfigurationData& configuration);
 
   Task<ServerSession> Authorize(GameServerClient& client) const;
@@ -27,6 +29,7 @@ class ServerSignIn {
 
   const ConfigurationData* _configuration = nullptr;
   Subscription _sessionUpdates;
+  Subscription _accountClosings;
 };
 
 }  // namespace Tamsel

@@ -113,7 +113,11 @@ TEST_F(AccountTest, ADeletionThatMayHaveGoneThroughMakesNoNewAccountThoughItsRet
   be.network.LoseNext(Loss::Request, 4, "account.delete");
   EXPECT_THROW(Await(be.server.Client().DeleteAccountAsync()), NetworkError);
 
+  // The next call finds the account gone, and says so, for the game to leave as after a deletion.
+  int closings = 0;
+  const auto counting = be.server.Client().OnAccountFoundClosed.Subscribe([&] { ++closings; });
   EXPECT_THROW(Await(be.economy.RefreshAsync()), OperationCancelled);
+  EXPECT_EQ(closings, 1);
   EXPECT_EQ(RefusalOf(be.server.Client().AuthenticateDeviceAsync("test-device", false)), Refusal::NotFound);
   // Asked again, the deletion is done at once.
   Await(be.server.Client().DeleteAccountAsync());

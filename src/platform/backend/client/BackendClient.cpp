@@ -132,7 +132,8 @@ Task<> BackendClient::RenewAsync() {
   if (IsUnauthenticated(co_await ErrorOf(refresh)) && _authorize) {
     if (_holdSignIn) {
       // The account was closed by an attempt whose answer was lost.
-      _accountGone = true;
+      SignOut();
+      OnAccountFoundClosed();
       throw OperationCancelled();
     }
     // Otherwise the provider would offer the same dead session again.

@@ -32,6 +32,8 @@ class BackendClient {
 
   /// The tokens were refreshed, or emptied because the server no longer knows them.
   Event<const ServerSession&> OnSessionUpdated;
+  /// A closing of the account whose answers were all lost is found to have gone through after all.
+  Event<> OnAccountFoundClosed;
 
  protected:
   /// A call that needs no session and gives one.
