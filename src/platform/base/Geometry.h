@@ -34,10 +34,16 @@ struct Rect {
   bool Overlaps(const Rect& o) const {
     return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
   }
+  bool Encloses(const Rect& o) const {
+    return min.x <= o.min.x && min.y <= o.min.y && o.max.x <= max.x && o.max.y <= max.y;
+  }
+  float Area() const { return Size().x * Size().y; }
   Rect Intersection(const Rect& o) const {
     const Vec2 low = glm::max(min, o.min);
     return {low, glm::max(low, glm::min(max, o.max))};
   }
+  /// The least rectangle around both.
+  Rect Union(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -10,11 +10,6 @@ using Point = DrawList::Point;
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
 
-bool Encloses(const Rect& outer, const Rect& inner) {
-  return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && inner.max.x <= outer.max.x &&
-         inner.max.y <= outer.max.y;
-}
-
 /// The whole pixels that a scissor around `area` lets through, in canvas units.
 Rect WholePixels(const Rect& area, const Rect& view, Vec2 scale) {
   const Vec2 low = glm::floor((area.min - view.min) * scale), high = glm::ceil((area.max - view.min) * scale);
@@ -45,8 +40,7 @@ bool FillsBounds(std::span<const Point> points, std::span<const int> indices, co
 
 Rect BoundsOf(std::span<const Point> points) {
   Rect bounds{points[0].position, points[0].position};
-  for (const Point& point : points)
-    bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
+  for (const Point& point : points) bounds = bounds.Union({point.position, point.position});
   return bounds;
 }
 
@@ -171,12 +165,11 @@ void Batcher::FindHidden(const DrawList& list, const Rect& area, const AtlasPage
   const auto shapes = list.Shapes();
   _hidden.assign(shapes.size(), false);
   _covers.clear();
-  const auto size = [](const Rect& rect) { return rect.Size().x * rect.Size().y; };
   for (size_t i = shapes.size(); i-- > 0;) {
     const Shape& shape = shapes[i];
     if (!_places[i] || !shape.bounds.Overlaps(area)) continue;
     const Rect seen = shape.bounds.Intersection(area);
-    if (std::ranges::any_of(_covers, [&](const Rect& cover) { return Encloses(cover, seen); })) {
+    if (std::ranges::any_of(_covers, [&](const Rect& cover) { return cover.Encloses(seen); })) {
       _hidden[i] = true;
       continue;
     }
@@ -187,13 +180,13 @@ void Batcher::FindHidden(const DrawList& list, const Rect& area, const AtlasPage
     const Rect cover = rows.All()      ? seen
                        : pieces.opaque ? BoundsOf(pieces.quads[*pieces.opaque]).Intersection(area)
                                        : Rect{};
-    if (size(cover) <= 0) continue;
+    if (cover.Area() <= 0) continue;
     if (_covers.size() < kMostCovers) {
       _covers.push_back(cover);
       continue;
     }
-    const auto smallest = std::ranges::min_element(_covers, {}, size);
-    if (size(*smallest) < size(cover)) *smallest = cover;
+    const auto smallest = std::ranges::min_element(_covers, {}, &Rect::Area);
+    if (smallest->Area() < cover.Area()) *smallest = cover;
   }
 }
 

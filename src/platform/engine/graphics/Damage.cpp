@@ -13,12 +13,8 @@ constexpr size_t kMostShapesApart = 32;
 /// Drawing a little more than most of the view costs less than sorting out what to leave.
 constexpr float kMostViewShare = 0.6f;
 
-float Area(const Rect& rect) { return rect.Size().x * rect.Size().y; }
-
-Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
-
 /// What joining two areas adds to the pixels drawn; below zero when they overlap.
-float Growth(const Rect& a, const Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); }
+float Growth(const Rect& a, const Rect& b) { return a.Union(b).Area() - a.Area() - b.Area(); }
 
 /// Joins areas that overlap, and the nearest ones while there are too many.
 void Join(std::vector<Rect>& areas) {
@@ -30,7 +26,7 @@ void Join(std::vector<Rect>& areas) {
       }
     }
     if (areas.size() <= kMostAreas && !areas[first].Overlaps(areas[second])) return;
-    areas[first] = Union(areas[first], areas[second]);
+    areas[first] = areas[first].Union(areas[second]);
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
   }
 }
@@ -67,15 +63,16 @@ std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after, co
   std::vector<Rect> areas;
   for (const Rect& shape : ChangedShapes(before, after)) {
     const Rect seen = Rect{shape.min - margin, shape.max + margin}.Intersection(view);
-    if (Area(seen) > 0) areas.push_back(seen);
+    if (seen.Area() > 0) areas.push_back(seen);
   }
   if (areas.size() > kMostShapesApart) {
-    areas = {std::accumulate(areas.begin(), areas.end(), areas.front(), Union)};
+    areas = {std::accumulate(areas.begin(), areas.end(), areas.front(),
+                             [](const Rect& all, const Rect& area) { return all.Union(area); })};
   }
   Join(areas);
   float total = 0;
-  for (const Rect& area : areas) total += Area(area);
-  if (total > kMostViewShare * Area(view)) return {view};
+  for (const Rect& area : areas) total += area.Area();
+  if (total > kMostViewShare * view.Area()) return {view};
   return areas;
 }
 
