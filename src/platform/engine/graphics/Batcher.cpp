@@ -1,6 +1,8 @@
 #include "platform/engine/graphics/Batcher.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Ostrel {
 
@@ -9,12 +11,6 @@ using Shape = DrawList::Shape;
 using Point = DrawList::Point;
 
 constexpr std::array kQuadIndices{0, 1, 2, 0, 2, 3};
-
-/// The whole pixels that a scissor around `area` lets through, in canvas units.
-Rect WholePixels(const Rect& area, const Rect& view, Vec2 scale) {
-  const Vec2 low = glm::floor((area.min - view.min) * scale), high = glm::ceil((area.max - view.min) * scale);
-  return {view.min + low / scale, view.min + high / scale};
-}
 
 /// Neither faded nor added light, so that an opaque picture stays opaque.
 bool IsSolid(std::span<const Point> points) {
@@ -42,6 +38,63 @@ Rect BoundsOf(std::span<const Point> points) {
   Rect bounds{points[0].position, points[0].position};
   for (const Point& point : points) bounds = bounds.Union({point.position, point.position});
   return bounds;
+}
+
+Rect PixelBoundsOf(std::span<const SDL_Vertex> vertices) {
+  Rect bounds{{vertices[0].position.x, vertices[0].position.y},
+              {vertices[0].position.x, vertices[0].position.y}};
+  for (const SDL_Vertex& vertex : vertices) {
+    const Vec2 at{vertex.position.x, vertex.position.y};
+    bounds = bounds.Union({at, at});
+  }
+  return bounds;
+}
+
+/// A side of a rectangle of pixels: what lies on its `low` or high side of `limit` along the `axis` is kept.
+struct Side {
+  int axis;
+  float limit;
+  bool low;
+};
+
+std::array<Side, 4> SidesOf(const Rect& pixels) {
+  return {
+      {{0, pixels.min.x, false}, {0, pixels.max.x, true}, {1, pixels.min.y, false}, {1, pixels.max.y, true}}};
+}
+
+float& Along(SDL_Vertex& vertex, int axis) { return axis == 0 ? vertex.position.x : vertex.position.y; }
+float Along(const SDL_Vertex& vertex, int axis) { return axis == 0 ? vertex.position.x : vertex.position.y; }
+
+bool Keeps(const Side& side, const SDL_Vertex& vertex) {
+  return side.low ? Along(vertex, side.axis) <= side.limit : Along(vertex, side.axis) >= side.limit;
+}
+
+/// Where the edge between two points crosses the side. The same point whichever way the edge is walked, so
+/// that two triangles that shared an edge still meet along it.
+SDL_Vertex Crossing(SDL_Vertex from, SDL_Vertex to, const Side& side) {
+  if (std::pair(to.position.x, to.position.y) < std::pair(from.position.x, from.position.y))
+    std::swap(from, to);
+  const float t = (side.limit - Along(from, side.axis)) / (Along(to, side.axis) - Along(from, side.axis));
+  const auto mix = [t](float low, float high) { return low + (high - low) * t; };
+  const auto mixByte = [t](Uint8 low, Uint8 high) {
+    return static_cast<Uint8>(std::lround(static_cast<float>(low) + static_cast<float>(high - low) * t));
+  };
+  SDL_Vertex crossing{{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
+                      {mixByte(from.color.r, to.color.r), mixByte(from.color.g, to.color.g),
+                       mixByte(from.color.b, to.color.b), mixByte(from.color.a, to.color.a)},
+                      {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
+  Along(crossing, side.axis) = side.limit;
+  return crossing;
+}
+
+/// The part of a convex polygon on the kept side.
+void CutAlong(const std::vector<SDL_Vertex>& polygon, const Side& side, std::vector<SDL_Vertex>& kept) {
+  kept.clear();
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const SDL_Vertex &from = polygon[(i + polygon.size() - 1) % polygon.size()], &to = polygon[i];
+    if (Keeps(side, from) != Keeps(side, to)) kept.push_back(Crossing(from, to, side));
+    if (Keeps(side, to)) kept.push_back(to);
+  }
 }
 
 /// Exact at both ends, so that the pieces of a quad meet its corners.
@@ -99,36 +152,51 @@ struct Pieces {
 };
 }  // namespace
 
-size_t Batcher::Draw(const DrawList& list, const Rect& view, const Rect& area, Vec2Int pixelSize,
+size_t Batcher::Draw(const DrawList& list, const Rect& view, std::span<const Rect> areas, Vec2Int pixelSize,
                      AtlasPages& pages, SDL_Renderer& renderer) {
   _count = 0;
   _topmost.fill(0);
   const Vec2 scale = Vec2(pixelSize) / view.Size();
+  const Rect window{{0, 0}, Vec2(pixelSize)};
+  _areas.clear();
+  for (const Rect& area : areas) {
+    const Rect canvas{view.min + area.min / scale, view.min + area.max / scale};
+    const Rect fromTop{{area.min.x, window.max.y - area.max.y}, {area.max.x, window.max.y - area.min.y}};
+    _areas.push_back({canvas, area.Encloses(window) ? std::nullopt : std::optional(fromTop)});
+  }
+
   const auto shapes = list.Shapes();
   _places.assign(shapes.size(), nullptr);
+  _shownIn.assign(shapes.size(), 0);
   for (size_t i = 0; i < shapes.size(); ++i) {
     const Shape& shape = shapes[i];
-    if (shape.bounds.Overlaps(area)) {
+    for (size_t area = 0; area < _areas.size(); ++area) {
+      if (shape.bounds.Overlaps(_areas[area].canvas)) _shownIn[i] |= AreaSet{1} << area;
+    }
+    if (_shownIn[i]) {
       _places[i] = &pages.Find(shape.texture, shape.texelsPerUnit / scale.x);
     } else if (shape.bounds.Overlaps(view)) {
       pages.MarkSeen(shape.texture);
     }
   }
   // A hidden picture is loaded all the same, so that it is ready when what hides it goes.
-  FindHidden(list, WholePixels(area, view, scale), pages);
+  for (size_t area = 0; area < _areas.size(); ++area) FindHidden(list, area, pages);
 
   for (size_t i = 0; i < shapes.size(); ++i) {
-    if (!_places[i] || _hidden[i]) continue;
+    if (!_shownIn[i]) continue;
     const Shape& shape = shapes[i];
     const auto points = list.PointsOf(shape);
     const bool solid = IsSolid(points);
     const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
     const Pieces pieces = solid ? Pieces::Of(points, list.IndicesOf(shape), rows) : Pieces{};
     const Placing placing{view, scale, _places[i]->page, _places[i]->uv};
-    for (size_t piece = 0; piece < pieces.count; ++piece) {
-      Add(placing, pieces.opaque == piece, pieces.quads[piece], kQuadIndices);
+    for (size_t area = 0; area < _areas.size(); ++area) {
+      if (!(_shownIn[i] >> area & 1)) continue;
+      for (size_t piece = 0; piece < pieces.count; ++piece) {
+        Add(placing, pieces.opaque == piece, pieces.quads[piece], kQuadIndices, _areas[area]);
+      }
+      if (pieces.count == 0) Add(placing, solid && rows.All(), points, list.IndicesOf(shape), _areas[area]);
     }
-    if (pieces.count == 0) Add(placing, solid && rows.All(), points, list.IndicesOf(shape));
   }
 
   for (auto& [page, opaque, vertices, indices] : std::span(_batches).first(_count)) {
@@ -145,32 +213,57 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, const Rect& area, V
 }
 
 void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> points,
-                  std::span<const int> indices) {
+                  std::span<const int> indices, const Area& area) {
   const Rect& view = placing.view;
-  const Rect seen = BoundsOf(points).Intersection(view);
+  const Rect seen = BoundsOf(points).Intersection(view).Intersection(area.canvas);
+  if (seen.Area() <= 0) return;
   Batch& batch = BatchFor(placing.page, opaque,
                           {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});
-  const int first = static_cast<int>(batch.vertices.size());
-  for (const int index : indices) batch.indices.push_back(first + index);
+  _placed.clear();
   const Vec2 uvSize = placing.uv.Size();
   for (const auto& [position, inTexture, color] : points) {
-    batch.vertices.push_back(
+    _placed.push_back(
         {{(position.x - view.min.x) * placing.scale.x, (view.max.y - position.y) * placing.scale.y},
          {color[0], color[1], color[2], color[3]},
          {placing.uv.min.x + inTexture.x * uvSize.x, placing.uv.min.y + inTexture.y * uvSize.y}});
   }
+  if (area.pixels && !area.pixels->Encloses(PixelBoundsOf(_placed))) {
+    AddCut(batch, _placed, indices, *area.pixels);
+    return;
+  }
+  const int first = static_cast<int>(batch.vertices.size());
+  for (const int index : indices) batch.indices.push_back(first + index);
+  batch.vertices.insert(batch.vertices.end(), _placed.begin(), _placed.end());
 }
 
-void Batcher::FindHidden(const DrawList& list, const Rect& area, const AtlasPages& pages) {
+void Batcher::AddCut(Batch& batch, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+                     const Rect& pixels) {
+  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    _piece.assign({vertices[indices[corner]], vertices[indices[corner + 1]], vertices[indices[corner + 2]]});
+    for (const Side& side : SidesOf(pixels)) {
+      CutAlong(_piece, side, _cut);
+      std::swap(_piece, _cut);
+      if (_piece.empty()) break;
+    }
+    if (_piece.size() < 3) continue;
+    const int first = static_cast<int>(batch.vertices.size());
+    for (int point = 1; point + 1 < static_cast<int>(_piece.size()); ++point)
+      batch.indices.insert(batch.indices.end(), {first, first + point, first + point + 1});
+    batch.vertices.insert(batch.vertices.end(), _piece.begin(), _piece.end());
+  }
+}
+
+void Batcher::FindHidden(const DrawList& list, size_t area, const AtlasPages& pages) {
   const auto shapes = list.Shapes();
-  _hidden.assign(shapes.size(), false);
+  const AreaSet in = AreaSet{1} << area;
+  const Rect& within = _areas[area].canvas;
   _covers.clear();
   for (size_t i = shapes.size(); i-- > 0;) {
+    if (!(_shownIn[i] & in)) continue;
     const Shape& shape = shapes[i];
-    if (!_places[i] || !shape.bounds.Overlaps(area)) continue;
-    const Rect seen = shape.bounds.Intersection(area);
+    const Rect seen = shape.bounds.Intersection(within);
     if (std::ranges::any_of(_covers, [&](const Rect& cover) { return cover.Encloses(seen); })) {
-      _hidden[i] = true;
+      _shownIn[i] &= ~in;
       continue;
     }
     const auto points = list.PointsOf(shape);
@@ -178,7 +271,7 @@ void Batcher::FindHidden(const DrawList& list, const Rect& area, const AtlasPage
     const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
     const Pieces pieces = Pieces::Of(points, list.IndicesOf(shape), rows);
     const Rect cover = rows.All()      ? seen
-                       : pieces.opaque ? BoundsOf(pieces.quads[*pieces.opaque]).Intersection(area)
+                       : pieces.opaque ? BoundsOf(pieces.quads[*pieces.opaque]).Intersection(within)
                                        : Rect{};
     if (cover.Area() <= 0) continue;
     if (_covers.size() < kMostCovers) {

@@ -1,9 +1,12 @@
 // Turns a draw list into few draw calls: a shape joins an earlier call of its page when it overlaps nothing
 // that is drawn in between. A shape wholly under an opaque rectangle drawn after it is left out, and opaque
-// shapes are drawn without blending, which lets a rasteriser forget what lay under them.
+// shapes are drawn without blending, which lets a rasteriser forget what lay under them. When only some areas
+// of the window are drawn again, each shape is cut to those it reaches, so that the areas share their calls.
 #pragma once
 
 #include <array>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/graphics/AtlasPages.h"
@@ -13,9 +16,13 @@ namespace Ostrel {
 
 class Batcher {
  public:
-  /// Draws the shapes that reach into `area`, a part of `view`, and returns the number of draw calls.
-  size_t Draw(const DrawList& list, const Rect& view, const Rect& area, Vec2Int pixelSize, AtlasPages& pages,
-              SDL_Renderer& renderer);
+  /// How many areas one draw can be given.
+  static constexpr size_t kMostAreas = 64;
+
+  /// Draws what lies in the `areas` of the window, at most `kMostAreas` rectangles of its pixels counted from
+  /// its bottom left that do not overlap, and returns the number of draw calls.
+  size_t Draw(const DrawList& list, const Rect& view, std::span<const Rect> areas, Vec2Int pixelSize,
+              AtlasPages& pages, SDL_Renderer& renderer);
 
  private:
   struct Batch {
@@ -35,10 +42,21 @@ class Batcher {
   /// Opaque rectangles that are looked for over each shape: the largest.
   static constexpr size_t kMostCovers = 4;
 
-  /// Marks the shapes whose part within `area` an opaque rectangle drawn after them covers.
-  void FindHidden(const DrawList& list, const Rect& area, const AtlasPages& pages);
+  /// One of the areas drawn: in the canvas, and in the window's pixels counted from its top left. None when
+  /// it is the whole window, which needs no cutting.
+  struct Area {
+    Rect canvas;
+    std::optional<Rect> pixels;
+  };
+  using AreaSet = uint64_t;
+
+  /// Takes out of the shapes' areas the one, `area`, where an opaque rectangle drawn after them covers them.
+  void FindHidden(const DrawList& list, size_t area, const AtlasPages& pages);
   void Add(const Placing& placing, bool opaque, std::span<const DrawList::Point> points,
-           std::span<const int> indices);
+           std::span<const int> indices, const Area& area);
+  /// Adds the part of each triangle within `pixels` to the batch.
+  void AddCut(Batch& batch, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
+              const Rect& pixels);
   /// `area` is in fractions of the view.
   Batch& BatchFor(SDL_Texture* page, bool opaque, const Rect& area);
 
@@ -49,8 +67,12 @@ class Batcher {
   std::array<uint16_t, kColumns * kRows> _topmost{};
   /// For each shape of the list, where its picture lies; none when it is not drawn in the area.
   std::vector<const AtlasPages::Place*> _places;
-  std::vector<bool> _hidden;
+  std::vector<Area> _areas;
+  /// For each shape of the list, the areas that it shows in.
+  std::vector<AreaSet> _shownIn;
   std::vector<Rect> _covers;
+  /// Scratch for a shape's points in the window, and for the pieces of a triangle.
+  std::vector<SDL_Vertex> _placed, _piece, _cut;
 };
 
 }  // namespace Ostrel

@@ -1,78 +1,89 @@
 #include "platform/engine/graphics/Damage.h"
 
-#include <algorithm>
-#include <numeric>
+#include <optional>
+
+#include "platform/engine/graphics/Batcher.h"
 
 namespace Ostrel {
 
 namespace {
-/// Each area costs a pass over the shapes that lie in it.
-constexpr size_t kMostAreas = 4;
-/// Past this many changed shapes, one area around them all is cheaper to find and as cheap to draw.
-constexpr size_t kMostShapesApart = 32;
-/// Drawing a little more than most of the view costs less than sorting out what to leave.
-constexpr float kMostViewShare = 0.6f;
+/// How far on in one list a shape is looked for when the other list gained or lost a few.
+constexpr size_t kLookAhead = 16;
+/// Past this many changed shapes, sorting out where they lie costs more than it saves.
+constexpr size_t kMostShapes = 512;
+/// Each area costs a look over the shapes that lie in it.
+constexpr size_t kMostAreas = Batcher::kMostAreas;
+/// Drawing a little more than most of the window costs less than sorting out what to leave.
+constexpr float kMostWindowShare = 0.6f;
 
-/// What joining two areas adds to the pixels drawn; below zero when they overlap.
-float Growth(const Rect& a, const Rect& b) { return a.Union(b).Area() - a.Area() - b.Area(); }
-
-/// Joins areas that overlap, and the nearest ones while there are too many.
-void Join(std::vector<Rect>& areas) {
-  while (areas.size() > 1) {
-    size_t first = 0, second = 1;
-    for (size_t i = 0; i < areas.size(); ++i) {
-      for (size_t j = i + 1; j < areas.size(); ++j) {
-        if (Growth(areas[i], areas[j]) < Growth(areas[first], areas[second])) first = i, second = j;
+/// The bounds of the shapes of each list that have no look-alike in the other, none when there are too many.
+/// The lists are walked side by side, and a shape that has none is passed over in the list that gained or
+/// lost it. Whatever is passed over counts as changed, so that outside those the two lists draw the same
+/// shapes in the same order.
+std::optional<std::vector<Rect>> ChangedShapes(const DrawList& before, const DrawList& after) {
+  const auto oldShapes = before.Shapes(), newShapes = after.Shapes();
+  const auto alike = [&](size_t old, size_t fresh) {
+    return old < oldShapes.size() && fresh < newShapes.size() && before.ShapeLooksLike(old, after, fresh);
+  };
+  std::vector<Rect> changed;
+  size_t old = 0, fresh = 0;
+  while (old < oldShapes.size() || fresh < newShapes.size()) {
+    if (alike(old, fresh)) {
+      ++old, ++fresh;
+      continue;
+    }
+    size_t lost = 1, gained = 1;
+    for (size_t ahead = 1; ahead <= kLookAhead; ++ahead) {
+      if (alike(old + ahead, fresh)) {
+        lost = ahead, gained = 0;
+        break;
+      }
+      if (alike(old, fresh + ahead)) {
+        lost = 0, gained = ahead;
+        break;
       }
     }
-    if (areas.size() <= kMostAreas && !areas[first].Overlaps(areas[second])) return;
-    areas[first] = areas[first].Union(areas[second]);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    for (; lost > 0 && old < oldShapes.size(); --lost) changed.push_back(oldShapes[old++].bounds);
+    for (; gained > 0 && fresh < newShapes.size(); --gained) changed.push_back(newShapes[fresh++].bounds);
+    if (changed.size() > kMostShapes) return std::nullopt;
   }
+  return changed;
 }
 
-/// The shapes of each list that have no look-alike in the other: those at the same place in both when the
-/// lists are as long, and otherwise those between the two ends that they share.
-std::vector<Rect> ChangedShapes(const DrawList& before, const DrawList& after) {
-  const size_t oldCount = before.Shapes().size(), newCount = after.Shapes().size();
-  std::vector<Rect> changed;
-  const auto add = [&](const DrawList& list, size_t shape) {
-    changed.push_back(list.Shapes()[shape].bounds);
-  };
-  if (oldCount == newCount) {
-    for (size_t i = 0; i < newCount; ++i) {
-      if (before.ShapeLooksLike(i, after, i)) continue;
-      add(before, i);
-      add(after, i);
+/// Adds an area, joined with those that it overlaps, so that none of them overlap.
+void AddApart(std::vector<Rect>& areas, Rect area) {
+  for (size_t i = 0; i < areas.size();) {
+    if (!areas[i].Overlaps(area)) {
+      ++i;
+      continue;
     }
-    return changed;
+    // What the joined area reaches may overlap areas already passed.
+    area = area.Union(areas[i]);
+    areas[i] = areas.back();
+    areas.pop_back();
+    i = 0;
   }
-  const size_t shorter = std::min(oldCount, newCount);
-  size_t front = 0, back = 0;
-  while (front < shorter && before.ShapeLooksLike(front, after, front)) ++front;
-  while (back < shorter - front && before.ShapeLooksLike(oldCount - 1 - back, after, newCount - 1 - back))
-    ++back;
-  for (size_t i = front; i < oldCount - back; ++i) add(before, i);
-  for (size_t i = front; i < newCount - back; ++i) add(after, i);
-  return changed;
+  areas.push_back(area);
 }
 }  // namespace
 
 std::vector<Rect> ChangedAreas(const DrawList& before, const DrawList& after, const Rect& view,
-                               float margin) {
+                               Vec2Int pixels, int margin) {
+  const Rect window{{0, 0}, Vec2(pixels)};
+  const std::optional<std::vector<Rect>> shapes = ChangedShapes(before, after);
+  if (!shapes) return {window};
+
+  const Vec2 scale = Vec2(pixels) / view.Size();
   std::vector<Rect> areas;
-  for (const Rect& shape : ChangedShapes(before, after)) {
-    const Rect seen = Rect{shape.min - margin, shape.max + margin}.Intersection(view);
-    if (seen.Area() > 0) areas.push_back(seen);
+  for (const Rect& shape : *shapes) {
+    const Rect seen = Rect{glm::floor((shape.min - view.min) * scale) - float(margin),
+                           glm::ceil((shape.max - view.min) * scale) + float(margin)}
+                          .Intersection(window);
+    if (seen.Area() > 0) AddApart(areas, seen);
   }
-  if (areas.size() > kMostShapesApart) {
-    areas = {std::accumulate(areas.begin(), areas.end(), areas.front(),
-                             [](const Rect& all, const Rect& area) { return all.Union(area); })};
-  }
-  Join(areas);
   float total = 0;
   for (const Rect& area : areas) total += area.Area();
-  if (total > kMostViewShare * view.Area()) return {view};
+  if (areas.size() > kMostAreas || total > kMostWindowShare * window.Area()) return {window};
   return areas;
 }
 

@@ -26,7 +26,9 @@ namespace {
 constexpr Vec2Int kMinimumSize{270, 480};
 constexpr SDL_Color kBackdrop{0x1d, 0x0f, 0x52, 0xff};
 /// In pixels: filtering lets a shape tint the pixels beside its bounds.
-constexpr float kDamageMargin = 2;
+constexpr int kDamageMargin = 2;
+
+Rect WholeWindow(Vec2Int pixelSize) { return {{0, 0}, Vec2(pixelSize)}; }
 
 [[noreturn]] void ThrowSdlError(std::string_view what) {
   throw Error(fmt::format("{}: {}", what, SDL_GetError()));
@@ -133,36 +135,31 @@ std::vector<DisplayEvent> Display::PollEvents(float timeoutSeconds) {
 void Display::Draw(const DrawList& list, const Rect& view, std::span<const Rect> areas) {
   SDL_Renderer& renderer = *_window->renderer;
   const Vec2Int pixelSize = PixelSize();
-  const Vec2 scale = Vec2(pixelSize) / view.Size();
   _window->pages.BeginFrame();
   SDL_SetRenderDrawBlendMode(&renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(&renderer, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
-  list._batchCount = 0;
-  for (const Rect& area : areas) {
-    const Vec2 low = glm::floor(Vec2(area.min.x - view.min.x, view.max.y - area.max.y) * scale),
-               high = glm::ceil(Vec2(area.max.x - view.min.x, view.max.y - area.min.y) * scale);
-    const SDL_Rect pixels{static_cast<int>(low.x), static_cast<int>(low.y), static_cast<int>(high.x - low.x),
-                          static_cast<int>(high.y - low.y)};
-    const bool whole = area == view;
-    SDL_RenderSetClipRect(&renderer, whole ? nullptr : &pixels);
-    if (whole) {
-      SDL_RenderClear(&renderer);
-    } else {
-      SDL_RenderFillRect(&renderer, &pixels);
+  const Rect window = WholeWindow(pixelSize);
+  if (areas.size() > Batcher::kMostAreas) areas = std::span(&window, 1);
+  if (areas.size() == 1 && areas.front().Encloses(window)) {
+    SDL_RenderClear(&renderer);
+  } else {
+    std::vector<SDL_Rect> pixels;
+    for (const Rect& area : areas) {
+      const Vec2Int low(area.min), high(area.max);
+      pixels.push_back({low.x, pixelSize.y - high.y, high.x - low.x, high.y - low.y});
     }
-    list._batchCount += _window->batcher.Draw(list, view, area, pixelSize, _window->pages, renderer);
+    SDL_RenderFillRects(&renderer, pixels.data(), static_cast<int>(pixels.size()));
   }
-  SDL_RenderSetClipRect(&renderer, nullptr);
+  list._batchCount = _window->batcher.Draw(list, view, areas, pixelSize, _window->pages, renderer);
 }
 
 bool Display::Present(const DrawList& list, const Rect& view) {
   SDL_Renderer& renderer = *_window->renderer;
   const Vec2Int pixelSize = PixelSize();
   SDL_Texture* canvas = KeptPicture(pixelSize);
-  const std::vector<Rect> areas =
-      canvas && _shownView == view
-          ? ChangedAreas(_shown, list, view, kDamageMargin * view.Size().x / pixelSize.x)
-          : std::vector{view};
+  const std::vector<Rect> areas = canvas && _shownView == view
+                                      ? ChangedAreas(_shown, list, view, pixelSize, kDamageMargin)
+                                      : std::vector{WholeWindow(pixelSize)};
   if (areas.empty()) return false;
 
   // The new scene's pictures are packed anew, so that they share as few pages as they can.
@@ -170,7 +167,7 @@ bool Display::Present(const DrawList& list, const Rect& view) {
   // A picture that fails to paint leaves the kept one half drawn, so the next is drawn whole.
   _shownView.reset();
   if (canvas && !SetTarget(canvas)) canvas = nullptr;
-  Draw(list, view, canvas ? areas : std::vector{view});
+  Draw(list, view, canvas ? areas : std::vector{WholeWindow(pixelSize)});
   if (canvas) {
     if (!SetTarget(nullptr)) return true;
     SDL_RenderCopy(&renderer, canvas, nullptr, nullptr);
@@ -230,7 +227,7 @@ void Display::SavePng(const DrawList& list, const Rect& view, const std::string&
     SetTarget(nullptr);
   } else {
     // Without a kept picture, the window's own is read before it is shown.
-    Draw(list, view, std::vector{view});
+    Draw(list, view, std::vector{WholeWindow(size)});
     written = read();
     SDL_RenderPresent(&renderer);
   }

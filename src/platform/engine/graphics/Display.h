@@ -67,7 +67,8 @@ class Display {
 
  private:
   struct Window;
-  /// Draws the parts of `list` in the `areas` of `view` over what the target held.
+  /// Draws the parts of `list` in the `areas` of the window, rectangles of its pixels counted from its bottom
+  /// left that do not overlap, over what the target held.
   void Draw(const DrawList& list, const Rect& view, std::span<const Rect> areas);
   /// The texture that keeps the picture shown, made anew for another size; none when the renderer cannot
   /// keep one.

@@ -262,18 +262,24 @@ TEST_F(DisplayTest, DrawsWholeAgainAfterAPictureFailedToPaint) {
   EXPECT_EQ(At(20, 20), kBlack);
 }
 
-/// Each step moves, adds or removes a few shapes over a picture that stays; what the window keeps of the last
-/// picture must end as a picture drawn whole.
+/// Each step moves, adds, removes or turns a few shapes over a picture that stays, in areas apart; what the
+/// window keeps of the last picture must end as a picture drawn whole.
 TEST_F(DisplayTest, RedrawsChangedPartsAsIfWhole) {
   const Texture texture = Quartered(3, {20, 20});
   const auto picture = [&](DrawList& into, int step) {
     into.Clear();
     into.AddSprite(SpriteOf(texture), {}, view, {});
+    // These stay. One lies where nothing changes, and the other shows through where something does.
+    into.AddRect({}, {{2, 80}, {20, 98}}, Color::FromRgb(0x2040ff));
+    into.AddRect({}, {{0, 0}, {60, 14}}, Color::FromRgb(0x2040ff).WithAlpha(0.5f));
     for (int square = 0; square < step / 2 % 3; ++square) {
       const Vec2 corner(7.f * step + 20.f * square, 60.f - 9.f * square);
       into.AddRect({}, {corner, corner + 12.f}, Color::FromRgb(0x2040ff).WithAlpha(0.7f));
     }
     into.AddRect({}, {{3.f * step, 3}, {3.f * step + 5, 8}}, Color::FromRgb(0xffffff));
+    // Turning, so that its triangles are cut slantwise where an area ends.
+    into.AddSprite(SpriteOf(texture), Transform::From({80, 80}, 17.f * step, Vec2(1)), {{-12, -9}, {12, 9}},
+                   Color::FromRgb(0xffffff).WithAlpha(0.8f));
   };
   Display whole{{.size = {100, 100}, .offscreen = true}};
   DrawList fresh;
