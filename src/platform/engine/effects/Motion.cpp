@@ -33,10 +33,11 @@ void Motion::OnUpdate() {
   Node& node = GetNode();
   const auto wave = static_cast<float>(std::sin(2 * std::numbers::pi * (_time / _period + _phase)));
   const auto turned = static_cast<float>(std::fmod(_spin * _time, 360));
-  if (_bob != 0 || _drift != 0) _channels.move.Drive(node, {{_drift * wave, _bob * wave}});
-  if (_spin != 0 || _sway != 0) _channels.rotation.Drive(node, {{turned + _sway * wave}});
+  constexpr auto kIdle = Channel::Steps::ByPixels;
+  if (_bob != 0 || _drift != 0) _channels.move.Drive(node, {{_drift * wave, _bob * wave}}, kIdle);
+  if (_spin != 0 || _sway != 0) _channels.rotation.Drive(node, {{turned + _sway * wave}}, kIdle);
   if (_pulse != 0 || _squash != 0)
-    _channels.scale.Drive(node, {{1 + (_pulse - _squash) * wave, 1 + (_pulse + _squash) * wave}});
+    _channels.scale.Drive(node, {{1 + (_pulse - _squash) * wave, 1 + (_pulse + _squash) * wave}}, kIdle);
   if (_twinkle != 0) _channels.alpha.Drive(node, {{1 - _twinkle * (1 - wave) / 2}});
 }
 

@@ -100,7 +100,8 @@ void Rig::ReleaseChannels(const RigData::Clip* successor) {
 void Rig::Pose() {
   for (const auto& track : _clip->tracks) {
     if (Node* node = PartAt(_data->channels[track.channel].part))
-      _channels[track.channel].Drive(*node, track.At(_time));
+      _channels[track.channel].Drive(*node, track.At(_time),
+                                     _looping ? Channel::Steps::ByPixels : Channel::Steps::Exact);
   }
 }
 

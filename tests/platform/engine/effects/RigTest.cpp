@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/engine/widgets/Image.h"
 #include "support/TestEngine.h"
 
@@ -110,10 +113,38 @@ TEST_F(RigTest, IdleMotionSwingsAroundWhereverTheNodeIsPut) {
   RunFor(0.5f);
   node.SetPosition({0, 300});
   RunFor(0.5f);
-  EXPECT_NEAR(node.Position().y, 310, 0.1);
+  EXPECT_NEAR(node.Position().y, 310, 1 / stage.PixelsPerUnit());
   EXPECT_NEAR(node.Rotation(), 90, 4);
   node.SetActive(false);
   EXPECT_EQ(node.Position(), Vec2(0, 300));
+}
+
+/// A slow idle motion goes a pixel at a time and rests exactly; a fast one moves in every frame.
+TEST_F(RigTest, SlowIdleMotionGoesAPixelAtATime) {
+  const float pixel = 1 / stage.PixelsPerUnit();
+  Node& bobbing = Build("<Image sprite='effects/dot' size='100 100' behaviour='Motion' bob='3' pulse='0.01'/>");
+  Node& spinning = Build("<Image sprite='effects/dot' size='100 100' behaviour='Motion' spin='180'/>");
+  Node& breathing = Build(R"(
+    <Rig play="breathe">
+      <clip name="breathe" loop="true" length="4"><track node="Dot" move="0: 0 0, 1: 0 4, 4: 0 4"/></clip>
+      <Image name="Dot" sprite="effects/dot" size="20 20"/>
+    </Rig>)").At("Dot");
+  int bobs = 0, spins = 0, breaths = 0;
+  for (int frame = 1; frame <= 90; ++frame) {
+    const Vec2 bobbed = bobbing.Position(), scaled = bobbing.Scale(), breathed = breathing.Position();
+    const float turned = spinning.Rotation();
+    RunFor(kFrameSeconds);
+    bobs += bobbing.Position() != bobbed || bobbing.Scale() != scaled;
+    spins += spinning.Rotation() != turned;
+    breaths += breathing.Position() != breathed;
+    const double wave = std::sin(std::numbers::pi * frame * kFrameSeconds);
+    EXPECT_NEAR(bobbing.Position().y, 3 * wave, pixel) << frame;
+    EXPECT_NEAR(bobbing.Scale().x, 1 + 0.01 * wave, pixel / 50) << frame;
+  }
+  EXPECT_LT(bobs, 45);
+  EXPECT_EQ(spins, 90);
+  EXPECT_LE(breaths, 4 / pixel + 1);
+  EXPECT_EQ(breathing.Position(), Vec2(0, 4));
 }
 
 }  // namespace
