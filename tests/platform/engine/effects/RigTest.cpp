@@ -122,13 +122,15 @@ TEST_F(RigTest, IdleMotionSwingsAroundWhereverTheNodeIsPut) {
 /// A slow idle motion goes a pixel at a time and rests exactly; a fast one moves in every frame.
 TEST_F(RigTest, SlowIdleMotionGoesAPixelAtATime) {
   const float pixel = 1 / stage.PixelsPerUnit();
-  Node& bobbing = Build("<Image sprite='effects/dot' size='100 100' behaviour='Motion' bob='3' pulse='0.01'/>");
+  Node& bobbing =
+      Build("<Image sprite='effects/dot' size='100 100' behaviour='Motion' bob='3' pulse='0.01'/>");
   Node& spinning = Build("<Image sprite='effects/dot' size='100 100' behaviour='Motion' spin='180'/>");
   Node& breathing = Build(R"(
     <Rig play="breathe">
       <clip name="breathe" loop="true" length="4"><track node="Dot" move="0: 0 0, 1: 0 4, 4: 0 4"/></clip>
       <Image name="Dot" sprite="effects/dot" size="20 20"/>
-    </Rig>)").At("Dot");
+    </Rig>)")
+                        .At("Dot");
   int bobs = 0, spins = 0, breaths = 0;
   for (int frame = 1; frame <= 90; ++frame) {
     const Vec2 bobbed = bobbing.Position(), scaled = bobbing.Scale(), breathed = breathing.Position();
