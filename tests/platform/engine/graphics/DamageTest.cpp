@@ -66,6 +66,11 @@ TEST(DamageTest, FindsTheAreasThatChangedApartFromOneAnother) {
        Row({Square({20, 20}), Square({32, 20})}),
        Row({Square({20, 24}), Square({32, 24})}),
        {{{9, 9}, {22, 18}}}},
+      // Joining the second and third reaches the first, which they did not overlap alone.
+      {"a join that reaches an area found before",
+       Row({Square({20, 40}), {{60, 10}, {70, 70}}, {{30, 10}, {65, 20}}}),
+       Row({Square({20, 44}), {{60, 12}, {70, 72}}, {{30, 12}, {65, 22}}}),
+       {{{9, 4}, {36, 37}}}},
       {"most of the window", Row(), Row({{{0, 0}, {200, 140}}}), {whole}},
   };
   for (const Case& each : cases) {

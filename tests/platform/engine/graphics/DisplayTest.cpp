@@ -173,6 +173,8 @@ TEST_F(DisplayTest, RepaintsUnderAnOpaquePictureAsIfWhole) {
     into.AddRect({}, {{10.f + step, 30}, {20.f + step, 40}}, Color::FromRgb(0xffffff));
     into.AddSprite(SpriteOf(opaque), {}, {{0, 20}, {50, 100}}, {});
     into.AddRect({}, {{5, 60.f + step}, {15, 70.f + step}}, Color::FromRgb(0xff0000).WithAlpha(0.5f));
+    // Apart from the others, across the edge of the opaque picture, which covers only a part of it.
+    into.AddRect({}, {{45, 30.f + step}, {55, 40.f + step}}, Color::FromRgb(0xffffff).WithAlpha(0.5f));
   };
   for (int step = 0; step < 5; ++step) {
     picture(list, step);
