@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+
+#include "platform/engine/graphics/ConvexPolygon.h"
 
 namespace Ostrel {
 
@@ -50,52 +51,19 @@ Rect PixelBoundsOf(std::span<const SDL_Vertex> vertices) {
   return bounds;
 }
 
-/// A side of a rectangle of pixels: what lies on its `low` or high side of `limit` along the `axis` is kept.
-struct Side {
-  int axis;
-  float limit;
-  bool low;
-};
-
-std::array<Side, 4> SidesOf(const Rect& pixels) {
-  return {
-      {{0, pixels.min.x, false}, {0, pixels.max.x, true}, {1, pixels.min.y, false}, {1, pixels.max.y, true}}};
-}
-
-float& Along(SDL_Vertex& vertex, int axis) { return axis == 0 ? vertex.position.x : vertex.position.y; }
-float Along(const SDL_Vertex& vertex, int axis) { return axis == 0 ? vertex.position.x : vertex.position.y; }
-
-bool Keeps(const Side& side, const SDL_Vertex& vertex) {
-  return side.low ? Along(vertex, side.axis) <= side.limit : Along(vertex, side.axis) >= side.limit;
-}
-
-/// Where the edge between two points crosses the side. The same point whichever way the edge is walked, so
-/// that two triangles that shared an edge still meet along it.
-SDL_Vertex Crossing(SDL_Vertex from, SDL_Vertex to, const Side& side) {
-  if (std::pair(to.position.x, to.position.y) < std::pair(from.position.x, from.position.y))
-    std::swap(from, to);
-  const float t = (side.limit - Along(from, side.axis)) / (Along(to, side.axis) - Along(from, side.axis));
-  const auto mix = [t](float low, float high) { return low + (high - low) * t; };
-  const auto mixByte = [t](Uint8 low, Uint8 high) {
-    return static_cast<Uint8>(std::lround(static_cast<float>(low) + static_cast<float>(high - low) * t));
-  };
-  SDL_Vertex crossing{{mix(from.position.x, to.position.x), mix(from.position.y, to.position.y)},
-                      {mixByte(from.color.r, to.color.r), mixByte(from.color.g, to.color.g),
-                       mixByte(from.color.b, to.color.b), mixByte(from.color.a, to.color.a)},
-                      {mix(from.tex_coord.x, to.tex_coord.x), mix(from.tex_coord.y, to.tex_coord.y)}};
-  Along(crossing, side.axis) = side.limit;
-  return crossing;
-}
-
-/// The part of a convex polygon on the kept side.
-void CutAlong(const std::vector<SDL_Vertex>& polygon, const Side& side, std::vector<SDL_Vertex>& kept) {
-  kept.clear();
-  for (size_t i = 0; i < polygon.size(); ++i) {
-    const SDL_Vertex &from = polygon[(i + polygon.size() - 1) % polygon.size()], &to = polygon[i];
-    if (Keeps(side, from) != Keeps(side, to)) kept.push_back(Crossing(from, to, side));
-    if (Keeps(side, to)) kept.push_back(to);
+struct WindowCorners {
+  using Corner = SDL_Vertex;
+  static Vec2 PositionOf(const SDL_Vertex& vertex) { return {vertex.position.x, vertex.position.y}; }
+  static SDL_Vertex Mix(const SDL_Vertex& from, const SDL_Vertex& to, float t) {
+    const auto byte = [t](Uint8 low, Uint8 high) {
+      return static_cast<Uint8>(std::lround(Lerp(static_cast<float>(low), static_cast<float>(high), t)));
+    };
+    return {{Lerp(from.position.x, to.position.x, t), Lerp(from.position.y, to.position.y, t)},
+            {byte(from.color.r, to.color.r), byte(from.color.g, to.color.g), byte(from.color.b, to.color.b),
+             byte(from.color.a, to.color.a)},
+            {Lerp(from.tex_coord.x, to.tex_coord.x, t), Lerp(from.tex_coord.y, to.tex_coord.y, t)}};
   }
-}
+};
 
 /// Exact at both ends, so that the pieces of a quad meet its corners.
 template <class T>
@@ -239,17 +207,14 @@ void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> po
 void Batcher::AddCut(Batch& batch, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                      const Rect& pixels) {
   for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
-    _piece.assign({vertices[indices[corner]], vertices[indices[corner + 1]], vertices[indices[corner + 2]]});
-    for (const Side& side : SidesOf(pixels)) {
-      CutAlong(_piece, side, _cut);
-      std::swap(_piece, _cut);
-      if (_piece.empty()) break;
-    }
-    if (_piece.size() < 3) continue;
+    const auto piece =
+        ConvexPolygon<WindowCorners>{
+            {vertices[indices[corner]], vertices[indices[corner + 1]], vertices[indices[corner + 2]]}, 3}
+            .Within(pixels);
     const int first = static_cast<int>(batch.vertices.size());
-    for (int point = 1; point + 1 < static_cast<int>(_piece.size()); ++point)
-      batch.indices.insert(batch.indices.end(), {first, first + point, first + point + 1});
-    batch.vertices.insert(batch.vertices.end(), _piece.begin(), _piece.end());
+    for (int point = 2; point < static_cast<int>(piece.count); ++point)
+      batch.indices.insert(batch.indices.end(), {first, first + point - 1, first + point});
+    batch.vertices.insert(batch.vertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
   }
 }
 

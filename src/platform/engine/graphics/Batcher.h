@@ -65,14 +65,14 @@ class Batcher {
   size_t _count = 0;
   /// For each cell of a coarse grid over the view, the last batch that draws there.
   std::array<uint16_t, kColumns * kRows> _topmost{};
-  /// For each shape of the list, where its picture lies; none when it is not drawn in the area.
+  /// For each shape of the list, where its picture lies; none when it reaches none of the areas.
   std::vector<const AtlasPages::Place*> _places;
   std::vector<Area> _areas;
   /// For each shape of the list, the areas that it shows in.
   std::vector<AreaSet> _shownIn;
   std::vector<Rect> _covers;
-  /// Scratch for a shape's points in the window, and for the pieces of a triangle.
-  std::vector<SDL_Vertex> _placed, _piece, _cut;
+  /// Scratch for a shape's points in the window.
+  std::vector<SDL_Vertex> _placed;
 };
 
 }  // namespace Ostrel

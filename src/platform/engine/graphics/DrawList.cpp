@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/engine/graphics/ConvexPolygon.h"
 #include "platform/engine/graphics/SpriteGrid.h"
 #include "platform/engine/graphics/Texture.h"
 
@@ -42,30 +43,14 @@ float TexelsPerUnit(const Texture* texture, std::span<const Vertex> vertices, co
   return std::min(density.x, density.y);
 }
 
-/// A convex polygon with room for a triangle that four lines have cut.
-struct Polygon {
-  std::array<Vertex, 12> corners;
-  size_t count = 0;
-
-  void Add(const Vertex& corner) {
-    if (count < corners.size()) corners[count++] = corner;
-  }
-
-  /// The part that lies on `side` (1 or -1) of `limit` on an axis.
-  Polygon Cut(int axis, float limit, float side) const {
-    Polygon kept;
-    for (size_t i = 0; i < count; ++i) {
-      const Vertex &from = corners[i], &to = corners[(i + 1) % count];
-      const float fromDepth = (from.position[axis] - limit) * side,
-                  toDepth = (to.position[axis] - limit) * side;
-      if (fromDepth >= 0) kept.Add(from);
-      if (fromDepth * toDepth >= 0) continue;
-      const float t = fromDepth / (fromDepth - toDepth);
-      kept.Add({Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)});
-    }
-    return kept;
+struct VertexCorners {
+  using Corner = Vertex;
+  static Vec2 PositionOf(const Vertex& vertex) { return vertex.position; }
+  static Vertex Mix(const Vertex& from, const Vertex& to, float t) {
+    return {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t)};
   }
 };
+using Polygon = ConvexPolygon<VertexCorners>;
 
 template <class T>
 bool SameBytes(std::span<const T> a, std::span<const T> b) {
@@ -116,9 +101,8 @@ void DrawList::AddTriangles(const Texture* texture, std::span<const Vertex> vert
 void DrawList::AddClipped(std::span<const Vertex> vertices, std::span<const int> indices, Blend blend) {
   const size_t firstPoint = _points.size();
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    Polygon polygon{{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, 3};
-    for (const int axis : {0, 1})
-      polygon = polygon.Cut(axis, _clip->min[axis], 1).Cut(axis, _clip->max[axis], -1);
+    const Polygon polygon =
+        Polygon{{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, 3}.Within(*_clip);
 
     const int first = static_cast<int>(_points.size() - firstPoint);
     for (int corner = 0; corner < static_cast<int>(polygon.count); ++corner) {
