@@ -78,8 +78,11 @@ TEST_F(AccountTest, RenamingValidatesAndShowsOnTheLeaderboard) {
 TEST_F(AccountTest, DeletionLeavesNothingAndTheNextLaunchIsANewPlayer) {
   Await(be.economy.GrantAsync({{"coins", 50}}));
   Await(be.liveOps.Client().SendEventAsync({"before"}));
-  Await(be.server.Client().DeleteAccountAsync());
-  // What the game still asks on its way out ends quietly.
+  const auto deletion = be.server.Client().DeleteAccountAsync();
+  const auto onItsWay = be.economy.RefreshAsync();
+  Await(deletion);
+  // What the game still asks on its way out ends quietly, and so does what it asked as the account closed.
+  EXPECT_THROW(Await(onItsWay), OperationCancelled);
   EXPECT_THROW(Await(be.economy.RefreshAsync()), OperationCancelled);
   Await(be.liveOps.Client().SendEventAsync({"after"}));
   EXPECT_TRUE(be.admin.LiveOpsEvents().empty());

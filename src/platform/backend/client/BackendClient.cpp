@@ -115,7 +115,10 @@ Task<std::string> BackendClient::SendWithSessionAsync(BackendRequest request) {
   if (_session.HasExpired(UtcNow() + kRenewalMargin)) co_await RenewOnceAsync();
   request.AuthToken = _session.AuthToken;
   const auto call = _transport.SendAsync(request);
-  if (!IsUnauthenticated(co_await ErrorOf(call)) || !_authorize) co_return call.Result();
+  const std::exception_ptr error = co_await ErrorOf(call);
+  // The account closed while the call was on its way, which ends it as it ends those asked after.
+  if (error && _accountGone) throw OperationCancelled();
+  if (!IsUnauthenticated(error) || !_authorize) co_return call.Result();
 
   if (request.AuthToken == _session.AuthToken || !_renewal.IsDone()) co_await RenewOnceAsync();
   request.AuthToken = _session.AuthToken;
