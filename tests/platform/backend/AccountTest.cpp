@@ -80,9 +80,13 @@ TEST_F(AccountTest, DeletionLeavesNothingAndTheNextLaunchIsANewPlayer) {
   Await(be.liveOps.Client().SendEventAsync({"before"}));
   const auto deletion = be.server.Client().DeleteAccountAsync();
   const auto onItsWay = be.economy.RefreshAsync();
+  // This one renews the session first, which the closed account refuses.
+  clock.Advance(2h);
+  const auto renewing = be.economy.RefreshAsync();
   Await(deletion);
   // What the game still asks on its way out ends quietly, and so does what it asked as the account closed.
   EXPECT_THROW(Await(onItsWay), OperationCancelled);
+  EXPECT_THROW(Await(renewing), OperationCancelled);
   EXPECT_THROW(Await(be.economy.RefreshAsync()), OperationCancelled);
   Await(be.liveOps.Client().SendEventAsync({"after"}));
   EXPECT_TRUE(be.admin.LiveOpsEvents().empty());

@@ -122,7 +122,9 @@ Task<std::string> BackendClient::SendWithSessionAsync(BackendRequest request) {
 
   if (request.AuthToken == _session.AuthToken || !_renewal.IsDone()) co_await RenewOnceAsync();
   request.AuthToken = _session.AuthToken;
-  co_return co_await _transport.SendAsync(request);
+  const auto again = _transport.SendAsync(request);
+  if (co_await ErrorOf(again) && _accountGone) throw OperationCancelled();
+  co_return again.Result();
 }
 
 Task<> BackendClient::RenewOnceAsync() {
@@ -132,7 +134,10 @@ Task<> BackendClient::RenewOnceAsync() {
 
 Task<> BackendClient::RenewAsync() {
   const auto refresh = RequestSessionAsync("session.refresh", {{"RefreshToken", _session.RefreshToken}});
-  if (IsUnauthenticated(co_await ErrorOf(refresh)) && _authorize) {
+  const std::exception_ptr error = co_await ErrorOf(refresh);
+  // A renewal that the account's closing overtook ends as a call does.
+  if (error && _accountGone) throw OperationCancelled();
+  if (IsUnauthenticated(error) && _authorize) {
     if (_holdSignIn) {
       // The account was closed by an attempt whose answer was lost.
       SignOut();
