@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 #include "platform/engine/scene/Stage.h"
@@ -81,10 +82,10 @@ bool Channel::WithinAPixel(const Node& node, const ChannelValue& value) const {
     return glm::length(parent ? parent->WorldTransform().ApplyToVector(shift) : shift) * pixelsPerUnit < 1;
   }
   // A turn or a swell shifts the corners of what the node shows, which is all that it shows when it holds
-  // nothing else.
+  // nothing else and draws nothing beyond them.
   const Rect rect = node.LocalRect();
   if ((_property != NodeProperty::Rotation && _property != NodeProperty::Scale) || node.ChildCount() > 0 ||
-      rect.Area() <= 0)
+      rect.Area() <= 0 || std::ranges::any_of(node.GetAll<Graphic>(), std::not_fn(&Graphic::StaysWithinRect)))
     return false;
   const Transform world = node.WorldTransform();
   float farthest = 0;

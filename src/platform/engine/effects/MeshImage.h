@@ -20,6 +20,7 @@ class MeshImage : public Graphic {
   /// Called for every vertex whenever the mesh is drawn. Without one it is drawn like an `Image`, and as
   /// cheaply.
   void SetBend(Bend bend) { _bend = std::move(bend); }
+  bool StaysWithinRect() const override { return !_bend; }
 
  protected:
   void Configure(const Attributes& attributes) override;

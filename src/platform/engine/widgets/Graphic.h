@@ -11,6 +11,9 @@ class Graphic : public Component {
   void SetColor(Color color) { _color = color; }
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { _color.a = alpha; }
+  /// Whether all that it draws lies within its node's rectangle, as a picture that fits it does; particles
+  /// and bent meshes reach beyond it.
+  virtual bool StaysWithinRect() const { return false; }
 
  protected:
   Color ColorIn(const DrawContext& context) const { return _color.WithAlpha(_color.a * context.alpha); }

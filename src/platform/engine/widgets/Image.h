@@ -21,6 +21,7 @@ class Image : public Graphic {
   void SetNativeSize();
   void SetFit(Fit fit) { _look.fit = fit; }
   void SetBlend(Blend blend) { _look.blend = blend; }
+  bool StaysWithinRect() const override { return _look.fit != Fit::Cover; }
 
   float Fill() const { return _look.fill; }
   void SetFill(float fill);

@@ -20,6 +20,8 @@ class Label : public Graphic {
   /// Takes a style of the theme, but keeps the font size.
   void SetStyle(std::string_view name);
   void SetAlign(TextAlign align);
+  /// The text shrinks to fit.
+  bool StaysWithinRect() const override { return true; }
 
   /// The laid-out glyphs, which code may move and tint until the text or the size changes.
   TextLayout& Layout();

@@ -127,7 +127,7 @@ TEST_F(RigTest, SlowIdleMotionGoesAPixelAtATime) {
   Node& spinning = Build("<Image sprite='effects/dot' size='100 100' behaviour='Motion' spin='180'/>");
   Node& breathing = Build(R"(
     <Rig play="breathe">
-      <clip name="breathe" loop="true" length="4"><track node="Dot" move="0: 0 0, 1: 0 4, 4: 0 4"/></clip>
+      <clip name="breathe" loop="true" length="4"><track node="Dot" move="0: 0 0, 1: 0 3.5, 4: 0 3.5"/></clip>
       <Image name="Dot" sprite="effects/dot" size="20 20"/>
     </Rig>)")
                         .At("Dot");
@@ -145,8 +145,35 @@ TEST_F(RigTest, SlowIdleMotionGoesAPixelAtATime) {
   }
   EXPECT_LT(bobs, 45);
   EXPECT_EQ(spins, 90);
-  EXPECT_LE(breaths, 4 / pixel + 1);
-  EXPECT_EQ(breathing.Position(), Vec2(0, 4));
+  EXPECT_LE(breaths, 3.5 / pixel + 2);
+  EXPECT_EQ(breathing.Position(), Vec2(0, 3.5));
+}
+
+/// A slow turn is measured where the node's picture reaches: at the corners of a picture, at particles far
+/// beyond a small effect's rectangle, or at a child far from its parent.
+TEST_F(RigTest, ASlowTurnIsMeasuredWhereThePictureReaches) {
+  const float pixel = 1 / stage.PixelsPerUnit();
+  const struct {
+    std::string picture;
+    float reach;
+  } cases[] = {
+      {"<Image sprite='effects/dot' size='800 800' behaviour='Motion' spin='3'/>",
+       400 * std::numbers::sqrt2_v<float>},
+      {"<Effect size='10 10' behaviour='Motion' spin='3'>"
+       "<emitter sprite='effects/dot' burst='1' at='400 0' speed='0' life='100' space='local'/></Effect>",
+       400},
+      {"<Node size='10 10' behaviour='Motion' spin='3'>"
+       "<Image sprite='effects/dot' size='20 20' at='400 0'/></Node>",
+       410},
+  };
+  for (const auto& [picture, reach] : cases) {
+    const Node& node = Build(picture);
+    for (int frame = 1; frame <= 30; ++frame) {
+      RunFor(kFrameSeconds);
+      EXPECT_NEAR(ToRadians(node.Rotation()) * reach, ToRadians(3 * frame * kFrameSeconds) * reach, pixel)
+          << picture << ", frame " << frame;
+    }
+  }
 }
 
 }  // namespace
