@@ -211,6 +211,7 @@ void Batcher::AddCut(Batch& batch, std::span<const SDL_Vertex> vertices, std::sp
         ConvexPolygon<WindowCorners>{
             {vertices[indices[corner]], vertices[indices[corner + 1]], vertices[indices[corner + 2]]}, 3}
             .Within(pixels);
+    if (piece.count < 3) continue;  // It only touches the area.
     const int first = static_cast<int>(batch.vertices.size());
     for (int point = 2; point < static_cast<int>(piece.count); ++point)
       batch.indices.insert(batch.indices.end(), {first, first + point - 1, first + point});
