@@ -2,9 +2,11 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
+#include <iterator>
 #include <numbers>
 
 #include "platform/base/Namespaces.h"
@@ -46,6 +48,19 @@ struct Rect {
   Rect Union(const Rect& o) const { return {glm::min(min, o.min), glm::max(max, o.max)}; }
   bool operator==(const Rect&) const = default;
 };
+
+/// The least rectangle around the point that `place` gives for each of `items`, of which there is at least
+/// one.
+template <class Items, class Place>
+Rect BoundsOf(const Items& items, Place place) {
+  const Vec2 first = std::invoke(place, *std::begin(items));
+  Rect bounds{first, first};
+  for (const auto& item : items) {
+    const Vec2 at = std::invoke(place, item);
+    bounds = {glm::min(bounds.min, at), glm::max(bounds.max, at)};
+  }
+  return bounds;
+}
 
 struct Insets {
   float left = 0, top = 0, right = 0, bottom = 0;

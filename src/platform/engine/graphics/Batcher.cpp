@@ -35,22 +35,6 @@ bool FillsBounds(std::span<const Point> points, std::span<const int> indices, co
          corners[0] != corners[1] && corners[0] != corners[3];
 }
 
-Rect BoundsOf(std::span<const Point> points) {
-  Rect bounds{points[0].position, points[0].position};
-  for (const Point& point : points) bounds = bounds.Union({point.position, point.position});
-  return bounds;
-}
-
-Rect PixelBoundsOf(std::span<const SDL_Vertex> vertices) {
-  Rect bounds{{vertices[0].position.x, vertices[0].position.y},
-              {vertices[0].position.x, vertices[0].position.y}};
-  for (const SDL_Vertex& vertex : vertices) {
-    const Vec2 at{vertex.position.x, vertex.position.y};
-    bounds = bounds.Union({at, at});
-  }
-  return bounds;
-}
-
 struct WindowCorners {
   using Corner = SDL_Vertex;
   static Vec2 PositionOf(const SDL_Vertex& vertex) { return {vertex.position.x, vertex.position.y}; }
@@ -183,7 +167,7 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, std::span<const Rec
 void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> points,
                   std::span<const int> indices, const Area& area) {
   const Rect& view = placing.view;
-  const Rect seen = BoundsOf(points).Intersection(view).Intersection(area.canvas);
+  const Rect seen = BoundsOf(points, &Point::position).Intersection(view).Intersection(area.canvas);
   if (seen.Area() <= 0) return;
   Batch& batch = BatchFor(placing.page, opaque,
                           {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});
@@ -195,7 +179,7 @@ void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> po
          {color[0], color[1], color[2], color[3]},
          {placing.uv.min.x + inTexture.x * uvSize.x, placing.uv.min.y + inTexture.y * uvSize.y}});
   }
-  if (area.pixels && !area.pixels->Encloses(PixelBoundsOf(_placed))) {
+  if (area.pixels && !area.pixels->Encloses(BoundsOf(_placed, &WindowCorners::PositionOf))) {
     AddCut(batch, _placed, indices, *area.pixels);
     return;
   }
@@ -236,9 +220,10 @@ void Batcher::FindHidden(const DrawList& list, size_t area, const AtlasPages& pa
     if (!IsSolid(points) || !FillsBounds(points, list.IndicesOf(shape), shape.bounds)) continue;
     const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
     const Pieces pieces = Pieces::Of(points, list.IndicesOf(shape), rows);
-    const Rect cover = rows.All()      ? seen
-                       : pieces.opaque ? BoundsOf(pieces.quads[*pieces.opaque]).Intersection(within)
-                                       : Rect{};
+    const Rect cover = rows.All() ? seen
+                       : pieces.opaque
+                           ? BoundsOf(pieces.quads[*pieces.opaque], &Point::position).Intersection(within)
+                           : Rect{};
     if (cover.Area() <= 0) continue;
     if (_covers.size() < kMostCovers) {
       _covers.push_back(cover);

@@ -24,18 +24,6 @@ DrawList::Point Pack(const Vertex& vertex, Blend blend) {
           {byte(color.r), byte(color.g), byte(color.b), byte(blend == Blend::Normal ? 1 : 0)}};
 }
 
-Rect BoundsOf(std::span<const Vertex> vertices, Vec2 Vertex::* member) {
-  Rect bounds{vertices[0].*member, vertices[0].*member};
-  for (const Vertex& vertex : vertices) {
-    const Vec2& point = vertex.*member;
-    if (point.x < bounds.min.x) bounds.min.x = point.x;
-    if (point.x > bounds.max.x) bounds.max.x = point.x;
-    if (point.y < bounds.min.y) bounds.min.y = point.y;
-    if (point.y > bounds.max.y) bounds.max.y = point.y;
-  }
-  return bounds;
-}
-
 /// On the axis that is stretched most, so that a thin shape does not blur along its length.
 float TexelsPerUnit(const Texture* texture, std::span<const Vertex> vertices, const Rect& bounds) {
   if (!texture || !texture->mipmapped) return 0;
