@@ -20,6 +20,17 @@ Task<> AskBeforeTheGame(Handle<T> popup) {
   co_await popups.InteractAsync(popup);
   co_await popups.CloseAsync(popup);
 }
+
+/// A message with one button, under a broken heart.
+Handle<GeneralPopup> BrokenHeartPopup(std::string header, std::string information, std::string button) {
+  const auto popup =
+      GetSystem<UISystem>().InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
+  popup->Initialize({.HeaderText = std::move(header),
+                     .InformationText = std::move(information),
+                     .ActionButton1Text = std::move(button),
+                     .IconName = "BrokenHeart"});
+  return popup;
+}
 }  // namespace
 
 Task<> AskToTryAgain() {
@@ -30,38 +41,25 @@ Task<> AskToTryAgain() {
 }
 
 Task<> AskToLetTheGameSave(std::string folder) {
-  const auto popup =
-      GetSystem<UISystem>().InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
-  popup->Initialize(
-      {.HeaderText = "Cannot Save",
-       .InformationText = fmt::format(
-           "Your progress cannot be saved in {0}. Let the game write there, then try again.", folder),
-       .ActionButton1Text = "Try Again",
-       .IconName = "BrokenHeart"});
-  return AskBeforeTheGame(popup);
+  return AskBeforeTheGame(BrokenHeartPopup(
+      "Cannot Save",
+      fmt::format("Your progress cannot be saved in {0}. Let the game write there, then try again.", folder),
+      "Try Again"));
 }
 
 Task<> TellOfDamagedSave(std::string copy) {
-  auto& ui = GetSystem<UISystem>();
-  const auto popup = ui.InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
-  popup->Initialize(
-      {.HeaderText = "Saved Game Damaged",
-       .InformationText = fmt::format(
-           "Your saved game could not be read, so a new game begins. The old file is kept as {0}.", copy),
-       .ActionButton1Text = "Okay",
-       .IconName = "BrokenHeart"});
-  co_await ui.GetPopups().AskAsync(popup);
+  co_await GetSystem<UISystem>().GetPopups().AskAsync(BrokenHeartPopup(
+      "Saved Game Damaged",
+      fmt::format("Your saved game could not be read, so a new game begins. The old file is kept as {0}.",
+                  copy),
+      "Okay"));
 }
 
 Task<bool> AskToUpdate() {
-  auto& ui = GetSystem<UISystem>();
-  const auto popup = ui.InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
-  popup->Initialize({.HeaderText = "Update Required",
-                     .InformationText = "Please update the game",
-                     .ActionButton1Text = "Update",
-                     .IconName = "BrokenHeart"});
-  co_await ui.GetPopups().OpenAsync(popup);
-  co_return co_await ui.GetPopups().InteractAsync(popup) == GeneralPopup::InteractionType::Action1;
+  Popups& popups = GetSystem<UISystem>().GetPopups();
+  const auto popup = BrokenHeartPopup("Update Required", "Please update the game", "Update");
+  co_await popups.OpenAsync(popup);
+  co_return co_await popups.InteractAsync(popup) == GeneralPopup::InteractionType::Action1;
 }
 
 }  // namespace Tamsel
