@@ -165,8 +165,8 @@ TEST_F(StartupTest, ASaveThatCannotBeWrittenHoldsTheStartAndSaysWhere) {
   Launch();
   for (int attempt = 1; attempt <= 2; ++attempt) {
     EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
-    EXPECT_THAT(Texts(),
-                IsSupersetOf({"Cannot Save", HasSubstr(game.GetOptions().game.SaveFolder() + "/backend")}));
+    EXPECT_THAT(Texts(), AllOf(Contains("Cannot Save"),
+                               Contains(HasSubstr(game.GetOptions().game.SaveFolder() + "/backend"))));
     // Nothing is read that the player could take for the state of the game.
     EXPECT_FALSE(SystemsContainer::Current()->IsInitialized());
     EXPECT_EQ(Scene(), kSplashScene);
@@ -187,7 +187,7 @@ TEST_F(StartupTest, ADamagedSaveIsToldOfOnceAndANewGameBegins) {
 
   Launch();
   EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
-  EXPECT_THAT(Texts(), IsSupersetOf({"Saved Game Damaged", HasSubstr(SavePath() + ".damaged")}));
+  EXPECT_THAT(Texts(), AllOf(Contains("Saved Game Damaged"), Contains(HasSubstr(SavePath() + ".damaged"))));
   EXPECT_FALSE(HasStarted());
   game.Tap("Okay");
   EXPECT_TRUE(HasStarted());

@@ -11,7 +11,8 @@
 namespace Tamsel {
 
 namespace {
-/// Before the UI system has initialised, which it does last, and so without its stack.
+/// Before the UI system has initialised, which it does last, and so without its stack. The callers are
+/// coroutines, so that a popup that cannot be made fails their task.
 template <class T>
 Task<> AskBeforeTheGame(Handle<T> popup) {
   Popups popups(EngineLog());
@@ -37,11 +38,11 @@ Task<> AskToTryAgain() {
   const auto popup =
       GetSystem<UISystem>().InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
   popup->Initialize("Try Again");
-  return AskBeforeTheGame(popup);
+  co_await AskBeforeTheGame(popup);
 }
 
 Task<> AskToLetTheGameSave(std::string folder) {
-  return AskBeforeTheGame(BrokenHeartPopup(
+  co_await AskBeforeTheGame(BrokenHeartPopup(
       "Cannot Save",
       fmt::format("Your progress cannot be saved in {0}. Let the game write there, then try again.", folder),
       "Try Again"));
