@@ -23,12 +23,15 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
   const auto loading = co_await ShowOpaqueLoadingPopup(&_context.Ui);
   co_await _context.Attempt("load the home scene", LoadSceneAsync(Constants::SCENE_MAIN));
   co_await _context.Attempt("refresh the leaderboard", WaitForBackend());
-  AnnounceLevel();
 
   JellyHomeScreenViewData win;
-  win.HasWon = true;
-  win.CoinsEarned = _context.CoinReward();
-  win.StagesProgressed = _events.TakeStagesProgressed();
+  if (hasWon) {
+    // Only a win moves the level on; after a loss the events' progress stays for the popups that read it.
+    AnnounceLevel();
+    win.HasWon = true;
+    win.CoinsEarned = _context.CoinReward();
+    win.StagesProgressed = _events.TakeStagesProgressed();
+  }
   if (!hasWon || !win.StagesProgressed)
     co_await _context.Attempt("refresh the achievements", GetSystem<AchievementService>().RefreshAsync());
 
