@@ -24,10 +24,12 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
   co_await _context.Attempt("load the home scene", LoadSceneAsync(Constants::SCENE_MAIN));
   co_await _context.Attempt("refresh the leaderboard", WaitForBackend());
 
+  // A closed result popup leads home as a loss does, though the level may have been won: the events must hear
+  // of that, or the league would stay shut after the last level. A loss tells them nothing, and its progress
+  // of the events stays for the popups that read it.
+  if (hasWon || _context.Levels.MaxLevelReached() != _announcedLevel) AnnounceLevel();
   JellyHomeScreenViewData win;
   if (hasWon) {
-    // Only a win moves the level on; after a loss the events' progress stays for the popups that read it.
-    AnnounceLevel();
     win.HasWon = true;
     win.CoinsEarned = _context.CoinReward();
     win.StagesProgressed = _events.TakeStagesProgressed();
@@ -49,9 +51,10 @@ Task<> ReturnHome::WaitForBackend() const {
   co_await WhenAll({shortest, leaderboard ? _context.Ui.RefreshScreen(leaderboard) : Task<>()});
 }
 
-void ReturnHome::AnnounceLevel() const {
-  _context.Events.SetCurrentLevel(_context.Levels.MaxLevelReached());
-  if (!_context.IsClassic()) GetSystem<AdsSystem>().SetCurrentLevel(_context.Levels.MaxLevelReached());
+void ReturnHome::AnnounceLevel() {
+  _announcedLevel = _context.Levels.MaxLevelReached();
+  _context.Events.SetCurrentLevel(_announcedLevel);
+  if (!_context.IsClassic()) GetSystem<AdsSystem>().SetCurrentLevel(_announcedLevel);
 }
 
 Task<> ReturnHome::ShowHomeScreen(ViewData data) const {
