@@ -185,10 +185,15 @@ TEST_F(StartupTest, ADamagedSaveIsToldOfOnceAndANewGameBegins) {
   game.Quit();
   std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << std::string(8192, '\0');
 
-  Launch();
-  EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
-  EXPECT_THAT(Texts(), AllOf(Contains("Saved Game Damaged"), Contains(HasSubstr(SavePath() + ".damaged"))));
-  EXPECT_FALSE(HasStarted());
+  // Told again after a start that ended before the player answered.
+  for (int start = 1; start <= 2; ++start) {
+    Launch();
+    EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
+    EXPECT_THAT(Texts(),
+                AllOf(Contains("Saved Game Damaged"), Contains(HasSubstr(SavePath() + ".damaged."))));
+    EXPECT_FALSE(HasStarted());
+    if (start == 1) game.Kill();
+  }
   game.Tap("Okay");
   EXPECT_TRUE(HasStarted());
   EXPECT_NE(UserId(), user);
