@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -59,11 +60,20 @@ std::string UserDataFolder() {
 }
 
 std::string CreateFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) throw Error(fmt::format("Could not create {}: {}", folder, error.message()));
+  std::filesystem::path path;
+  for (const auto& part : std::filesystem::path(folder)) {
+    path /= part;
+    if (mkdir(path.c_str(), S_IRWXU) == 0) {
+      // The umask takes from the mode.
+      if (chmod(path.c_str(), S_IRWXU) != 0) ThrowLastError("protect", path.string());
+    } else if (errno != EEXIST || !std::filesystem::is_directory(path)) {
+      ThrowLastError("create", path.string());
+    }
+  }
   return folder;
 }
+
+void CreatePrivateFile(const std::string& path) { FileDescriptor(path, O_RDONLY | O_CREAT); }
 
 std::optional<std::string> TryRead(const std::string& path) {
   std::ifstream file(path, std::ios::binary);

@@ -42,8 +42,12 @@ namespace Files {
 /// Where the platform wants the game to keep the user's data.
 std::string UserDataFolder();
 
-/// Creates `folder` and its parents, and returns it.
+/// Creates `folder` and its parents, for the user's eyes only, and returns it.
 std::string CreateFolder(const std::string& folder);
+
+/// Creates an empty file for the user's eyes only, unless there is one, for a library that would make it for
+/// anybody's.
+void CreatePrivateFile(const std::string& path);
 
 /// None when there is no such file.
 std::optional<std::string> TryRead(const std::string& path);
