@@ -313,21 +313,23 @@ TEST(Saves, AreForTheUsersEyesOnlyWhateverTheUmask) {
   const Ostrel::TempDir folder;
   Playtest::Options options;
   options.game.dataDir = folder.Path() + "/saves";
-  std::map<std::string, fs::perms> seen;
+  std::vector<std::pair<std::string, fs::perms>> seen;
   const auto look = [&] {
     for (const auto& entry : fs::recursive_directory_iterator(options.game.dataDir))
-      seen[entry.path().filename()] = entry.status().permissions();
+      seen.emplace_back(entry.path().filename(), entry.status().permissions());
   };
   const mode_t umaskBefore = umask(0);
-  {
+  for (int launch = 0; launch < 2; ++launch) {
     Playtest game(options);
     game.Launch();
     game.Settle();
     look();
     game.Quit();
+    // As an older version left them.
+    for (const char* file : {"backend/marvello.db", "sdk-journal.jsonl"})
+      fs::permissions(options.game.dataDir + "/" + file, fs::perms::all);
   }
   umask(umaskBefore);
-  look();
 
   EXPECT_THAT(seen, IsSupersetOf({Key("backend"), Key("marvello.db"), Key("marvello.db-wal"),
                                   Key("sdk-journal.jsonl"), Key("preferences.jsonl"), Key("protected.key")}));

@@ -74,8 +74,10 @@ TEST_F(StorageTest, ZerosAreDamageUnlessTheyOnlyEndTheFile) {
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("4096 bytes were dropped")));
 
   Files::WriteAtomically(path, zeros);
+  fs::permissions(path, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
   EXPECT_FALSE(PreferencesStore(path).HasKey("kept"));
   EXPECT_EQ(Files::TryRead(path + ".damaged"), zeros);
+  EXPECT_EQ(fs::status(path + ".damaged").permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_THAT(log.warnings.back(), HasSubstr(path + " is damaged and was set aside"));
 }
 
