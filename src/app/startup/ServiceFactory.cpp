@@ -1,7 +1,5 @@
 #include "app/startup/ServiceFactory.h"
 
-#include <numeric>
-
 #include "app/GamePlatform.h"
 #include "app/startup/LiveOpsIdentity.h"
 #include "app/startup/ServerSignIn.h"
@@ -44,13 +42,7 @@ namespace Tamsel {
 
 namespace {
 
-/// Its rounds replay every level in turn until live operations give an order.
-LevelSet ReadClassicLevels() {
-  LevelSet set{.Version = 1, .LevelList = Classic::LevelData::ReadShippedTexts()};
-  set.ReplayOrder.resize(set.LevelList.size());
-  std::iota(set.ReplayOrder.begin(), set.ReplayOrder.end(), 1);
-  return set;
-}
+LevelSet ReadClassicLevels() { return {.Version = 1, .LevelList = Classic::LevelData::ReadShippedTexts()}; }
 
 class ServiceFactory : ServiceIngredients {
  public:

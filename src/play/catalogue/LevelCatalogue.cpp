@@ -1,6 +1,7 @@
 #include "play/catalogue/LevelCatalogue.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "core/Constants.h"
 #include "core/JsonMembers.h"
@@ -48,6 +49,15 @@ void LevelCatalogue::LoadLocalLevelsData(LevelSet shipped) {
   auto cached = ReadCache();
   _isCached = cached && cached->Version >= _levels.Version;
   if (_isCached) _levels = std::move(*cached);
+  FitReplayOrder();
+}
+
+void LevelCatalogue::FitReplayOrder() {
+  const int count = static_cast<int>(_levels.LevelList.size());
+  std::erase_if(_shuffledLevelsOrder, [&](int level) { return level < 1 || level > count; });
+  if (!_shuffledLevelsOrder.empty()) return;
+  _shuffledLevelsOrder.resize(count);
+  std::iota(_shuffledLevelsOrder.begin(), _shuffledLevelsOrder.end(), 1);
 }
 
 std::optional<LevelSet> LevelCatalogue::ReadCache() const {
@@ -128,6 +138,7 @@ Task<> LevelCatalogue::Fetch(int version, std::vector<std::string> chunkNames) {
   Preferences().SetString(kCacheKey, Json{{"Version", version}, {"Levels", fetched.LevelList}}.dump());
   Preferences().SetInt(kLevelsVersionKey, version);
   _levels = std::move(fetched);
+  FitReplayOrder();
   _isCached = true;
 }
 

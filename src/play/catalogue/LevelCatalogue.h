@@ -22,7 +22,8 @@ struct LevelSet {
   int Version = 0;
   /// Level n is entry n - 1.
   std::vector<std::string> LevelList;
-  /// The level numbers that the rounds after the last level replay, until live operations give others.
+  /// The level numbers that the rounds after the last level replay, until live operations give others. None
+  /// stands for every level in turn.
   std::vector<int> ReplayOrder;
 };
 
@@ -41,7 +42,7 @@ class LevelCatalogue {
   Task<> GetLevelsLiveOpsData();
 
   const LevelSet& Levels() const { return _levels; }
-  /// Level numbers: the flag's, once it has held a usable order, or else the shipped one.
+  /// Level numbers: the flag's, once it has held a usable order, or else the shipped one as far as it fits.
   const std::vector<int>& ShuffledLevelsOrder() const { return _shuffledLevelsOrder; }
   /// The set last announced needs a newer build.
   bool IsUpdateNeeded() const { return _buildNumber < _minimumBuildNumber; }
@@ -50,6 +51,9 @@ class LevelCatalogue {
   Task<> ReadFlags();
   /// Keeps the order in use when `order` is empty or names a level that the list lacks.
   void AdoptReplayOrder(std::vector<int> order);
+  /// Leaves out of the order in use the levels that the list lacks, and takes every level in turn when that
+  /// leaves none.
+  void FitReplayOrder();
   Task<> LoadLevelsFromLiveOps(std::string record);
   Task<> Fetch(int version, std::vector<std::string> chunkNames);
   std::optional<LevelSet> ReadCache() const;

@@ -92,6 +92,13 @@ TEST_F(LevelsSystemTest, AnOrderThatCannotBeReplayedLeavesTheOneInUse) {
   backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[]");
   runtime.Await(levels->TryFetchNewLevelsAsync());
   EXPECT_EQ(replayed(), 4);
+
+  // A set that lacks the levels of the order in use replays its own in turn.
+  PublishChunk("b", 1, 2);
+  Announce(3, {"b"});
+  runtime.Await(levels->TryFetchNewLevelsAsync());
+  EXPECT_EQ(levels->LevelCount(), 2);
+  EXPECT_EQ(replayed(), 1);
 }
 
 TEST_F(LevelsSystemTest, ALongerListEndsTheRoundsAndTheNextWinCounts) {

@@ -12,9 +12,8 @@ namespace {
 using namespace testing;
 
 struct PlayEntryTest : LevelPlay {
-  /// Publishes the first `count` levels of a list of its own, which replays its first level.
+  /// Publishes the first `count` levels of a list of its own.
   void Publish(int version, int count, int minimumBuild = 0) {
-    game.Admin().SetFlag("ShuffledLevels", "[1]");
     Json chunk;
     for (int number = 1; number <= count; ++number)
       chunk[std::to_string(number)] = TestLevel{.number = number}.Text();
