@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <fstream>
 
@@ -24,6 +27,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 #include "support/JournalLines.h"
+#include "support/TestRuntime.h"
 #include "ui/UISystem.h"
 #include "ui/shell/FirstScreenBackdrop.h"
 
@@ -307,6 +311,39 @@ TEST_F(StartupTest, TheTitleCardFadesAwayInFrontOfTheHomeScreen) {
 
   game.Wait(0.2f);
   EXPECT_FALSE(FindOnStage<FirstScreenBackdrop>());
+}
+
+TEST(Saves, AreForTheUsersEyesOnlyWhateverTheUmask) {
+  namespace fs = std::filesystem;
+  const Ostrel::TempDir folder;
+  Playtest::Options options;
+  options.game.dataDir = folder.Path() + "/saves";
+  std::vector<std::pair<std::string, fs::perms>> seen;
+  const auto look = [&] {
+    for (const auto& entry : fs::recursive_directory_iterator(options.game.dataDir))
+      seen.emplace_back(entry.path().filename(), entry.status().permissions());
+  };
+  const mode_t umaskBefore = umask(0);
+  for (int launch = 0; launch < 2; ++launch) {
+    Playtest game(options);
+    game.Launch();
+    game.Settle();
+    look();
+    game.Quit();
+    // As an older version left them.
+    for (const char* file : {"backend/marvello.db", "sdk-journal.jsonl"})
+      fs::permissions(options.game.dataDir + "/" + file, fs::perms::all);
+  }
+  umask(umaskBefore);
+
+  EXPECT_THAT(seen, IsSupersetOf({Key("backend"), Key("marvello.db"), Key("marvello.db-wal"),
+                                  Key("sdk-journal.jsonl"), Key("preferences.jsonl"), Key("protected.key")}));
+  for (const auto& [name, permissions] : seen) {
+    const bool isFolder = name == "backend";
+    EXPECT_EQ(permissions, isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
+  EXPECT_EQ(fs::status(options.game.dataDir).permissions(), fs::perms::owner_all);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
+#include "platform/storage/Files.h"
 
 namespace Ostrel {
 
@@ -94,6 +95,8 @@ void Database::Reopen() {
 }
 
 void Database::Open(const std::string& path) {
+  // Its log and its other files take the mode of the file itself.
+  Files::CreatePrivateFile(path);
   _connection =
       std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   if (First("PRAGMA quick_check(1)") != "ok") throw SQLite::Exception("its check failed", SQLITE_CORRUPT);
