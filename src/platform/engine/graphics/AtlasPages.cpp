@@ -16,8 +16,9 @@ namespace {
 constexpr int kPageSize = 2048;
 /// A shared page starts this many rows tall, and grows by as many at a time as it fills.
 constexpr int kPageRows = 128;
-/// A scene's pictures are seen in its first seconds: a page that has not grown for so long stops growing.
-constexpr uint64_t kFillingFrames = 300;
+/// A scene's pictures are mostly seen in its first seconds: a page that has not grown for so long lets go of
+/// its pixels.
+constexpr uint64_t kFillingFrames = 120;
 /// A background is better off on a page of its own, which goes when the background does, than filling an
 /// eighth of a shared one.
 constexpr int kMaxSharedPixels = 512 * 1024;
@@ -106,9 +107,22 @@ struct Texels {
 };
 }  // namespace
 
+/// A copy of a picture as it lies on a page: its picture's painter, and how many times it was halved.
+struct AtlasPages::Copy {
+  std::function<Bitmap()> paint;
+  size_t level = 0;
+
+  /// With the repeated edge all round, as a shared page holds it.
+  Bitmap Framed() const {
+    Bitmap bitmap = paint();
+    for (size_t each = 0; each < level; ++each) bitmap = bitmap.Halved();
+    return bitmap.Extruded();
+  }
+};
+
 /// Packed as if it were square, but only as tall as the rows in use. While it fills, in the first seconds of
-/// a scene, it keeps a copy of its pixels, from which a taller texture is made when a picture goes below
-/// them; after that, it takes only what fits in its rows.
+/// a scene, it keeps its pixels, from which a taller texture is made when a picture goes below the rows. A
+/// page that has let them go paints its pictures again to grow.
 struct AtlasPages::Page {
   /// A page that grows starts with no rows.
   Page(SDL_Renderer& renderer, Vec2Int size, bool grows, uint64_t frame)
@@ -119,34 +133,35 @@ struct AtlasPages::Page {
         skyline(size.x),
         texture(grows ? nullptr : CreatePage(renderer, size)) {
     stbrp_init_target(&packer, size.x, size.y, skyline.data(), size.x);
-    if (grows) copy.emplace(Vec2Int(size.x, 0));
+    if (grows) pixels.emplace(Vec2Int(size.x, 0));
   }
 
-  /// `frame` is the width of the repeated edge around the picture in `bitmap`; `now` is the frame drawn.
-  std::optional<Place> TryStore(const Bitmap& bitmap, int frame, uint64_t now) {
+  /// `frame` is the width of the repeated edge around the picture in `bitmap`, which `copy` paints again;
+  /// `now` is the frame drawn.
+  std::optional<Place> TryStore(const Bitmap& bitmap, int frame, const Copy& copy, uint64_t now) {
     stbrp_rect spot{.w = bitmap.size.x, .h = bitmap.size.y};
     if (!stbrp_pack_rects(&packer, &spot, 1)) return std::nullopt;
     const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
-    if (copy && spot.y + spot.h > rows) {
-      Grow((spot.y + spot.h + kPageRows - 1) / kPageRows * kPageRows, bitmap, spot);
+    if (spot.y + spot.h > rows) {
+      if (!pixels) PaintAgain();
+      Grow((spot.y + spot.h + kPageRows - 1) / kPageRows * kPageRows);
+      Put(bitmap, spot);
+      SDL_UpdateTexture(texture.get(), nullptr, pixels->Row(0), size.x * 4);
       grewInFrame = now;
     } else {
-      if (copy) Copy(bitmap, spot);
+      if (pixels) Put(bitmap, spot);
       SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
     }
+    if (grows) copies.emplace_back(copy, spot);
     const Vec2 low = Vec2(spot.x, spot.y) + static_cast<float>(frame),
                high = Vec2(spot.x, spot.y) + Vec2(bitmap.size) - static_cast<float>(frame);
     const Vec2 texels(size.x, rows);
     return Place{texture.get(), {low / texels, high / texels}};
   }
 
-  /// Lets go of the copy: from now on, only what fits in the rows in use is taken.
-  void StopGrowing() {
-    copy.reset();
-    packer.height = rows;
-  }
+  void LetGoOfPixels() { pixels.reset(); }
 
-  size_t Bytes() const { return size_t{4} * size.x * rows + (copy ? copy->pixels.size() * 4 : 0); }
+  size_t Bytes() const { return size_t{4} * size.x * rows + (pixels ? pixels->pixels.size() * 4 : 0); }
 
   SDL_Renderer& renderer;
   Vec2Int size;
@@ -155,22 +170,28 @@ struct AtlasPages::Page {
   std::vector<stbrp_node> skyline;
   stbrp_context packer{};
   SdlTexture texture;
-  std::optional<Bitmap> copy;
+  /// What the texture holds, while the page fills.
+  std::optional<Bitmap> pixels;
+  /// Of a page that grows: what lies where, to be painted again.
+  std::vector<std::pair<Copy, stbrp_rect>> copies;
+  bool grows = !texture;
 
  private:
-  void Copy(const Bitmap& bitmap, const stbrp_rect& spot) {
-    for (int y = 0; y < spot.h; ++y) std::copy_n(bitmap.Row(y), spot.w, copy->Row(spot.y + y) + spot.x);
+  void Put(const Bitmap& bitmap, const stbrp_rect& spot) {
+    for (int y = 0; y < spot.h; ++y) std::copy_n(bitmap.Row(y), spot.w, pixels->Row(spot.y + y) + spot.x);
   }
 
-  /// Makes a taller texture from the copy, with `bitmap` at `spot` below the rows in use. The old texture
-  /// goes at once: nothing has been drawn with it yet in this frame, and the places on it move to the new
-  /// one.
-  void Grow(int newRows, const Bitmap& bitmap, const stbrp_rect& spot) {
-    copy->pixels.resize(static_cast<size_t>(size.x) * newRows);
-    copy->size.y = newRows;
-    Copy(bitmap, spot);
+  void PaintAgain() {
+    pixels.emplace(Vec2Int(size.x, rows));
+    for (const auto& [copy, spot] : copies) Put(copy.Framed(), spot);
+  }
+
+  /// Makes a taller texture for the pixels. The old one goes at once: nothing has been drawn with it yet in
+  /// this frame, and the places on it move to the new one.
+  void Grow(int newRows) {
+    pixels->pixels.resize(static_cast<size_t>(size.x) * newRows);
+    pixels->size.y = newRows;
     texture = CreatePage(renderer, {size.x, newRows});
-    SDL_UpdateTexture(texture.get(), nullptr, copy->Row(0), size.x * 4);
     rows = newRows;
   }
 };
@@ -183,7 +204,7 @@ AtlasPages::~AtlasPages() = default;
 void AtlasPages::BeginFrame() {
   if (++_frame > kUnseenFrames) _painted.clear();
   for (const auto& page : _pages) {
-    if (page->copy && _frame - page->grewInFrame > kFillingFrames) page->StopGrowing();
+    if (page->pixels && _frame - page->grewInFrame > kFillingFrames) page->LetGoOfPixels();
   }
   DropUnseenPages();
   if (_baselineBytes == 0) _baselineBytes = Bytes();
@@ -252,7 +273,7 @@ void AtlasPages::Upload(const Texture& texture, Placed& placed, size_t level, co
     return;
   }
   for (size_t each = 0; each < level; ++each) bitmap = bitmap.Halved();
-  placed.levels[level] = Store(bitmap);
+  placed.levels[level] = Store(bitmap, {texture.paint, level});
 }
 
 void AtlasPages::StoreShownPart(const Bitmap& bitmap, Placed& placed, const Rect& shown) {
@@ -262,11 +283,11 @@ void AtlasPages::StoreShownPart(const Bitmap& bitmap, Placed& placed, const Rect
   const Texels part = Texels::For(shown, bitmap.size);
   if (part.Count() == 0 || part.Count() > (1 - kLeastSavedShare) * bitmap.size.x * bitmap.size.y) {
     placed.held = kWhole;
-    place = Store(bitmap);
+    place = Store(bitmap, {});
     return;
   }
   placed.held = part.Fractions(bitmap.size);
-  place = Store(part.Of(bitmap));
+  place = Store(part.Of(bitmap), {});
   // Its corners stand for the whole picture's, beyond the part kept, so that the points within the part are
   // placed as before.
   const Rect& held = placed.held;
@@ -274,17 +295,17 @@ void AtlasPages::StoreShownPart(const Bitmap& bitmap, Placed& placed, const Rect
   place.uv = {place.uv.min - held.min * scale, place.uv.min + (Vec2(1) - held.min) * scale};
 }
 
-AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap) {
+AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap, const Copy& copy) {
   // Alone on its page, a picture's edges are repeated by the page's own clamping.
   if (NeedsOwnPage(bitmap.size + 2)) {
     _pages.push_back(std::make_unique<Page>(_renderer, bitmap.size, false, _frame));
-    return _pages.back()->TryStore(bitmap, 0, _frame).value();
+    return _pages.back()->TryStore(bitmap, 0, copy, _frame).value();
   }
   const Bitmap framed = bitmap.Extruded();
   const auto storeOn = [&](Page& page) {
     const SDL_Texture* before = page.texture.get();
     const int rowsBefore = page.rows;
-    auto place = page.TryStore(framed, 1, _frame);
+    auto place = page.TryStore(framed, 1, copy, _frame);
     // A new page has no places to move.
     if (place && before && page.texture.get() != before)
       Moved(before, page.texture.get(), static_cast<float>(rowsBefore) / static_cast<float>(page.rows));

@@ -52,6 +52,7 @@ class AtlasPages {
   void MarkSeen(const Texture* texture);
 
  private:
+  struct Copy;
   struct Page;
   struct Placed {
     /// From full size down, each half the one before. A size that no frame has drawn yet has no page.
@@ -67,7 +68,8 @@ class AtlasPages {
   /// A part that falls short of what a later frame shows is not cut again: the next may show more still.
   void StoreShownPart(const Bitmap& bitmap, Placed& placed, const Rect& shown);
   void DropUnseenPages();
-  Place Store(const Bitmap& bitmap);
+  /// `copy` paints the bitmap again.
+  Place Store(const Bitmap& bitmap, const Copy& copy);
   /// Points the places on a page that has grown to its new texture.
   void Moved(const SDL_Texture* from, SDL_Texture* to, float heightRatio);
   size_t Bytes() const;

@@ -229,11 +229,19 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
   EXPECT_EQ(paints, 3);
 }
 
-/// A page grows while a scene fills it, and what it held stays where it was drawn; once it has stopped
-/// growing, a picture that needs more rows goes to a page of its own kind.
-TEST_F(DisplayTest, GrowsAPageAsItFillsAndThenOpensAnother) {
-  const Texture small = Quartered(7, {20, 20}), wide = Quartered(8, {2040, 150}),
-                late = Quartered(9, {2040, 150});
+/// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later by painting its
+/// pictures again; what it held stays where it was drawn.
+TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
+  int paints = 0;
+  const auto counted = [&paints](Texture texture) {
+    texture.paint = [&paints, paint = texture.paint] {
+      ++paints;
+      return paint();
+    };
+    return texture;
+  };
+  const Texture small = counted(Quartered(7, {20, 20})), wide = counted(Quartered(8, {2040, 150})),
+                late = counted(Quartered(9, {2040, 150}));
   const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
     list.Clear();
     float left = 0;
@@ -246,8 +254,10 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndThenOpensAnother) {
   };
   present({&small}, 0);
   present({&small, &wide}, 1);
+  EXPECT_EQ(paints, 2);
   for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
   present({&small, &wide, &late}, 0);
+  EXPECT_EQ(paints, 5);
   Shoot();
   for (const int left : {0, 35, 70}) {
     SCOPED_TRACE(left);
@@ -255,6 +265,7 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndThenOpensAnother) {
     EXPECT_EQ(At(left + 25, 80), kGreen);
     EXPECT_EQ(At(left + 5, 20), kGreen);
   }
+  EXPECT_EQ(list.BatchCount(), 1u);
 }
 
 /// A picture is kept only in the sizes that were drawn: another is painted when it is first needed.
