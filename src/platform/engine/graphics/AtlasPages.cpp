@@ -111,10 +111,12 @@ struct Texels {
 struct AtlasPages::Copy {
   std::function<Bitmap()> paint;
   size_t level = 0;
+  /// The part of the picture kept, when not all of it is.
+  std::optional<Texels> part;
 
   /// With the repeated edge all round, as a shared page holds it.
   Bitmap Framed() const {
-    Bitmap bitmap = paint();
+    Bitmap bitmap = part ? part->Of(paint()) : paint();
     for (size_t each = 0; each < level; ++each) bitmap = bitmap.Halved();
     return bitmap.Extruded();
   }
@@ -269,25 +271,26 @@ void AtlasPages::Upload(const Texture& texture, Placed& placed, size_t level, co
   if (first) placed.opaqueRows = FindOpaqueRows(bitmap);
   if (NeedsOwnPage(bitmap.size + 2)) _lastSeen[texture.key] = _frame;
   if (KeepsShownPart(texture)) {
-    StoreShownPart(bitmap, placed, first ? shown : kWhole);
+    StoreShownPart(texture, bitmap, placed, first ? shown : kWhole);
     return;
   }
   for (size_t each = 0; each < level; ++each) bitmap = bitmap.Halved();
   placed.levels[level] = Store(bitmap, {texture.paint, level});
 }
 
-void AtlasPages::StoreShownPart(const Bitmap& bitmap, Placed& placed, const Rect& shown) {
+void AtlasPages::StoreShownPart(const Texture& texture, const Bitmap& bitmap, Placed& placed,
+                                const Rect& shown) {
   Place& place = placed.levels.front();
   if (const SDL_Texture* old = place.page)
     std::erase_if(_pages, [old](const auto& page) { return page->texture.get() == old; });
   const Texels part = Texels::For(shown, bitmap.size);
   if (part.Count() == 0 || part.Count() > (1 - kLeastSavedShare) * bitmap.size.x * bitmap.size.y) {
     placed.held = kWhole;
-    place = Store(bitmap, {});
+    place = Store(bitmap, {texture.paint});
     return;
   }
   placed.held = part.Fractions(bitmap.size);
-  place = Store(part.Of(bitmap), {});
+  place = Store(part.Of(bitmap), {texture.paint, 0, part});
   // Its corners stand for the whole picture's, beyond the part kept, so that the points within the part are
   // placed as before.
   const Rect& held = placed.held;

@@ -66,7 +66,7 @@ class AtlasPages {
   void Upload(const Texture& texture, Placed& placed, size_t level, const Rect& shown);
   /// Stores the part of a picture that a frame shows, whole when that is most of it, on a page of its own.
   /// A part that falls short of what a later frame shows is not cut again: the next may show more still.
-  void StoreShownPart(const Bitmap& bitmap, Placed& placed, const Rect& shown);
+  void StoreShownPart(const Texture& texture, const Bitmap& bitmap, Placed& placed, const Rect& shown);
   void DropUnseenPages();
   /// `copy` paints the bitmap again.
   Place Store(const Bitmap& bitmap, const Copy& copy);

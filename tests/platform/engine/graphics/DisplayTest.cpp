@@ -230,7 +230,7 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
 }
 
 /// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later by painting its
-/// pictures again; what it held stays where it was drawn.
+/// pictures again, a part kept of a large one among them; what it held stays where it was drawn.
 TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
   int paints = 0;
   const auto counted = [&paints](Texture texture) {
@@ -241,9 +241,10 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
     return texture;
   };
   const Texture small = counted(Quartered(7, {20, 20})), wide = counted(Quartered(8, {2040, 150})),
-                late = counted(Quartered(9, {2040, 150}));
+                late = counted(Quartered(9, {2040, 150})), large = counted(Quartered(12, {1400, 400}));
   const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
     list.Clear();
+    list.AddSprite(SpriteOf(large), {}, {{0, -50}, {350, 150}}, {});
     float left = 0;
     for (const Texture* texture : textures) {
       list.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 30, 100}}, {});
@@ -254,10 +255,10 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
   };
   present({&small}, 0);
   present({&small, &wide}, 1);
-  EXPECT_EQ(paints, 2);
+  EXPECT_EQ(paints, 3);
   for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
   present({&small, &wide, &late}, 0);
-  EXPECT_EQ(paints, 5);
+  EXPECT_EQ(paints, 7);
   Shoot();
   for (const int left : {0, 35, 70}) {
     SCOPED_TRACE(left);
@@ -265,6 +266,8 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
     EXPECT_EQ(At(left + 25, 80), kGreen);
     EXPECT_EQ(At(left + 5, 20), kGreen);
   }
+  EXPECT_EQ(At(32, 75), kRed);
+  EXPECT_EQ(At(32, 25), kGreen);
   EXPECT_EQ(list.BatchCount(), 1u);
 }
 
