@@ -16,6 +16,8 @@ struct Constants {
 
   // Preference keys.
   static constexpr char STARTED_LEVEL[] = "started-level";
+  /// The session id of the attempt that put a life at stake.
+  static constexpr char STARTED_LEVEL_SESSION[] = "started-level-session";
   static constexpr char LEVEL_ATTEMPTS[] = "levelAttempts";
 
   // Currencies, rewards and energies.

@@ -115,6 +115,8 @@ void GameManager::OnBoardItemCollected(const BoardItem& item) {
   if (LevelTarget& goals = _currentLevelData->LevelTarget; goals.AmountOf(type) > 0) {
     goals.Collect(type);
     Screen().LevelTargets().RefreshLevelTargetGoals(goals);
+    // Kept at once, though the move and the bonus may go on collecting for a while.
+    if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(_collectedBoardItems);
   }
   Screen().OnBoardItemCollected(item);
 }
@@ -123,6 +125,7 @@ Task<> GameManager::PostMoveLogic() {
   if (_levelEnded) co_return;
   if (AreAllGoalsCompleted()) {
     Screen().Lock();
+    _gameplaySystem->OnLevelWon(_collectedBoardItems);
     co_await _levelWonBonus->TriggerLevelWonAnimation(Screen(), _currentLevelData);
     co_return StopGame(true);
   }

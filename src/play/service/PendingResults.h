@@ -1,0 +1,68 @@
+// The results of won levels that the backend has not yet confirmed, kept on the device.
+//
+// A win is kept the moment the rules know of it, before the level's end has played, so that neither a kill
+// during that end nor a write that fails can lose it. Each write of it has a lasting request id, so that one
+// which reached the backend before a kill is not applied again when the next launch sends it anew.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "events/model/EventUpdatePlan.h"
+#include "platform/backend/records/StatRecord.h"
+#include "platform/base/Log.h"
+#include "play/ports/IGameManager.h"
+
+namespace Tamsel {
+
+struct PendingLevelResult {
+  /// The attempt's session id.
+  std::string SessionId;
+  int Level = 0;
+  int Round = 0;
+  /// Where the win took the player: "current_level", "current_round" and "win-streak".
+  std::vector<StatChange> Progression;
+  CollectedItems Collected;
+  /// On the leaderboard of levels.
+  int64_t Score = 0;
+  /// 0 when the level pays none.
+  int64_t Coins = 0;
+  EventUpdatePlan Events;
+  /// Each write's id is made from it.
+  std::string RequestId;
+  /// The writes that the backend has confirmed, by the names of `PendingResults`.
+  std::set<std::string> Confirmed;
+
+  /// The progression, then a count of each item collected.
+  std::vector<StatChange> StatChanges() const;
+};
+
+class PendingResults {
+ public:
+  // The writes of a result.
+  static constexpr char kScore[] = "score";
+  static constexpr char kStats[] = "stats";
+  static constexpr char kCoins[] = "coins";
+  static constexpr char kEvents[] = "events";
+
+  /// Reads what the device keeps. What cannot be read is logged and forgotten.
+  explicit PendingResults(IAppLogger& logger);
+
+  /// The oldest first.
+  const std::vector<PendingLevelResult>& All() const { return _results; }
+  const PendingLevelResult* Find(const std::string& sessionId) const;
+
+  // Each change reaches the device's storage before it returns.
+  /// Adds the result, or replaces that of the same attempt.
+  void Keep(PendingLevelResult result);
+  /// Forgets the result once all of its writes are confirmed.
+  void Confirm(const std::string& sessionId, const std::string& write);
+
+ private:
+  void Store() const;
+
+  std::vector<PendingLevelResult> _results;
+};
+
+}  // namespace Tamsel
