@@ -1,5 +1,6 @@
 #include "classic/level/GameManager.h"
 
+#include "classic/rules/HitRules.h"
 #include "classic/rules/RandomSpawnerFromPool.h"
 #include "classic/screen/GameplayScreen.h"
 #include "core/Constants.h"
@@ -107,6 +108,17 @@ void GameManager::OnGamePiecePlaced(const GamePiece& gamePiece) {
   }
   Screen().SpawnerManager().RemoveCurrentPiece();
   RefreshScreen();
+  ForeseeWin();
+}
+
+void GameManager::ForeseeWin() {
+  LevelTarget goals = _currentLevelData->LevelTarget;
+  CollectedItems collected = _collectedBoardItems;
+  for (const auto [type, count] : GetItemsCollectedAtOnce(Screen().GameBoard().BoardCellsState())) {
+    collected[std::string(ToString(type))] += count;
+    goals.Collect(type, count);
+  }
+  if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(collected);
 }
 
 void GameManager::OnBoardItemCollected(const BoardItem& item) {

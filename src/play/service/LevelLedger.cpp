@@ -58,7 +58,7 @@ void LevelLedger::FollowConnectivity() {
   ConnectivityMonitor* monitor = systems ? systems->Connectivity() : nullptr;
   if (!monitor) return;
   _connectivity = monitor->OnConnectivityChanged.Subscribe([this](bool online) {
-    if (online && !_pending.All().empty()) SendPendingResults().Detach();
+    if (online) SendPendingResults().Detach();
   });
 }
 
@@ -69,7 +69,7 @@ void LevelLedger::ReportStart() const {
 
 void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
   const CurrentLevelInfo& info = _context.Info;
-  if (const PendingLevelResult* kept = _pending.Find(info.UniqueLevelId)) {
+  if (const auto kept = _pending.Find(info.UniqueLevelId)) {
     if (kept->Collected == collectedBoardItems || !kept->Confirmed.empty()) return;
     PendingLevelResult more = *kept;
     more.Collected = collectedBoardItems;
@@ -94,7 +94,7 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
 }
 
 bool LevelLedger::HasRecordedWin() const {
-  return _context.Phase != LevelPhase::AtHome && _pending.Find(_context.Info.UniqueLevelId);
+  return _context.Phase != LevelPhase::AtHome && _pending.Find(_context.Info.UniqueLevelId).has_value();
 }
 
 void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
@@ -141,9 +141,9 @@ Task<> LevelLedger::SendEach() {
 }
 
 Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
-  const PendingLevelResult* kept = _pending.Find(sessionId);
+  const auto kept = _pending.Find(sessionId);
   if (!kept) co_return;
-  const PendingLevelResult result = *kept;
+  const PendingLevelResult& result = *kept;
   const auto missing = [&](const char* write) { return !result.Confirmed.contains(write); };
 
   std::vector<Task<>> writes;
@@ -175,7 +175,7 @@ Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
 
 Task<> LevelLedger::SendWrite(std::string sessionId, std::string write, std::string type,
                               std::function<Task<>()> send) {
-  const PendingLevelResult* kept = _pending.Find(sessionId);
+  const auto kept = _pending.Find(sessionId);
   if (!kept) co_return;
   const std::string lastingId = kept->RequestId + "/" + write;
   if (co_await SendUnder(lastingId, &_context.Logger, std::move(type), std::move(send)))
@@ -183,7 +183,7 @@ Task<> LevelLedger::SendWrite(std::string sessionId, std::string write, std::str
 }
 
 Task<> LevelLedger::SendEvents(std::string sessionId, EventUpdatePlan plan, bool atLevelEnd) {
-  const PendingLevelResult* kept = _pending.Find(sessionId);
+  const auto kept = _pending.Find(sessionId);
   if (!kept) co_return;
   EventsSystem::UpdateOutcome outcome;
   EventsSystem* events = &_context.Events;

@@ -11,6 +11,13 @@ namespace {
 
 constexpr char kStorageKey[] = "pending-results";
 
+bool IsComplete(const PendingLevelResult& result) {
+  return std::ranges::all_of(
+      std::initializer_list<const char*>{PendingResults::kScore, PendingResults::kStats, PendingResults::kCoins,
+                                         PendingResults::kEvents},
+      [&](const char* write) { return result.Confirmed.contains(write); });
+}
+
 }  // namespace
 
 OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
@@ -18,57 +25,56 @@ OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Col
 
 std::vector<StatChange> PendingLevelResult::StatChanges() const {
   std::vector<StatChange> changes = Progression;
-  for (const auto& [kind, count] : Collected)
-    changes.push_back({kind + "_collected", count, StatOperator::Delta});
+  for (const auto& [kind, count] : Collected) changes.push_back({kind + "_collected", count, StatOperator::Delta});
   return changes;
 }
 
-PendingResults::PendingResults(IAppLogger& logger) {
+std::vector<PendingLevelResult> PendingResults::All() const {
   const std::string stored = Preferences().GetString(kStorageKey);
-  if (stored.empty()) return;
+  if (stored.empty()) return {};
   try {
-    _results = Json::parse(stored).get<std::vector<PendingLevelResult>>();
+    return Json::parse(stored).get<std::vector<PendingLevelResult>>();
   } catch (const std::exception& error) {
-    logger.Error("Failed to read the results of won levels that are still to be sent, error: {0}",
-                 error.what());
+    _logger.Error("Failed to read the results of won levels that are still to be sent, error: {0}", error.what());
     Preferences().DeleteKey(kStorageKey);
+    return {};
   }
 }
 
-const PendingLevelResult* PendingResults::Find(const std::string& sessionId) const {
-  const auto found = std::ranges::find(_results, sessionId, &PendingLevelResult::SessionId);
-  return found == _results.end() ? nullptr : &*found;
+std::optional<PendingLevelResult> PendingResults::Find(const std::string& sessionId) const {
+  std::vector<PendingLevelResult> results = All();
+  const auto found = std::ranges::find(results, sessionId, &PendingLevelResult::SessionId);
+  return found == results.end() ? std::nullopt : std::optional(std::move(*found));
 }
 
-void PendingResults::Keep(PendingLevelResult result) {
-  const auto found = std::ranges::find(_results, result.SessionId, &PendingLevelResult::SessionId);
-  if (found == _results.end()) {
-    _results.push_back(std::move(result));
+void PendingResults::Keep(PendingLevelResult result) const {
+  std::vector<PendingLevelResult> results = All();
+  const auto found = std::ranges::find(results, result.SessionId, &PendingLevelResult::SessionId);
+  if (found == results.end()) {
+    results.push_back(std::move(result));
   } else {
     *found = std::move(result);
   }
-  Store();
+  Store(results);
 }
 
-void PendingResults::Confirm(const std::string& sessionId, const std::string& write) {
-  const auto found = std::ranges::find(_results, sessionId, &PendingLevelResult::SessionId);
-  if (found == _results.end()) return;
+void PendingResults::Confirm(const std::string& sessionId, const std::string& write) const {
+  std::vector<PendingLevelResult> results = All();
+  const auto found = std::ranges::find(results, sessionId, &PendingLevelResult::SessionId);
+  if (found == results.end()) return;
   found->Confirmed.insert(write);
-  const bool complete =
-      std::ranges::all_of(std::initializer_list<const char*>{kScore, kStats, kCoins, kEvents},
-                          [&](const char* name) { return found->Confirmed.contains(name); });
-  if (complete) _results.erase(found);
-  Store();
+  if (IsComplete(*found)) results.erase(found);
+  Store(results);
 }
 
-void PendingResults::Store() const {
-  if (_results.empty()) {
+void PendingResults::Store(const std::vector<PendingLevelResult>& results) {
+  if (results.empty()) {
     Preferences().DeleteKey(kStorageKey);
   } else {
     // One line of the journal, so that a kill leaves the old list or the new.
-    Preferences().SetString(kStorageKey, Json(_results).dump());
+    Preferences().SetString(kStorageKey, Json(results).dump());
   }
-  // And a power cut too, soon after.
+  // And soon a power cut too.
   Preferences().Save();
 }
 

@@ -5,6 +5,7 @@
 // which reached the backend before a kill is not applied again when the next launch sends it anew.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ struct PendingLevelResult {
   std::vector<StatChange> StatChanges() const;
 };
 
+/// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it.
 class PendingResults {
  public:
   // The writes of a result.
@@ -46,23 +48,22 @@ class PendingResults {
   static constexpr char kCoins[] = "coins";
   static constexpr char kEvents[] = "events";
 
-  /// Reads what the device keeps. What cannot be read is logged and forgotten.
-  explicit PendingResults(IAppLogger& logger);
+  explicit PendingResults(IAppLogger& logger) : _logger(logger) {}
 
-  /// The oldest first.
-  const std::vector<PendingLevelResult>& All() const { return _results; }
-  const PendingLevelResult* Find(const std::string& sessionId) const;
+  /// The oldest first. What cannot be read is logged and forgotten.
+  std::vector<PendingLevelResult> All() const;
+  std::optional<PendingLevelResult> Find(const std::string& sessionId) const;
 
   // Each change reaches the device's storage before it returns.
   /// Adds the result, or replaces that of the same attempt.
-  void Keep(PendingLevelResult result);
+  void Keep(PendingLevelResult result) const;
   /// Forgets the result once all of its writes are confirmed.
-  void Confirm(const std::string& sessionId, const std::string& write);
+  void Confirm(const std::string& sessionId, const std::string& write) const;
 
  private:
-  void Store() const;
+  static void Store(const std::vector<PendingLevelResult>& results);
 
-  std::vector<PendingLevelResult> _results;
+  IAppLogger& _logger;
 };
 
 }  // namespace Tamsel
