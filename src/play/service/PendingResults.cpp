@@ -13,8 +13,8 @@ constexpr char kStorageKey[] = "pending-results";
 
 bool IsComplete(const PendingLevelResult& result) {
   return std::ranges::all_of(
-      std::initializer_list<const char*>{PendingResults::kScore, PendingResults::kStats, PendingResults::kCoins,
-                                         PendingResults::kEvents},
+      std::initializer_list<const char*>{PendingResults::kScore, PendingResults::kStats,
+                                         PendingResults::kCoins, PendingResults::kEvents},
       [&](const char* write) { return result.Confirmed.contains(write); });
 }
 
@@ -25,7 +25,8 @@ OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Col
 
 std::vector<StatChange> PendingLevelResult::StatChanges() const {
   std::vector<StatChange> changes = Progression;
-  for (const auto& [kind, count] : Collected) changes.push_back({kind + "_collected", count, StatOperator::Delta});
+  for (const auto& [kind, count] : Collected)
+    changes.push_back({kind + "_collected", count, StatOperator::Delta});
   return changes;
 }
 
@@ -35,7 +36,8 @@ std::vector<PendingLevelResult> PendingResults::All() const {
   try {
     return Json::parse(stored).get<std::vector<PendingLevelResult>>();
   } catch (const std::exception& error) {
-    _logger.Error("Failed to read the results of won levels that are still to be sent, error: {0}", error.what());
+    _logger.Error("Failed to read the results of won levels that are still to be sent, error: {0}",
+                  error.what());
     Preferences().DeleteKey(kStorageKey);
     return {};
   }
