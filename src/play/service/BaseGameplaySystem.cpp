@@ -32,6 +32,8 @@ Task<> BaseGameplaySystem::ShutdownAsync() { return PauseResumeAsync(true); }
 Task<> BaseGameplaySystem::EnterGame() {
   const LevelContext& context = _flows->Context;
   co_await _flows->Ledger.SendPendingResults();
+  // They may have taken the player further.
+  _flows->Home.AnnounceLevel();
   co_await LoadSceneAsync(Constants::SCENE_MAIN);
   if (context.Levels.MaxLevelReached() == 1) co_await OnPlayButtonClicked();
   if (context.Phase == LevelPhase::AtHome) co_await _flows->Home.ShowHomeScreen(nullptr);

@@ -86,7 +86,6 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
                             .Coins = CoinsOfWin(),
                             .Events = _events.PlanWin(collectedBoardItems),
                             .RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId()};
-  if (result.Coins == 0) result.Confirmed.insert(PendingResults::kCoins);
   // The result first: whenever a kill comes, either the life is at stake or the win is kept.
   _pending.Keep(std::move(result));
   Preferences().SetInt(Constants::STARTED_LEVEL, 0);
@@ -134,7 +133,7 @@ Task<> LevelLedger::SendEach() {
   std::vector<std::string> sessions;
   for (const PendingLevelResult& result : _pending.All()) {
     // The level's own end sends that of the attempt under way.
-    if (_context.Phase == LevelPhase::AtHome || result.SessionId != _context.Info.UniqueLevelId)
+    if (_context.Phase != LevelPhase::Playing || result.SessionId != _context.Info.UniqueLevelId)
       sessions.push_back(result.SessionId);
   }
   for (std::string& session : sessions) co_await SendResult(std::move(session), /*atLevelEnd=*/false);
@@ -159,7 +158,7 @@ Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
         sessionId, PendingResults::kStats, "update stats",
         [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); }));
   }
-  if (missing(PendingResults::kCoins)) {
+  if (missing(PendingResults::kCoins) && result.Coins > 0) {
     writes.push_back(
         SendWrite(sessionId, PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
           return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});

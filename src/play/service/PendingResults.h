@@ -32,7 +32,8 @@ struct PendingLevelResult {
   EventUpdatePlan Events;
   /// Each write's id is made from it.
   std::string RequestId;
-  /// The writes that the backend has confirmed, by the names of `PendingResults`.
+  /// The writes that the backend has confirmed, by the names of `PendingResults`. There are no coins to
+  /// confirm when the level pays none.
   std::set<std::string> Confirmed;
 
   /// The progression, then a count of each item collected.
