@@ -24,6 +24,8 @@ namespace {
 
 constexpr int kReviewLevel = 21;
 constexpr char kLeaderboardId[] = "user";
+/// A write that the backend refuses every time must not be sent for ever.
+constexpr int kMostSends = 20;
 
 int AverageFps() { return static_cast<int>(std::nearbyint(GetSystem<FpsTracker>().CurrentAvgFPS())); }
 
@@ -33,14 +35,14 @@ Task<> Into(T* outcome, Task<T> task) {
 }
 
 /// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
-/// True when it went through.
+/// True when it went through, or was refused: sent again it would be refused again.
 Task<bool> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
                      std::function<Task<>()> send) {
   std::exception_ptr failure;
   co_await RetryScope(std::move(lastingId)).Attempt([&] {
     return Into(&failure, RetryOnNetworkError(logger, std::move(type), std::move(send)));
   });
-  co_return !failure;
+  co_return !IsNetworkError(failure);
 }
 
 }  // namespace
@@ -70,7 +72,7 @@ void LevelLedger::ReportStart() const {
 void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
   const CurrentLevelInfo& info = _context.Info;
   if (const auto kept = _pending.Find(info.UniqueLevelId)) {
-    if (kept->Collected == collectedBoardItems || !kept->Confirmed.empty()) return;
+    if (kept->Collected == collectedBoardItems || kept->Sends > 0) return;
     PendingLevelResult more = *kept;
     more.Collected = collectedBoardItems;
     more.Events = _events.PlanWin(collectedBoardItems);
@@ -140,8 +142,16 @@ Task<> LevelLedger::SendEach() {
 }
 
 Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
-  const auto kept = _pending.Find(sessionId);
+  auto kept = _pending.Find(sessionId);
   if (!kept) co_return;
+  if (kept->Sends >= kMostSends) {
+    _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept->Level,
+                          kept->Sends);
+    _pending.Forget(sessionId);
+    co_return;
+  }
+  ++kept->Sends;
+  _pending.Keep(*kept);
   const PendingLevelResult& result = *kept;
   const auto missing = [&](const char* write) { return !result.Confirmed.contains(write); };
 

@@ -21,7 +21,7 @@ bool IsComplete(const PendingLevelResult& result) {
 }  // namespace
 
 OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
-                   RequestId, Confirmed);
+                   RequestId, Confirmed, Sends);
 
 std::vector<StatChange> PendingLevelResult::StatChanges() const {
   std::vector<StatChange> changes = Progression;
@@ -67,6 +67,12 @@ void PendingResults::Confirm(const std::string& sessionId, const std::string& wr
   found->Confirmed.insert(write);
   if (IsComplete(*found)) results.erase(found);
   Store(results);
+}
+
+void PendingResults::Forget(const std::string& sessionId) const {
+  std::vector<PendingLevelResult> results = All();
+  if (std::erase_if(results, [&](const auto& result) { return result.SessionId == sessionId; }))
+    Store(results);
 }
 
 void PendingResults::Store(const std::vector<PendingLevelResult>& results) {

@@ -35,6 +35,8 @@ struct PendingLevelResult {
   /// The writes that the backend has confirmed, by the names of `PendingResults`. There are no coins to
   /// confirm when the level pays none.
   std::set<std::string> Confirmed;
+  /// How often it has been sent.
+  int Sends = 0;
 
   /// The progression, then a count of each item collected.
   std::vector<StatChange> StatChanges() const;
@@ -60,6 +62,7 @@ class PendingResults {
   void Keep(PendingLevelResult result) const;
   /// Forgets the result once all of its writes are confirmed.
   void Confirm(const std::string& sessionId, const std::string& write) const;
+  void Forget(const std::string& sessionId) const;
 
  private:
   static void Store(const std::vector<PendingLevelResult>& results);

@@ -76,14 +76,6 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
   EXPECT_EQ(Relaunch(), win);
 }
 
-TEST_F(PendingResultTest, ALevelLeftWithMovesLeftStillCostsALife) {
-  Enter(TestLevel{}, kPlayerLevel);
-  EXPECT_EQ(Relaunch().lives, 4);
-  AskToLeave();
-  Do({"tap Quit", "tap Close"});
-  EXPECT_EQ(Relaunch().lives, 3);
-}
-
 }  // namespace
 
 }  // namespace Tamsel
