@@ -40,6 +40,8 @@ struct PendingLevelResult {
 
   /// The progression, then a count of each item collected.
   std::vector<StatChange> StatChanges() const;
+
+  bool operator==(const PendingLevelResult&) const = default;
 };
 
 /// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it.
