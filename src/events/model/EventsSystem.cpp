@@ -172,10 +172,6 @@ EventUpdatePlan EventsSystem::PlanUpdate(const UpdateEventRequests& requests) co
 }
 
 Task<EventsSystem::UpdateOutcome> EventsSystem::ApplyUpdate(EventUpdatePlan plan) {
-  std::erase_if(plan.Scores, [this](const auto& entry) { return !GetGameplayEventById(entry.first); });
-  std::erase_if(plan.Points, [this](const auto& entry) {
-    return !GetGameplayEventById<AbstractAchievementEvent>(entry.first);
-  });
   auto scored = co_await UpdateLeaderboardEventProgressAsync(plan.Scores);
   auto filled = co_await UpdateAchievementEventProgressAsync(std::move(plan));
 
@@ -220,8 +216,9 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
 
   EventProgressions progressions;
   for (const auto& [id, amount] : plan.Points) {
-    const auto& record = GetGameplayEventById<AbstractAchievementEvent>(id)->CurrentEvent();
-    if (!record) continue;
+    const auto* event = GetGameplayEventById<AbstractAchievementEvent>(id);
+    if (!event || !event->CurrentEvent()) continue;
+    const auto& record = event->CurrentEvent();
     auto progression =
         NewProgression<AchievementEventProgression>(amount, GetCollectibleModifierMultiplier());
     for (const auto& [stageId, share] : plan.Shares[id]) {

@@ -153,53 +153,43 @@ Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
   ++kept->Sends;
   _pending.Keep(*kept);
   const PendingLevelResult& result = *kept;
-  const auto missing = [&](const char* write) { return !result.Confirmed.contains(write); };
-
   std::vector<Task<>> writes;
+  const auto send = [&](const char* write, const char* type, std::function<Task<>()> call) {
+    if (!result.Confirmed.contains(write))
+      writes.push_back(SendWrite(sessionId, result.RequestId, write, type, std::move(call)));
+  };
   // In this order, as the backend should see them.
-  if (missing(PendingResults::kScore)) {
-    writes.push_back(
-        SendWrite(sessionId, PendingResults::kScore, "update leaderboard record", [score = result.Score] {
-          return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
-        }));
+  send(PendingResults::kScore, "update leaderboard record", [score = result.Score] {
+    return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
+  });
+  send(PendingResults::kStats, "update stats",
+       [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
+  if (result.Coins > 0) {
+    send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
+      return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
+    });
   }
-  if (missing(PendingResults::kStats)) {
-    writes.push_back(SendWrite(
-        sessionId, PendingResults::kStats, "update stats",
-        [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); }));
-  }
-  if (missing(PendingResults::kCoins) && result.Coins > 0) {
-    writes.push_back(
-        SendWrite(sessionId, PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
-          return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
-        }));
-  }
-  if (missing(PendingResults::kEvents)) {
-    writes.push_back(SendEvents(sessionId, result.Events, atLevelEnd));
+  if (!result.Confirmed.contains(PendingResults::kEvents)) {
+    writes.push_back(SendEvents(sessionId, result.RequestId, result.Events, atLevelEnd));
   } else if (atLevelEnd) {
     _events.OnWinWritten(std::nullopt);
   }
   co_await WhenAll(std::move(writes));
 }
 
-Task<> LevelLedger::SendWrite(std::string sessionId, std::string write, std::string type,
-                              std::function<Task<>()> send) {
-  const auto kept = _pending.Find(sessionId);
-  if (!kept) co_return;
-  const std::string lastingId = kept->RequestId + "/" + write;
-  if (co_await SendUnder(lastingId, &_context.Logger, std::move(type), std::move(send)))
+Task<> LevelLedger::SendWrite(std::string sessionId, std::string lastingId, std::string write,
+                              std::string type, std::function<Task<>()> send) {
+  if (co_await SendUnder(lastingId + "/" + write, &_context.Logger, std::move(type), std::move(send)))
     _pending.Confirm(sessionId, write);
 }
 
-Task<> LevelLedger::SendEvents(std::string sessionId, EventUpdatePlan plan, bool atLevelEnd) {
-  const auto kept = _pending.Find(sessionId);
-  if (!kept) co_return;
+Task<> LevelLedger::SendEvents(std::string sessionId, std::string lastingId, EventUpdatePlan plan,
+                               bool atLevelEnd) {
   EventsSystem::UpdateOutcome outcome;
   EventsSystem* events = &_context.Events;
-  const auto failure =
-      co_await ErrorOf(RetryScope(kept->RequestId + "/" + PendingResults::kEvents).Attempt([&] {
-        return Into(&outcome, events->ApplyUpdate(std::move(plan)));
-      }));
+  const auto failure = co_await ErrorOf(RetryScope(lastingId + "/" + PendingResults::kEvents).Attempt([&] {
+    return Into(&outcome, events->ApplyUpdate(std::move(plan)));
+  }));
   if (failure) _context.Logger.Error("Failed to update the live events, error: {0}", Describe(failure));
   if (outcome.Complete) _pending.Confirm(sessionId, PendingResults::kEvents);
   if (atLevelEnd) _events.OnWinWritten(std::move(outcome.Written));

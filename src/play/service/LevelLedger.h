@@ -40,8 +40,10 @@ class LevelLedger {
  private:
   Task<> SendEach();
   Task<> SendResult(std::string sessionId, bool atLevelEnd);
-  Task<> SendWrite(std::string sessionId, std::string write, std::string type, std::function<Task<>()> send);
-  Task<> SendEvents(std::string sessionId, EventUpdatePlan plan, bool atLevelEnd);
+  /// The write's lasting id is `lastingId` and its name.
+  Task<> SendWrite(std::string sessionId, std::string lastingId, std::string write, std::string type,
+                   std::function<Task<>()> send);
+  Task<> SendEvents(std::string sessionId, std::string lastingId, EventUpdatePlan plan, bool atLevelEnd);
   int64_t CoinsOfWin() const;
   void ReportCoins() const;
   void CloseAttempt(std::vector<Task<>> writes);
