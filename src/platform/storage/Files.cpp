@@ -22,6 +22,7 @@ namespace {
 }
 
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
 
 void Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("rename", from);
@@ -31,9 +32,11 @@ void Rename(const std::string& from, const std::string& to) {
 FileDescriptor::FileDescriptor(const std::string& path, int flags)
     : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, kPrivateFile)) {
   if (_descriptor < 0) ThrowLastError("open", path);
-  // A file that an older version made for anybody's eyes becomes private too. One that belongs to somebody
-  // else stays as it is.
-  if ((flags & O_CREAT) != 0) fchmod(_descriptor, kPrivateFile);
+  // A file that an older version made for anybody's eyes becomes private too, but what the user set for
+  // themselves, such as a write protection, stays. One that belongs to somebody else stays as it is.
+  struct stat status{};
+  if ((flags & O_CREAT) != 0 && fstat(_descriptor, &status) == 0 && (status.st_mode & kOthersModes) != 0)
+    fchmod(_descriptor, status.st_mode & kPrivateFile);
 }
 
 FileDescriptor::~FileDescriptor() { close(_descriptor); }
@@ -69,8 +72,9 @@ std::string CreateFolder(const std::string& folder) {
   for (const auto& part : std::filesystem::path(folder)) {
     path /= part;
     if (mkdir(path.c_str(), S_IRWXU) == 0) {
-      // The umask takes from the mode.
-      if (chmod(path.c_str(), S_IRWXU) != 0) ThrowLastError("protect", path.string());
+      // The umask may take the user's own bits. A file system that keeps no modes, such as that of a memory
+      // card, refuses the change, and the folder serves all the same.
+      chmod(path.c_str(), S_IRWXU);
     } else if (errno != EEXIST || !std::filesystem::is_directory(path)) {
       ThrowLastError("create", path.string());
     }

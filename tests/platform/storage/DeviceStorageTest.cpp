@@ -81,6 +81,21 @@ TEST_F(StorageTest, ZerosAreDamageUnlessTheyOnlyEndTheFile) {
   EXPECT_THAT(log.warnings.back(), HasSubstr(path + " is damaged and was set aside"));
 }
 
+TEST_F(StorageTest, AFileTheGameOpensLosesOthersModesButKeepsTheUsersOwn) {
+  using enum fs::perms;
+  const std::pair<fs::perms, fs::perms> cases[] = {
+      {all, owner_read | owner_write},
+      {owner_read | group_read | others_read, owner_read},
+      {owner_read, owner_read},
+  };
+  for (const auto& [before, after] : cases) {
+    Files::WriteAtomically(path, "");
+    fs::permissions(path, before);
+    Files::CreatePrivateFile(path);
+    EXPECT_EQ(fs::status(path).permissions(), after) << static_cast<int>(before);
+  }
+}
+
 TEST_F(StorageTest, ANumberThatNoValueHoldsIsDamage) {
   for (const std::string& number : {std::string(100, '9'), std::string("-2147483649"), std::string("1e39")}) {
     const std::string damaged = "[\"started-level\"," + number + "]\n";
