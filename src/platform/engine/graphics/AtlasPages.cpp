@@ -216,11 +216,15 @@ void AtlasPages::BeginFrame() {
 void AtlasPages::DropUnseenPages() {
   std::erase_if(_lastSeen, [this](const auto& seen) {
     if (_frame - seen.second <= kUnseenFrames) return false;
-    if (const auto place = _places.extract(seen.first)) {
-      const SDL_Texture* page = place.mapped().levels.front().page;
-      std::erase_if(_pages, [page](const auto& candidate) { return candidate->texture.get() == page; });
-    }
+    if (const auto place = _places.extract(seen.first)) DropOwnPage(place.mapped().levels.front().page);
     return true;
+  });
+}
+
+void AtlasPages::DropOwnPage(const SDL_Texture* page) {
+  // A part of a picture small enough to share a page keeps its room there until the scene goes.
+  std::erase_if(_pages, [page](const auto& candidate) {
+    return !candidate->grows && candidate->texture.get() == page;
   });
 }
 
@@ -281,8 +285,7 @@ void AtlasPages::Upload(const Texture& texture, Placed& placed, size_t level, co
 void AtlasPages::StoreShownPart(const Texture& texture, const Bitmap& bitmap, Placed& placed,
                                 const Rect& shown) {
   Place& place = placed.levels.front();
-  if (const SDL_Texture* old = place.page)
-    std::erase_if(_pages, [old](const auto& page) { return page->texture.get() == old; });
+  DropOwnPage(place.page);
   const Texels part = Texels::For(shown, bitmap.size);
   if (part.Count() == 0 || part.Count() > (1 - kLeastSavedShare) * bitmap.size.x * bitmap.size.y) {
     placed.held = kWhole;

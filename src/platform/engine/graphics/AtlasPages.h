@@ -68,6 +68,8 @@ class AtlasPages {
   /// A part that falls short of what a later frame shows is not cut again: the next may show more still.
   void StoreShownPart(const Texture& texture, const Bitmap& bitmap, Placed& placed, const Rect& shown);
   void DropUnseenPages();
+  /// Drops `page` when it is one picture's own, not one that pictures share.
+  void DropOwnPage(const SDL_Texture* page);
   /// `copy` paints the bitmap again.
   Place Store(const Bitmap& bitmap, const Copy& copy);
   /// Points the places on a page that has grown to its new texture.

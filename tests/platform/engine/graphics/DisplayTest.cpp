@@ -331,6 +331,34 @@ TEST_F(DisplayTest, KeepsThePartOfALargePictureThatTheWindowShows) {
   }
 }
 
+/// A small part kept of a large picture shares a page with other pictures: neither painting the picture
+/// again whole nor letting it go once it is long unseen may take that page from them.
+TEST_F(DisplayTest, KeepsThePicturesBesideASmallPartOfALargeOne) {
+  const Texture small = Quartered(7, {20, 20}), slid = Quartered(13, {1400, 400}),
+                left = Quartered(14, {1400, 400});
+  const auto present = [&](const Texture* large, float x, float dot) {
+    list.Clear();
+    // The view shows less than a third of its width and half its rows.
+    if (large) list.AddSprite(SpriteOf(*large), {}, {{x, -50}, {x + 350, 150}}, {});
+    list.AddSprite(SpriteOf(small), {}, {{60, 0}, {90, 30}}, {});
+    list.AddRect({}, {{dot, 95}, {dot + 2, 97}}, {});
+    display.Present(list, view);
+  };
+  const auto expectSmall = [&] {
+    Shoot();
+    EXPECT_EQ(At(65, 25), kRed);
+    EXPECT_EQ(At(85, 5), kGreen);
+  };
+  // Slid along, more of it shows, and it is painted again whole.
+  present(&slid, 0, 0);
+  present(&slid, -250, 1);
+  expectSmall();
+  // Taken off the screen, it is let go.
+  present(&left, 0, 0);
+  for (int frame = 0; frame < 200; ++frame) present(nullptr, 0, frame % 2);
+  expectSmall();
+}
+
 TEST_F(DisplayTest, KeepsAPictureOnScreenThatNoRepaintReaches) {
   int paints = 0;
   const Texture panel{6, {2100, 4}, [&paints] {
