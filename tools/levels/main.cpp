@@ -61,6 +61,9 @@ bool PrintRow(const std::string& file, const Options& options) {
 }
 }  // namespace
 
+// A level that cannot be read or played is reported and counted; anything else is a fault of the tuner's
+// own, which should end it loudly.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   Options options;
   CLI::App app("Lets the bot play levels. Exits with 1 when a win rate is outside its band.");

@@ -19,6 +19,9 @@ Json Answer(Playtest& playtest, const std::string& line) {
 }
 }  // namespace
 
+// A failure to start the game, or a fault of the driver's own, should end it loudly: whoever drives it then
+// reads the cause on the error stream.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   Playtest::Options options{.echo = LogLevel::Warning};
   CLI::App app("Plays Marvello without a display, by commands on standard input.");
@@ -39,7 +42,8 @@ int main(int argc, char** argv) {
     if (Trim(line).empty() || line.starts_with('#')) continue;
     const Json answer = Answer(playtest, line);
     allSucceeded &= answer["ok"].get<bool>();
-    std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    // Flushed, since whoever drives the game waits for each answer before it sends the next command.
+    std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
   }
   return allSucceeded ? 0 : 1;
 }
