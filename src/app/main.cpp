@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "platform/engine/DeviceLanguage.h"
 #include "platform/engine/WindowLoop.h"
 #include "platform/engine/graphics/PaintAhead.h"
 #include "platform/engine/scene/Stage.h"
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
     if (options.dataDir.empty()) options.dataDir = Files::UserDataFolder();
     const SystemClock clock;
     ConsoleLogger log(LogLevel::Warning);
-    Game game(options, {.pixelSize = window.size, .audible = true}, clock, log, std::random_device()());
+    Game game(options,
+              {.pixelSize = window.size, .audible = true, .systemLanguage = PreferredSystemLanguage()}, clock,
+              log, std::random_device()());
     game.Start();
     // A frame without time loads the first scene, whose art is read while the window opens, which takes as
     // long. The window's pixels are known only once it is open: where it has more than it was asked for, the

@@ -91,7 +91,8 @@ Task<> TutorialsHandler::Play(Handle<TutorialContainer> tutorial, TutorialRecord
   auto& analytics = GetSystem<CustomAnalyticsSystem>();
   analytics.TutorialBegin(record.Id, numericId);
   co_await _tutorials->Run(tutorial);
-  if (_finished.contains(record.Id)) analytics.TutorialEnd(record.Id, numericId);
+  // Every run that began ends in analytics, finished or not; the steps passed tell how far it got.
+  analytics.TutorialEnd(record.Id, numericId);
   Dismiss(tutorial);
 }
 

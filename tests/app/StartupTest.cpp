@@ -1,4 +1,11 @@
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <gmock/gmock.h>
+
+#include <fstream>
 
 #include "core/Constants.h"
 #include "core/config/ConfigurationData.h"
@@ -28,6 +35,34 @@ using namespace testing;
 
 constexpr char kSplashScene[] = "SplashScene";
 
+/// Keeps anybody, the superuser too, from changing a file while it lives.
+class WriteProtection {
+ public:
+  explicit WriteProtection(std::string path) : _path(std::move(path)) { SetImmutable(true); }
+  ~WriteProtection() { SetImmutable(false); }
+
+  /// False where the file system or the user cannot protect a file so.
+  bool Holds() const {
+    const int file = open(_path.c_str(), O_WRONLY);
+    if (file >= 0) close(file);
+    return file < 0;
+  }
+  void Lift() { SetImmutable(false); }
+
+ private:
+  void SetImmutable(bool immutable) const {
+    const int file = open(_path.c_str(), O_RDONLY);
+    int flags = 0;
+    if (file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+      ioctl(file, FS_IOC_SETFLAGS, &flags);
+    }
+    if (file >= 0) close(file);
+  }
+
+  std::string _path;
+};
+
 struct StartupTest : Test {
   void Launch() {
     game.Launch();
@@ -52,6 +87,9 @@ struct StartupTest : Test {
     game.GetEngine().SetPaused(false);
     return ids;
   }
+
+  std::string SavePath() const { return game.GetOptions().game.SaveFolder() + "/backend/marvello.db"; }
+  std::string UserId() const { return GetSystem<GameServerService>().UserId(); }
 
   Playtest game;
 };
@@ -115,6 +153,51 @@ TEST_F(StartupTest, OfflineTryAgainComesAsOftenAsNeeded) {
   }
   EXPECT_TRUE(HasStarted());
   EXPECT_THAT(Journal("AppServices event login"), SizeIs(1));
+}
+
+TEST_F(StartupTest, ASaveThatCannotBeWrittenHoldsTheStartAndSaysWhere) {
+  Launch();
+  const std::string user = UserId();
+  game.Quit();
+  WriteProtection protection(SavePath());
+  if (!protection.Holds()) GTEST_SKIP() << "This file system cannot protect the save.";
+
+  Launch();
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
+    EXPECT_THAT(Texts(), AllOf(Contains("Cannot Save"),
+                               Contains(HasSubstr(game.GetOptions().game.SaveFolder() + "/backend"))));
+    // Nothing is read that the player could take for the state of the game.
+    EXPECT_FALSE(SystemsContainer::Current()->IsInitialized());
+    EXPECT_EQ(Scene(), kSplashScene);
+    EXPECT_THAT(game.Errors(), Each(HasSubstr("cannot be written")));
+    if (attempt == 2) protection.Lift();
+    game.Tap("Try Again");
+  }
+  EXPECT_TRUE(HasStarted());
+  EXPECT_EQ(UserId(), user);
+  EXPECT_THAT(game.Errors(), SizeIs(2));
+}
+
+TEST_F(StartupTest, ADamagedSaveIsToldOfOnceAndANewGameBegins) {
+  Launch();
+  const std::string user = UserId();
+  game.Quit();
+  std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << std::string(8192, '\0');
+
+  Launch();
+  EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
+  EXPECT_THAT(Texts(), AllOf(Contains("Saved Game Damaged"), Contains(HasSubstr(SavePath() + ".damaged"))));
+  EXPECT_FALSE(HasStarted());
+  game.Tap("Okay");
+  EXPECT_TRUE(HasStarted());
+  EXPECT_NE(UserId(), user);
+  game.Quit();
+
+  Launch();
+  EXPECT_TRUE(HasStarted());
+  EXPECT_THAT(Texts(), Not(Contains("Saved Game Damaged")));
+  EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("The saved game is damaged")));
 }
 
 TEST_F(StartupTest, WithoutItsPopupTheRetryPausesBetweenAttempts) {

@@ -15,7 +15,7 @@ struct InLevel : LevelPlay {
 
   /// Launches to the home screen. The 6 x 6 board starts with `rows`, from the bottom up; the first pieces
   /// are red.
-  void LaunchWithBoard(const Rows& rows, std::initializer_list<std::string> setUp = {}) {
+  void LaunchWithBoard(const Rows& rows, const std::vector<std::string>& setUp = {}) {
     Json level = Json::parse(endless.Text());
     for (size_t cell = 0; cell < 36; ++cell) {
       const size_t x = cell % 6, y = 5 - cell / 6;
@@ -25,7 +25,7 @@ struct InLevel : LevelPlay {
     const std::string path = folder.Path() + "/board.json";
     Files::WriteAtomically(path, level.dump());
     Do({"level-file " + path, "set level 20", "set tutorials done", "set events off"});
-    Do(setUp);
+    for (const std::string& command : setUp) game.Run(command);
     Do({"launch"});
   }
 

@@ -72,7 +72,9 @@ void Playtest::CreateGame() {
   Kill();
   // Each launch draws other numbers, as on a device, and the same ones in every run of the driver.
   const uint64_t seed = _options.seed + (_launches++ << 32);
-  _game = std::make_unique<Game>(_options.game, Engine::Options{_options.size}, _clock, _log, seed);
+  _game = std::make_unique<Game>(
+      _options.game, Engine::Options{.pixelSize = _options.size, .systemLanguage = _options.systemLanguage},
+      _clock, _log, seed);
   _started = false;
 }
 

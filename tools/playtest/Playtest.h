@@ -28,6 +28,8 @@ class Playtest {
     uint64_t seed = 1;
     DateTime start = *ParseUtc("2027-01-04T12:00:00Z");
     Vec2Int size{540, 960};
+    /// The device's, in English as in "German".
+    std::string systemLanguage = "English";
     /// The least that is echoed to standard error.
     LogLevel echo = LogLevel::Error;
     /// How many frame costs are kept from one profile to the next, which bounds the memory of a long run.

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "platform/base/Json.h"
+#include "platform/engine/DeviceLanguage.h"
 #include "playtest/Playtest.h"
 
 using namespace Tamsel;
@@ -23,7 +24,8 @@ Json Answer(Playtest& playtest, const std::string& line) {
 // reads the cause on the error stream.
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
-  Playtest::Options options{.echo = LogLevel::Warning};
+  // The device speaks the language of the driver's environment, as the game's window does.
+  Playtest::Options options{.systemLanguage = PreferredSystemLanguage(), .echo = LogLevel::Warning};
   CLI::App app("Plays Marvello without a display, by commands on standard input.");
   AddGameOptions(app, options.game, options.size);
   app.add_option("--seed", options.seed, "Seeds every random choice (1)");

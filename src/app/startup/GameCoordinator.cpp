@@ -45,14 +45,24 @@ Task<std::shared_ptr<SystemsContainer>> GameCoordinator::CreateSystemsAsync() {
   co_await systems->Emplace<ResourcesSystem>(systems->Logger(), _options.environment).InitializeAsync();
   CreateServices({*systems, _options, *_platform, _signIn, _identity, serverProbe});
   InstallDeveloperConsole(GetSystem<ResourcesSystem>().ConfigurationData().ActiveEnvironment);
+  co_await WaitUntilTheGameCanSave();
   co_return systems;
+}
+
+Task<> GameCoordinator::WaitUntilTheGameCanSave() {
+  // Playing on would show what could not be read, and lose all that was won.
+  EmbeddedBackend& backend = _platform->Backend;
+  while (!backend.CanSave()) {
+    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", backend.SaveFolder());
+    co_await AskToLetTheGameSave(backend.SaveFolder());
+  }
 }
 
 void GameCoordinator::SystemsInitializeCompleted() {
   if (EffectScenes::ReplacesGame(_options.scene)) {
     SceneLoader::Current().Load(_options.scene).Detach();
   } else {
-    _startup.Run().Detach();
+    _startup.Run(_platform->Backend.DamagedSaveCopy()).Detach();
   }
 }
 

@@ -25,6 +25,7 @@ class GameCoordinator : public SystemsCoordinatorBase {
   void SystemsInitializeCompleted() override;
   void SystemsInitializeFailed(std::exception_ptr error) override;
   Task<> RetryWhenAsked();
+  Task<> WaitUntilTheGameCanSave();
 
   GameOptions _options;
   GamePlatform* _platform;

@@ -1,5 +1,7 @@
 #include "app/startup/StartupPrompts.h"
 
+#include <fmt/format.h>
+
 #include "platform/backend/system/SystemsContainer.h"
 #include "ui/UISystem.h"
 #include "ui/dialogs/ConnectionLostPopup.h"
@@ -8,27 +10,57 @@
 
 namespace Tamsel {
 
-Task<> AskToTryAgain() {
-  // The UI system is the last to initialise, so it has no stack of its own yet.
+namespace {
+/// Before the UI system has initialised, which it does last, and so without its stack. The callers are
+/// coroutines, so that a popup that cannot be made fails their task.
+template <class T>
+Task<> AskBeforeTheGame(Handle<T> popup) {
   Popups popups(EngineLog());
-  const auto popup =
-      GetSystem<UISystem>().InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
-  popup->Initialize("Try Again");
   co_await popups.OpenAsync(popup);
   if (!popups.IsOpen(popup)) throw Error("The popup did not open.");
   co_await popups.InteractAsync(popup);
   co_await popups.CloseAsync(popup);
 }
 
-Task<bool> AskToUpdate() {
-  auto& ui = GetSystem<UISystem>();
-  const auto popup = ui.InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
-  popup->Initialize({.HeaderText = "Update Required",
-                     .InformationText = "Please update the game",
-                     .ActionButton1Text = "Update",
+/// A message with one button, under a broken heart.
+Handle<GeneralPopup> BrokenHeartPopup(std::string header, std::string information, std::string button) {
+  const auto popup =
+      GetSystem<UISystem>().InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
+  popup->Initialize({.HeaderText = std::move(header),
+                     .InformationText = std::move(information),
+                     .ActionButton1Text = std::move(button),
                      .IconName = "BrokenHeart"});
-  co_await ui.GetPopups().OpenAsync(popup);
-  co_return co_await ui.GetPopups().InteractAsync(popup) == GeneralPopup::InteractionType::Action1;
+  return popup;
+}
+}  // namespace
+
+Task<> AskToTryAgain() {
+  const auto popup =
+      GetSystem<UISystem>().InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
+  popup->Initialize("Try Again");
+  co_await AskBeforeTheGame(popup);
+}
+
+Task<> AskToLetTheGameSave(std::string folder) {
+  co_await AskBeforeTheGame(BrokenHeartPopup(
+      "Cannot Save",
+      fmt::format("Your progress cannot be saved in {0}. Let the game write there, then try again.", folder),
+      "Try Again"));
+}
+
+Task<> TellOfDamagedSave(std::string copy) {
+  co_await GetSystem<UISystem>().GetPopups().AskAsync(BrokenHeartPopup(
+      "Saved Game Damaged",
+      fmt::format("Your saved game could not be read, so a new game begins. The old file is kept as {0}.",
+                  copy),
+      "Okay"));
+}
+
+Task<bool> AskToUpdate() {
+  Popups& popups = GetSystem<UISystem>().GetPopups();
+  const auto popup = BrokenHeartPopup("Update Required", "Please update the game", "Update");
+  co_await popups.OpenAsync(popup);
+  co_return co_await popups.InteractAsync(popup) == GeneralPopup::InteractionType::Action1;
 }
 
 }  // namespace Tamsel

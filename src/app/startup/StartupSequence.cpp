@@ -70,7 +70,7 @@ Task<> WarmUpBoardAnimations() {
 
 }  // namespace
 
-Task<> StartupSequence::Run() {
+Task<> StartupSequence::Run(std::string damagedSaveCopy) {
   AskForTrackingConsent();
   co_await Attempt("update the identity properties", IdentifyPlayer());
   ReportLaunch();
@@ -79,6 +79,8 @@ Task<> StartupSequence::Run() {
     co_return;
   }
   co_await Attempt("warm up the board animations", WarmUpBoardAnimations());
+  if (!damagedSaveCopy.empty())
+    co_await Attempt("tell of the damaged saved game", TellOfDamagedSave(damagedSaveCopy));
   Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
   ScheduleNotifications();
   co_await Attempt("report the experiments", SendABTestEnterEventIfAny());

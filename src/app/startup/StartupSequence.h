@@ -1,6 +1,8 @@
 // The way from initialised services to the player's first screen.
 #pragma once
 
+#include <string>
+
 #include "platform/base/Event.h"
 #include "platform/base/Task.h"
 
@@ -12,7 +14,8 @@ class StartupSequence {
  public:
   explicit StartupSequence(const LiveOpsIdentity& identity) : _identity(identity) {}
 
-  Task<> Run();
+  /// `damagedSaveCopy` names where a saved game that could not be read was kept, or is empty.
+  Task<> Run(std::string damagedSaveCopy);
 
  private:
   Task<> IdentifyPlayer() const;

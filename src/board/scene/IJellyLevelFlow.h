@@ -34,7 +34,8 @@ class IJellyLevelFlow {
   /// Ends every move that changed the board: next piece and input on, or the end of the level.
   virtual Task<> PostMoveLogic() = 0;
   /// There is no room for the piece, which may still be in the hand. Offer the broom; when it is bought,
-  /// await `JellyBoardManager::OnBroomBoosterActivated` and give true.
+  /// await `JellyBoardManager::OnBroomBoosterActivated` and give true. While the piece is in the hand and a
+  /// booster could make room, turning the offer down goes back to the board with input on.
   virtual Task<bool> OnInvalidBoardItemPlacement() = 0;
   virtual bool AreAllGoalsCompleted() const = 0;
 

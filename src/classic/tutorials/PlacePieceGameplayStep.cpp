@@ -10,6 +10,8 @@ namespace {
 
 /// In front of the step's backdrop, and behind the lifted items.
 constexpr Sorting kLifted{SortingLayer::Tutorials, -1};
+/// In front of the lifted board, and behind the lifted piece, which so stays in sight as the hand takes it.
+constexpr Sorting kHand{SortingLayer::Tutorials, 20};
 
 std::vector<Vec2Int> ReadCells(const Attributes& attributes, std::string_view name) {
   const std::vector<float> numbers = attributes.Numbers(name);
@@ -41,6 +43,7 @@ void PlacePieceGameplayStep::Prepare() {
   ListenWhileShown(_gameManager->OnGamePieceEndDrag, [this] { ToggleCanvasOpacity(1, true).Detach(); });
   HighlightGameBoard();
   HighlightOfferedPiece();
+  _pointer->GetNode().SetSorting(kHand);
   _pointer->PlayHandPointingAnimation(Screen().SpawnerManager().GetNode().WorldPosition(), PointerTarget());
 }
 

@@ -40,11 +40,20 @@ std::vector<StoreItemRecord> ListGroup(const std::function<bool(const std::strin
 }
 
 /// Gives the failure, or null. A lost answer must not read as an error for an item that has been paid for, so
-/// the purchase is repeated, which the economy service charges once.
+/// the purchase is repeated, which the economy service charges once; when the last answer is lost too, the
+/// backend is asked whether it was made.
 Task<std::exception_ptr> Purchase(std::string itemId) {
+  auto& economy = GetSystem<EconomyService>();
   for (int attempt = 1;; ++attempt) {
-    const auto error = co_await ErrorOf(GetSystem<EconomyService>().PurchaseStoreItemAsync(itemId));
-    if (!IsNetworkError(error) || attempt == kPurchaseAttempts) co_return error;
+    const auto error = co_await ErrorOf(economy.PurchaseStoreItemAsync(itemId));
+    if (!IsNetworkError(error)) co_return error;
+    if (attempt < kPurchaseAttempts) continue;
+    const auto made = co_await economy.WasLostPurchaseMadeAsync(itemId);
+    if (made == true) co_return nullptr;
+    // Only a failure that the backend has settled is an error; otherwise it stays a network failure.
+    if (made == false)
+      co_return std::make_exception_ptr(Error("The backend did not make the purchase.", error));
+    co_return error;
   }
 }
 
@@ -134,17 +143,17 @@ Task<bool> AbstractStoreItemsManager::BuyStoreItem(StoreItemRecord storeItem) {
   if (_loadingPopup.empty())
     EngineLog().Warn("A loading popup prefab hasn't been assigned to the StoreManager");
   const auto overlay = co_await OpenOverlay(std::nullopt);
-  const bool bought = co_await PurchaseAndReport(std::move(storeItem));
+  const auto error = co_await PurchaseAndReport(std::move(storeItem));
   co_await CloseOverlay(overlay);
-  co_await ShowResult(bought);
+  co_await ShowResult(error);
 
-  const auto error = co_await ErrorOf(
+  const auto refresh = co_await ErrorOf(
       WhenAll({GetSystem<EconomyService>().RefreshAsync(), GetSystem<InventoryService>().RefreshAsync()}));
-  if (error) EngineLog().Warn("Could not refresh the holdings after a purchase: {0}", Describe(error));
-  co_return bought;
+  if (refresh) EngineLog().Warn("Could not refresh the holdings after a purchase: {0}", Describe(refresh));
+  co_return !error;
 }
 
-Task<bool> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
+Task<std::exception_ptr> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
   const auto error = co_await Purchase(storeItem.Id);
   if (error) {
     EngineLog().Error("Something went wrong trying to purchase this store item: {0}, error: {1}",
@@ -155,23 +164,30 @@ Task<bool> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeIte
   } catch (const std::exception& failure) {
     EngineLog().Error("Could not report the purchase of {0}: {1}", storeItem.Id, failure.what());
   }
-  co_return !error;
+  co_return error;
 }
 
-Task<> AbstractStoreItemsManager::ShowResult(bool bought) {
+Task<> AbstractStoreItemsManager::ShowResult(std::exception_ptr error) {
   if (_generalPopup.empty()) {
     EngineLog().Warn("A general popup prefab hasn't been assigned to the StoreManager");
     co_return;
   }
   auto& ui = GetSystem<UISystem>();
   const auto popup = ui.InstantiatePopup<GeneralPopup>(_generalPopup);
-  popup->Initialize(
-      {.HeaderText = bought ? "Success" : "Error",
-       .InformationText = bought
-                              ? "Thank you for your purchase!"
-                              : "Something went wrong trying to purchase this item, please try again later!",
-       .ActionButton1Text = "Okay",
-       .HasExitButton = true});
+  GeneralPopup::PopupData data{.HeaderText = "Success",
+                               .InformationText = "Thank you for your purchase!",
+                               .ActionButton1Text = "Okay",
+                               .HasExitButton = true};
+  if (IsNetworkError(error)) {
+    // Neither a success nor a failure can be told yet: the backend did not answer.
+    data.HeaderText = "No Connection";
+    data.InformationText =
+        "Your purchase may not have gone through. Check your coins once you are back online.";
+  } else if (error) {
+    data.HeaderText = "Error";
+    data.InformationText = "Something went wrong trying to purchase this item, please try again later!";
+  }
+  popup->Initialize(std::move(data));
   co_await ui.GetPopups().AskAsync(popup);
 }
 

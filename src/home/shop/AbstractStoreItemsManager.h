@@ -34,8 +34,9 @@ class AbstractStoreItemsManager : public Component {
   void PopulateStoreItems(const StoreItems& storeItems, const std::string& cardTemplate, int& newCards);
   void CreateCard(const StoreItemRecord& storeItem, const std::string& cardTemplate, int index);
 
-  Task<bool> PurchaseAndReport(StoreItemRecord storeItem);
-  Task<> ShowResult(bool bought);
+  /// Gives the failure, or null when the item was bought. A `NetworkError` when the outcome is unknown.
+  Task<std::exception_ptr> PurchaseAndReport(StoreItemRecord storeItem);
+  Task<> ShowResult(std::exception_ptr error);
   /// Blocks all touches. Null when the template names no overlay.
   Task<Handle<LoadingPopup>> OpenOverlay(std::optional<int> showContentDelayMs);
 

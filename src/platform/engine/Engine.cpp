@@ -49,6 +49,7 @@ Engine::Engine(const Options& options, ComponentRegistry components) {
   mallopt(M_MMAP_THRESHOLD, kLargestHeapBlockBytes);
   RegisterEngineComponents(components);
   _parts = std::make_unique<Parts>(options, std::move(components));
+  _parts->environment.SystemLanguage = options.systemLanguage;
   current = this;
 }
 

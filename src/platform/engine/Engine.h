@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/graphics/Display.h"
 
@@ -25,6 +26,8 @@ class Engine {
   struct Options {
     Vec2Int pixelSize{540, 960};
     bool audible = false;
+    /// The device's, in English as in "German".
+    std::string systemLanguage = "English";
   };
 
   Engine(const Options& options, ComponentRegistry components);

@@ -1,5 +1,7 @@
 #include "play/level/JellyGameManager.h"
 
+#include <algorithm>
+
 #include "board/rules/spawning/JellySmartSpawnerAlgorithm.h"
 #include "core/Constants.h"
 #include "platform/backend/system/SystemsContainer.h"
@@ -150,9 +152,16 @@ Task<> JellyGameManager::IncrementRewardAndContinueGame(RewardItems rewards) {
 
 Task<bool> JellyGameManager::OnInvalidBoardItemPlacement() {
   if (_levelEnded) co_return false;
-  if (co_await _gameplaySystem->TriggerOutOfBoardFlow()) {
+  // A piece that no column takes stays in hand, and a booster may still make room for it: the broom is then
+  // only offered, and turning it down goes back to the board.
+  const bool mayPlayOn = _spawnerManager->CurrentGamePiece() && HasBoosterInReach();
+  if (co_await _gameplaySystem->TriggerOutOfBoardFlow(mayPlayOn)) {
     co_await _boardManager->OnBroomBoosterActivated();
     co_return true;
+  }
+  if (mayPlayOn && !_levelEnded) {
+    EnableInput();
+    co_return false;
   }
   CompleteLevel(false);
   Logger().Info("Game has ended due to invalid board item placement.");
@@ -188,6 +197,14 @@ bool JellyGameManager::TakesButtonPresses() const {
 bool JellyGameManager::Owns(const std::string& boosterName) const {
   const BoosterCounts& counts = _gameplaySystem->InGameBoostersCount();
   return counts.contains(boosterName) && counts.at(boosterName) > 0;
+}
+
+bool JellyGameManager::HasBoosterInReach() const {
+  for (const auto& [boosterName, unlocked] : _gameplaySystem->GetBoostersStatus()) {
+    if (unlocked && Owns(boosterName)) return true;
+  }
+  return std::ranges::any_of(
+      _gameBoard->State(), [](const CellState& cell) { return cell && cell->Booster == Booster::Fireworks; });
 }
 
 Task<> JellyGameManager::OnInGameBoosterClicked(std::string boosterName) {

@@ -74,6 +74,8 @@ class JellyGameManager : public Component, public IJellyGameManager, public IJel
 
   bool TakesButtonPresses() const;
   bool Owns(const std::string& boosterName) const;
+  /// An unlocked in-game booster that the player holds, or a fireworks that lies on the board.
+  bool HasBoosterInReach() const;
   void ArmInGameBooster(const std::string& boosterName);
   void Deselect(const std::string& preLevelBooster);
   void RefreshScreen();

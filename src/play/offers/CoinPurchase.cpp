@@ -30,14 +30,22 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId) {
     co_await ShowFailure(itemId, std::make_exception_ptr(DataError("It has no price in coins.")));
   } else if (_context.Coins() < CoinPriceOf(*item)) {
     co_await _context.Attempt("open the shop", ShowShop());
-  } else if (const auto error = co_await ErrorOf(
-                 BehindLoadingPopup(&_context.Ui, _context.Economy.PurchaseStoreItemAsync(itemId)))) {
+  } else if (const auto error = co_await ErrorOf(BehindLoadingPopup(&_context.Ui, Buy(itemId)))) {
     co_await ShowFailure(itemId, error);
   } else {
     ReportSpending(*item);
     co_return true;
   }
   co_return false;
+}
+
+Task<> CoinPurchase::Buy(std::string itemId) {
+  EconomyService& economy = _context.Economy;
+  const auto error = co_await ErrorOf(economy.PurchaseStoreItemAsync(itemId));
+  if (!error) co_return;
+  // A lost answer is no failure when the backend tells that the purchase was made.
+  if (IsNetworkError(error) && co_await economy.WasLostPurchaseMadeAsync(itemId) == true) co_return;
+  std::rethrow_exception(error);
 }
 
 Task<> CoinPurchase::ShowShop() {

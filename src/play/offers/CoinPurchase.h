@@ -19,6 +19,7 @@ class CoinPurchase {
   Task<bool> PurchaseStoreItem(std::string itemId);
 
  private:
+  Task<> Buy(std::string itemId);
   Task<> ShowShop();
   Task<> ShowFailure(std::string itemId, std::exception_ptr error);
   Task<> ShowPurchaseError();

@@ -57,7 +57,7 @@ Task<std::optional<RewardItems>> ContinueOffers::TriggerOutOfMovesFlow() {
   co_return rewards;
 }
 
-Task<bool> ContinueOffers::TriggerOutOfBoardFlow() {
+Task<bool> ContinueOffers::TriggerOutOfBoardFlow(bool declinable) {
   co_await _stock.ConsumeBoosters();
   const auto item = Find(kOutOfBoardItemId);
   if (!item) co_return false;
@@ -66,7 +66,7 @@ Task<bool> ContinueOffers::TriggerOutOfBoardFlow() {
       .IconsList = {PlainIcon(Sprites::Broom, /*shines=*/true)},
       .Size = GeneralLayoutPopup::PopupSize::Medium,
       .ShowInnerContainerImage = false};
-  co_return co_await Insist({*item, popup, Constants::POST_LEVEL_BOOSTER_BROOM, 1});
+  co_return co_await Insist({*item, popup, Constants::POST_LEVEL_BOOSTER_BROOM, 1, declinable});
 }
 
 std::optional<StoreItemRecord> ContinueOffers::Find(const std::string& itemId) const {
@@ -104,7 +104,7 @@ Task<bool> ContinueOffers::Insist(Offer offer) {
   offer.Popup.GreenButtonText = PriceCaption("Play on", offer.Item);
   offer.Popup.PopupSkin = _context.Skin();
   while (!co_await Sell(offer)) {
-    if (co_await _quit.ShowQuitGamePopup()) co_return false;
+    if (offer.Declinable || co_await _quit.ShowQuitGamePopup()) co_return false;
   }
   co_await BehindLoadingPopup(&_context.Ui, _context.ConsumeItems("consume inventory item",
                                                                   {{offer.ConsumedId, offer.ConsumedCount}}));

@@ -106,8 +106,9 @@ void JellyGameplaySystem::OnGamePieceDropped() {
   Flows().Context.Analytics.JellyDropped(_currentLevelData->Level, LevelInfo().CurrentRound);
 }
 
-Task<bool> JellyGameplaySystem::TriggerOutOfBoardFlow() {
-  return Flows().End.RunOffer<bool>([this] { return Flows().Continue.TriggerOutOfBoardFlow(); });
+Task<bool> JellyGameplaySystem::TriggerOutOfBoardFlow(bool declinable) {
+  return Flows().End.RunOffer<bool>(
+      [this, declinable] { return Flows().Continue.TriggerOutOfBoardFlow(declinable); });
 }
 
 int JellyGameplaySystem::MovesLeft() const { return _currentLevelData->SpawnerData.MovesLeft; }

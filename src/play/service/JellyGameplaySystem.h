@@ -20,8 +20,9 @@ class JellyGameplaySystem : private ILevelMode, public BaseGameplaySystem {
   /// Only reports the use: the booster was paid for when it was chosen.
   void OnPreGameBoosterUsed(const std::string& boosterName);
   void OnGamePieceDropped();
-  /// True when the broom was bought; false when the player gave the level up.
-  Task<bool> TriggerOutOfBoardFlow();
+  /// True when the broom was bought; false when the player gave the level up, or with `declinable` turned the
+  /// offer down, which asks nothing about quitting.
+  Task<bool> TriggerOutOfBoardFlow(bool declinable = false);
 
  private:
   Task<> Initialize() override;

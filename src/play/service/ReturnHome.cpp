@@ -23,12 +23,17 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
   const auto loading = co_await ShowOpaqueLoadingPopup(&_context.Ui);
   co_await _context.Attempt("load the home scene", LoadSceneAsync(Constants::SCENE_MAIN));
   co_await _context.Attempt("refresh the leaderboard", WaitForBackend());
-  AnnounceLevel();
 
+  // A closed result popup leads home as a loss does, though the level may have been won: the events must hear
+  // of that, or the league would stay shut after the last level. A loss tells them nothing, and its progress
+  // of the events stays for the popups that read it.
+  if (hasWon || _context.Levels.MaxLevelReached() != _announcedLevel) AnnounceLevel();
   JellyHomeScreenViewData win;
-  win.HasWon = true;
-  win.CoinsEarned = _context.CoinReward();
-  win.StagesProgressed = _events.TakeStagesProgressed();
+  if (hasWon) {
+    win.HasWon = true;
+    win.CoinsEarned = _context.CoinReward();
+    win.StagesProgressed = _events.TakeStagesProgressed();
+  }
   if (!hasWon || !win.StagesProgressed)
     co_await _context.Attempt("refresh the achievements", GetSystem<AchievementService>().RefreshAsync());
 
@@ -46,9 +51,10 @@ Task<> ReturnHome::WaitForBackend() const {
   co_await WhenAll({shortest, leaderboard ? _context.Ui.RefreshScreen(leaderboard) : Task<>()});
 }
 
-void ReturnHome::AnnounceLevel() const {
-  _context.Events.SetCurrentLevel(_context.Levels.MaxLevelReached());
-  if (!_context.IsClassic()) GetSystem<AdsSystem>().SetCurrentLevel(_context.Levels.MaxLevelReached());
+void ReturnHome::AnnounceLevel() {
+  _announcedLevel = _context.Levels.MaxLevelReached();
+  _context.Events.SetCurrentLevel(_announcedLevel);
+  if (!_context.IsClassic()) GetSystem<AdsSystem>().SetCurrentLevel(_announcedLevel);
 }
 
 Task<> ReturnHome::ShowHomeScreen(ViewData data) const {

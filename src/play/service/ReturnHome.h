@@ -15,7 +15,7 @@ class ReturnHome {
   Task<> LeaveGame(bool hasWon);
   Task<> ShowHomeScreen(ViewData data) const;
   /// Tells the live events and the ads policy the level reached.
-  void AnnounceLevel() const;
+  void AnnounceLevel();
 
  private:
   Task<> WaitForBackend() const;
@@ -24,6 +24,8 @@ class ReturnHome {
   LevelContext& _context;
   LevelLedger& _ledger;
   LevelEvents& _events;
+  /// What `AnnounceLevel` told them last.
+  int _announcedLevel = 0;
 };
 
 }  // namespace Tamsel

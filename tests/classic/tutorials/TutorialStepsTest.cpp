@@ -1,4 +1,7 @@
 #include "classic/ClassicPlay.h"
+#include "classic/pieces/SpawnerManager.h"
+#include "platform/engine/scene/DrawOrder.h"
+#include "platform/engine/widgets/Image.h"
 
 namespace Tamsel::Classic {
 namespace {
@@ -19,6 +22,26 @@ TEST_F(ClassicTutorialTest, OnlyTheShownCellsTakeThePieceUntilTheStepIsPassed) {
   Do({"place 0 3"});
   EXPECT_EQ(MovesLeft(), 16);
   EXPECT_THAT(State()["buttons"], Not(Contains("booster_filler"))) << "locked until its own tutorial";
+}
+
+TEST_F(ClassicTutorialTest, TheHandTakesASmallPieceFromBehindAndPointsInFrontOfTheBoard) {
+  Do({"set level 7", "set events off", "launch", "play"});
+  ASSERT_TRUE(IsTeaching());
+  const GamePiece& piece = *FindOnStage<SpawnerManager>()->AvailableGamePiece();
+  // Where the pictures of each are drawn, back to front.
+  std::map<std::string, std::vector<size_t>> drawn;
+  DrawOrder drawing;
+  const auto& entries = drawing.Visible(Stage::Current().Root());
+  for (size_t at = 0; at < entries.size(); ++at) {
+    const Node& node = *entries[at].node;
+    if (!node.TryGet<Image>()) continue;
+    if (node.Name() == "Hand") drawn["hand"].push_back(at);
+    if (node.FindInParents<GamePiece>() == &piece) drawn["piece"].push_back(at);
+    if (node.FindInParents<BoardCell>()) drawn["board"].push_back(at);
+  }
+  ASSERT_THAT(drawn["hand"], testing::SizeIs(1));
+  EXPECT_LT(std::ranges::max(drawn["board"]), drawn["hand"][0]);
+  EXPECT_GT(std::ranges::min(drawn["piece"]), drawn["hand"][0]);
 }
 
 TEST_F(ClassicTutorialTest, ABoosterIsFreeInItsTutorialOnly) {

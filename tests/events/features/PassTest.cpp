@@ -107,6 +107,21 @@ TEST_F(Pass, ARewardSoundsLikeAButtonWhenItsBubbleOpens) {
   EXPECT_TRUE(heard("HammerJumpSfx"));
 }
 
+TEST_F(Pass, ARewardsBubbleHangsBelowItWhereTheListHasNoRoomAbove) {
+  LaunchWithStages(1);
+  Do({"tap PassButton"});
+  const Rect status = Popup().GetNode().At("Page/Status").WorldRect();
+  // The first row is at the top of the list, the third well inside it.
+  for (const size_t row : {0, 2}) {
+    const Node& card = Popup().StageRow(row).GetNode().At("FreeReward");
+    game.TapAt(card.WorldPosition());
+    game.Wait(0.5f);
+    const Rect bubble = card.At("Bubble").WorldRect();
+    EXPECT_FALSE(bubble.Overlaps(status)) << row;
+    EXPECT_EQ(bubble.Center().y < card.WorldPosition().y, row == 0) << row;
+  }
+}
+
 TEST_F(Pass, AFailedClaimSaysSoAndLeavesThePicksToBeMadeAgain) {
   expectedErrors = {"Failed to claim pass stages", "Error while claiming reward"};
   LaunchWithStages(5);

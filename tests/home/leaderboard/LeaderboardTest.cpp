@@ -2,6 +2,8 @@
 #include "home/leaderboard/LanguageCodes.h"
 #include "home/leaderboard/LeaderboardItem.h"
 #include "home/leaderboard/LeaderboardScreen.h"
+#include "platform/backend/server/Call.h"
+#include "platform/backend/services/LeaderboardService.h"
 #include "platform/base/ResourceLoader.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/scene/DrawOrder.h"
@@ -233,6 +235,31 @@ TEST(LeaderboardScreen, FaultyDataIsReported) {
     bench.Await(bench.screen.Show(nullptr));
     EXPECT_THAT(bench.log.errors, ElementsAre(error, HasSubstr("can't show anything")));
   }
+}
+
+TEST(DeviceLanguage, ReachesTheIdentityAndChoosesTheRegionalBoard) {
+  Playtest game({.systemLanguage = "German"});
+  for (const char* command : {"set level 12", "set tutorials done", "set events off", "launch"})
+    game.Run(command);
+  Json identity;
+  game.Admin().EditPlayer([&identity](Call& call) { identity = call.Load("identity"); });
+  EXPECT_EQ(identity["Default"]["language"], "German");
+
+  const auto ownersOf = [&game](const char* region) {
+    std::set<std::string> owners;
+    for (const auto& row :
+         game.Await(GetSystem<LeaderboardService>().GetRecordsAsync("user", {}, 100, region)).Records)
+      owners.insert(row.OwnerId);
+    return owners;
+  };
+  const auto german = ownersOf("region-DE"), english = ownersOf("region-EN");
+  game.Tap("LeaderboardTab");
+  game.Tap("Regional");
+  const auto rows = RowsOf(FindOnStage<LeaderboardScreen>()->GetNode().At("List"));
+  ASSERT_THAT(rows, SizeIs(Gt(5)));
+  for (const LeaderboardItem* row : rows) EXPECT_TRUE(german.contains(row->Id())) << row->Id();
+  EXPECT_FALSE(
+      std::ranges::all_of(rows, [&](const LeaderboardItem* row) { return english.contains(row->Id()); }));
 }
 
 TEST(LanguageCodes, NameTheRegions) {

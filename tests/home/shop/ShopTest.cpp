@@ -49,18 +49,50 @@ TEST_F(ShopTest, APurchaseWithoutTheCoinsOrTheNetworkShowsAnErrorAndChangesNothi
   game.Run("set coins 1000");
   LaunchTo("ShopTab");
   const auto items = game.Admin().Player().items;
-  for (const auto& [id, network] :
-       {std::pair{"bundle_royal", "network on"}, {"bundle_snack", "network off"}}) {
+  // Offline, nothing tells whether the purchase was made, so it is reported as neither.
+  for (const auto& [id, network, header] : {std::tuple{"bundle_royal", "network on", "Error"},
+                                            {"bundle_snack", "network off", "No Connection"}}) {
     game.Run(network);
     Buy(Page(), id);
     EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
-    EXPECT_THAT(Texts(), Contains("Error"));
+    EXPECT_THAT(Texts(), Contains(header));
+    EXPECT_THAT(Texts(), Not(Contains("Success")));
     game.Tap("Okay");
   }
   EXPECT_EQ(game.Admin().Player().coins, 1000);
   EXPECT_EQ(game.Admin().Player().items, items);
   EXPECT_EQ(Plays("PurchaseFailSfx"), 2);
   EXPECT_THAT(Journal(), Not(Contains(HasSubstr("coin_spent"))));
+}
+
+TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
+  constexpr int64_t kNetCost = 575 - 75;
+  game.Run("set coins 20000");
+  LaunchTo("ShopTab");
+  std::map<std::string, int> shown;
+  for (int purchase = 0; purchase < 30; ++purchase) {
+    SCOPED_TRACE(purchase);
+    const int64_t coins = game.Admin().Player().coins;
+    game.Network().SetFlaky(0.8f);
+    Buy(Page(), "bundle_snack");
+    const auto texts = Texts();
+    game.Network().SetOn();
+    game.Tap("Okay");
+    const int64_t spent = coins - game.Admin().Player().coins;
+    ASSERT_THAT(spent, AnyOf(0, kNetCost));
+    for (const char* header : {"Success", "Error", "No Connection"}) {
+      if (std::ranges::find(texts, header) != texts.end()) ++shown[header];
+    }
+    if (spent) {
+      EXPECT_THAT(texts, Not(Contains("Error")));
+    } else {
+      EXPECT_THAT(texts,
+                  AllOf(Not(Contains("Success")), AnyOf(Contains("Error"), Contains("No Connection"))));
+    }
+  }
+  // Most answers get through in five tries; some purchases are lost on the way there, and some answers too.
+  EXPECT_GT(shown["Success"], 15);
+  EXPECT_GT(shown["Error"] + shown["No Connection"], 0);
 }
 
 TEST_F(ShopTest, ThePopupSellsTooAndAnswersOnlyToItsCloseButton) {

@@ -84,6 +84,33 @@ TEST_F(NetworkTest, APurchaseWhoseAnswerIsLostIsChargedOnce) {
   EXPECT_EQ(be.admin.Player().items["crate"], 1) << "the goods were used, so this is a new purchase";
 }
 
+TEST_F(NetworkTest, TheBackendTellsWhetherAPurchaseWhoseAnswerWasLostWasMade) {
+  const struct {
+    const char* name;
+    Loss loss;
+    int lostQuestions;
+    std::optional<bool> made;
+  } cases[] = {{"made", Loss::Answer, 4, true},
+               {"never made", Loss::Request, 0, false},
+               {"not known", Loss::Answer, 5, std::nullopt}};
+  int64_t coins = 100;
+  for (const auto& lost : cases) {
+    SCOPED_TRACE(lost.name);
+    be.network.LoseNext(lost.loss, 1, "economy.purchase");
+    EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
+    if (lost.loss == Loss::Answer) coins -= 10;
+    be.network.LoseNext(Loss::Request, lost.lostQuestions, "request.applied");
+    EXPECT_EQ(Await(be.economy.WasLostPurchaseMadeAsync("crate")), lost.made);
+    EXPECT_EQ(be.admin.Player().coins, coins);
+    if (lost.made) EXPECT_EQ(be.economy.Balance("coins"), coins);
+  }
+  EXPECT_EQ(Await(be.economy.WasLostPurchaseMadeAsync("zebra")), false);
+  // The purchase that nobody could tell of is repeated, not made again.
+  Await(be.economy.PurchaseStoreItemAsync("crate"));
+  EXPECT_EQ(be.admin.Player().coins, coins);
+  EXPECT_EQ(Await(be.economy.WasLostPurchaseMadeAsync("crate")), false);
+}
+
 TEST_F(NetworkTest, AServiceThatStartedOfflineFillsItsCacheWhenTheLineIsBack) {
   be.admin.SetLevel(7);
   auto& stats = be.systems.Emplace<StatsService>(log, be.server);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 
 #include "BackendFixture.h"
@@ -114,13 +115,28 @@ TEST_F(StorageTest, TheDeviceTakesOverTheAccountThatTheAdministrationMade) {
 }
 
 TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
-  for (const auto& [offset, suffix] : {std::pair(0, ".damaged"), std::pair(4096, ".damaged2")}) {
+  const auto overwrite = [this](int offset, const std::string& bytes) {
+    std::fstream(databasePath).seekp(offset) << bytes;
+  };
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"garbage at the start", [&] { overwrite(0, std::string(200, '?')); }},
+      {"garbage in a page", [&] { overwrite(4096, std::string(200, '?')); }},
+      {"zero-filled", [&] { overwrite(0, std::string(std::filesystem::file_size(databasePath), '\0')); }},
+      {"truncated", [this] { std::filesystem::resize_file(databasePath, 3000); }},
+      {"empty", [this] { std::filesystem::resize_file(databasePath, 0); }},
+  };
+  std::string suffix = ".damaged";
+  for (int copy = 2; const auto& [name, damage] : damages) {
+    SCOPED_TRACE(name);
     BackendAdmin(dataDir.Path(), clock, catalogue.Folders()).SetCoins(5);
-    std::fstream(databasePath).seekp(offset) << std::string(200, '?');
+    damage();
     const auto damaged = Files::TryRead(databasePath);
+    EXPECT_EQ(Database(databasePath).DamagedCopy(), databasePath + suffix);
+    EXPECT_EQ(Database(databasePath).DamagedCopy(), "");
     EXPECT_EQ(SavedPlayer().coins, 100);
     EXPECT_TRUE(Files::TryRead(databasePath + suffix) == damaged);
     EXPECT_THAT(log.errors.back(), HasSubstr(databasePath + suffix));
+    suffix = fmt::format(".damaged{}", copy++);
   }
 }
 

@@ -35,6 +35,24 @@ TEST_F(WidgetTest, TheFrontmostBlockerDecidesWhateverItsAlpha) {
   EXPECT_EQ(clicks, "B");
 }
 
+TEST_F(WidgetTest, ATallWindowGivesEachEdgeOfASharingNodeItsPartOfTheAddedHeight) {
+  Node& root = Build(R"(<Node anchor="fill">
+                          <Node name="Middle" anchor="fill" behaviour="ShareHeight" top="0.25" bottom="0.5"/></Node>)");
+  const auto edges = [&] {
+    const Rect middle = root.At("Middle").WorldRect();
+    return std::pair(middle.max.y, middle.min.y);
+  };
+  const std::pair<Vec2Int, std::pair<float, float>> windows[] = {
+      {{540, 960}, {960, -960}},
+      {{540, 1200}, {1200 - 120, -1200 + 240}},  // 480 units more
+      {{720, 960}, {960, -960}},                 // wider only
+  };
+  for (const auto& [pixels, expected] : windows) {
+    stage.Resize(pixels);
+    EXPECT_EQ(edges(), expected) << pixels.x << "x" << pixels.y;
+  }
+}
+
 TEST_F(WidgetTest, NestedLayoutsFollowTheirChildren) {
   Node& column = Build(R"(<Column hug="both" spacing="10" padding="5">
       <Row name="Row" hug="both" spacing="20"><Node name="A" size="100 40"/><Node name="B" size="60 80"/></Row>

@@ -1,3 +1,4 @@
+#include "core/Constants.h"
 #include "support/InLevel.h"
 
 namespace Tamsel {
@@ -139,12 +140,58 @@ TEST_F(JellyGameManagerTest, AFullBoardSkipsTheFireworksAndGoesOnAfterTheBroom) 
   EXPECT_TRUE(JellyLevel::TakesInput());
 }
 
-TEST_F(JellyGameManagerTest, DecliningTheBroomLosesTheLevel) {
-  LaunchWithBoard(FullBoard());
-  Do({"play", "drop 2", "tap Close", "tap Quit"});
-  EXPECT_TRUE(CanTap("Try Again"));
-  EXPECT_FALSE(JellyLevel::TakesInput());
-  EXPECT_EQ(Player().lives, 4);
+TEST_F(JellyGameManagerTest, AHammerInHandMakesRoomOnAFullBoardAfterTheBroomIsTurnedDownAndNothingIsPaid) {
+  LaunchWithBoard(FullBoard(), {"set item booster_hammer 2", "set coins 1000"});
+  Do({"play"});
+  const PlayerSummary before = Player();
+  // Each refused drop offers the broom again, and closing it goes straight back to the board.
+  for (int refusal = 0; refusal < 2; ++refusal) {
+    Do({"drop 0"});
+    EXPECT_THAT(Texts(), Contains("Remove 2 lines to keep playing."));
+    Do({"tap Close"});
+    EXPECT_THAT(Popups(), IsEmpty());
+  }
+  EXPECT_EQ(Level()["movesLeft"], 9);
+
+  Do({"use booster_hammer 0 5", "drop 0"});
+  EXPECT_EQ(Cell(0, 5), Block("Red"));
+  EXPECT_EQ(Level()["movesLeft"], 8);
+  EXPECT_TRUE(JellyLevel::TakesInput());
+  EXPECT_EQ(std::pair(Player().coins, Player().lives), std::pair(before.coins, before.lives));
+}
+
+TEST_F(JellyGameManagerTest, DecliningTheBroomLosesTheLevelOnlyWhenNoBoosterIsWithinReach) {
+  const std::vector<std::string> none = {"set item booster_hammer 0", "set item booster_glove 0",
+                                         "set item booster_drill 0", "set item booster_shuffle 0"};
+  std::vector<std::string> oneDrill = none;
+  oneDrill[2] = "set item booster_drill 1";
+  Rows withFireworks = FullBoard();
+  withFireworks[0][0] = Constants::PRE_LEVEL_BOOSTER_FIREWORKS;
+  struct Case {
+    const char* name;
+    Rows board;
+    std::vector<std::string> setUp;
+    bool backToTheBoard;
+  };
+  for (const auto& [name, board, setUp, backToTheBoard] :
+       {Case{"a drill", FullBoard(), oneDrill, true},
+        Case{"a fireworks on the board", withFireworks, none, true},
+        Case{"nothing", FullBoard(), none, false},
+        Case{"hammers that are still locked",
+             FullBoard(),
+             {"set level 3", "set item booster_hammer 3"},
+             false}}) {
+    LaunchWithBoard(board, setUp);
+    const int lives = Player().lives;
+    Do({"play", "drop 2", "tap Close"});
+    EXPECT_EQ(JellyLevel::TakesInput(), backToTheBoard) << name;
+    if (!backToTheBoard) {
+      Do({"tap Quit"});
+      EXPECT_TRUE(CanTap("Try Again")) << name;
+      EXPECT_EQ(Player().lives, lives - 1) << name;
+    }
+    Do({"quit"});
+  }
 }
 
 }  // namespace

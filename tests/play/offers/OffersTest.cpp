@@ -62,6 +62,38 @@ TEST_F(OffersTest, OnlyTheFullPriceBuysAndOnlyOnline) {
   EXPECT_EQ(State()["level"]["movesLeft"], 5);
 }
 
+TEST_F(OffersTest, APurchaseWhoseAnswerIsLostGoesOnAsTheBackendMadeIt) {
+  const struct {
+    const char* name;
+    Loss loss;
+    int unansweredQuestions;
+    bool bought;
+  } cases[] = {{"made", Loss::Answer, 0, true},
+               {"never made", Loss::Request, 0, false},
+               {"not known", Loss::Answer, 5, false}};
+  expectedErrors = {"Something went wrong trying to purchase this store item: addmoves_1"};
+  for (const auto& lost : cases) {
+    SCOPED_TRACE(lost.name);
+    Launch(3, endless, {"set coins 5000"});
+    Do({"play", "drop 3"});
+    game.Network().LoseNext(lost.loss, 1, "economy.purchase");
+    game.Network().LoseNext(Loss::Request, lost.unansweredQuestions, "request.applied");
+    Do({"tap Action"});
+    const int64_t paid = lost.loss == Loss::Answer ? Price("addmoves_1") : 0;
+    EXPECT_EQ(Player().coins, 5000 - paid);
+    if (lost.bought) {
+      EXPECT_THAT(Popups(), IsEmpty());
+    } else {
+      EXPECT_THAT(Popups(), ElementsAre("ConnectionLostPopup"));
+      // Asked again, the purchase is made, or repeated and paid for once.
+      Do({"tap Okay", "tap Action"});
+      EXPECT_EQ(Player().coins, 5000 - Price("addmoves_1"));
+    }
+    EXPECT_EQ(State()["level"]["movesLeft"], 5);
+    Do({"kill"});
+  }
+}
+
 TEST_F(OffersTest, APurchaseThatCannotBeReportedIsStillBought) {
   Launch(3, endless, {"set coins 5000"});
   Do({"play", "drop 3"});

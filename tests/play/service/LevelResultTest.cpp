@@ -1,4 +1,6 @@
 #include "core/Constants.h"
+#include "events/model/EventsSystem.h"
+#include "events/model/achievements/AbstractAchievementEvent.h"
 #include "platform/backend/services/AchievementService.h"
 #include "platform/backend/services/StatsService.h"
 #include "platform/backend/system/SystemsContainer.h"
@@ -137,6 +139,28 @@ TEST_F(LevelResultTest, AWinFeedsTheLiveEventsWhatItsPopupShows) {
   for (const auto& stage : GetSystem<AchievementService>().Find("block_collection_event")->SubAchievements)
     collected += stage.Count;
   EXPECT_EQ(collected, 42);
+}
+
+TEST_F(LevelResultTest, OnlyAWinTellsTheLiveEventsTheLevelOnTheWayHome) {
+  const auto collection = [] {
+    return GetSystem<EventsSystem>().GetGameplayEventById<AbstractAchievementEvent>(
+        LiveEventId::block_collection_event);
+  };
+  // Below the event's first level: only the way home could tell them another.
+  constexpr int kUntold = 1;
+  for (const bool wins : {false, true}) {
+    Launch(30, wins ? TestLevel{} : lost, {"set events on"});
+    Do({"home"});
+    ASSERT_TRUE(collection()->IsEventActive());
+    GetSystem<EventsSystem>().SetCurrentLevel(kUntold);
+    if (wins) {
+      Do({"play", "drop 1", "tap Continue", "home"});
+    } else {
+      Do({"play", "drop 3", "tap Close", "tap Quit", "tap Close", "home"});
+    }
+    EXPECT_EQ(collection()->IsEventActive(), wins) << wins;
+    Do({"quit"});
+  }
 }
 
 TEST_F(LevelResultTest, ALevelThatCannotBeSetUpLeadsHomeAndCostsNoLife) {

@@ -1,7 +1,10 @@
 #include "events/core/rewards/RewardInfoBubble.h"
 
 #include "platform/backend/system/SystemsContainer.h"
+#include "platform/engine/scene/Stage.h"
+#include "platform/engine/templates/Attributes.h"
 #include "platform/engine/tween/Tweens.h"
+#include "platform/engine/widgets/ScrollView.h"
 #include "ui/UISystem.h"
 
 namespace Tamsel {
@@ -10,10 +13,20 @@ namespace {
 constexpr float kScaleSeconds = 0.1f;
 }
 
+void RewardInfoBubble::Configure(const Attributes& attributes) {
+  if (attributes.Has("below")) _below = attributes.Vector("below");
+}
+
+void RewardInfoBubble::OnCreate() {
+  _above = GetNode().Position();
+  _shift = _bubble->Position().x;
+}
+
 void RewardInfoBubble::Show(std::string text) {
   constexpr float kLagSeconds = 0.05f, kReadingSeconds = 3;
   Node& bubble = GetNode();
   _text->SetText(std::move(text));
+  if (_below) Hang(!FitsAbove());
   bubble.SetScale(0);
   bubble.SetActive(true);
   _showing.Kill();
@@ -36,6 +49,27 @@ void RewardInfoBubble::Hide() {
   _showing = Sequence(*this).Append(Tweens::Scale(bubble, 0, kScaleSeconds)).AppendCallback([&bubble] {
     bubble.SetActive(false);
   });
+}
+
+void RewardInfoBubble::Hang(bool below) {
+  constexpr float kTurned = 180;
+  const float rotation = below ? kTurned : 0;
+  GetNode().SetPosition(below ? *_below : _above);
+  GetNode().SetRotation(rotation);
+  _text->GetNode().SetRotation(rotation);
+  // Turned over, the bubble keeps to the same side of its tip.
+  _bubble->SetPosition({below ? -_shift : _shift, _bubble->Position().y});
+}
+
+bool RewardInfoBubble::FitsAbove() {
+  Hang(false);
+  Node& bubble = GetNode();
+  const Vec2 scale = bubble.Scale();
+  bubble.SetScale(Vec2(1));
+  const Rect upright = _bubble->WorldRect();
+  bubble.SetScale(scale);
+  const ScrollView* list = bubble.FindInParents<ScrollView>();
+  return upright.max.y <= (list ? list->GetNode().WorldRect() : Stage::Current().View()).max.y;
 }
 
 }  // namespace Tamsel

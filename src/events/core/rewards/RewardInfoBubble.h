@@ -1,5 +1,6 @@
 // A speech bubble that explains a reward for a few seconds (events/RewardInfoBubble). A popup that opens in
-// front of it sends it away.
+// front of it sends it away. Given a place `below` its reward, it hangs there whenever the list that holds it
+// has no room above, so that it never covers what lies beyond the list.
 #pragma once
 
 #include "platform/engine/scene/Component.h"
@@ -14,8 +15,21 @@ class RewardInfoBubble : public Component {
   /// Shrinks it away, when it shows.
   void Hide();
 
+ protected:
+  void Configure(const Attributes& attributes) override;
+  void OnCreate() override;
+
  private:
+  /// Upright over its place in the template, or turned over at `below`.
+  void Hang(bool below);
+  /// Whether the upright bubble stays below the top of the list that holds it, or else of the view.
+  bool FitsAbove();
+
+  Part<Node> _bubble{this, "Bubble"};
   Part<Label> _text{this, "Text"};
+  std::optional<Vec2> _below;
+  Vec2 _above{0};
+  float _shift = 0;
   Sequence _showing;
   Subscription _covering;
 };

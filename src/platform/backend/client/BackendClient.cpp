@@ -97,6 +97,12 @@ Task<Json> BackendClient::WriteAsync(std::string operation, Json arguments, std:
   return CallAsync(std::move(operation), arguments, _requestIdPrefix + "/" + requestId);
 }
 
+Task<bool> BackendClient::WasAppliedAsync(std::string requestId) {
+  const Json answer =
+      co_await ReadAsync("request.applied", {{"RequestId", _requestIdPrefix + "/" + requestId}});
+  co_return answer.at("Result").get<bool>();
+}
+
 Task<ServerSession> BackendClient::RequestSessionAsync(std::string operation, Json arguments) {
   const Json answer = co_await Parse(_transport.SendAsync({_endpoint, operation, Serialise(arguments)}));
   co_return answer.at("Result").get<ServerSession>();

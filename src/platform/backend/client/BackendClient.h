@@ -27,6 +27,10 @@ class BackendClient {
   Task<Json> WriteAsync(std::string operation, Json arguments);
   Task<Json> WriteAsync(std::string operation, Json arguments, std::string requestId);
 
+  /// Whether the backend applied the write sent with `requestId`, the id given to `WriteAsync`. Once it is
+  /// answered, a write whose answer was lost has been applied, or never will be.
+  Task<bool> WasAppliedAsync(std::string requestId);
+
   /// How many writes have been sent, answered or not.
   uint64_t WriteCount() const { return _writeCount; }
 

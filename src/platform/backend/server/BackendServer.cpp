@@ -24,6 +24,7 @@ HandlerTable AllHandlers(const Catalogue& catalogue) {
   AddAchievementHandlers(handlers, catalogue);
   AddEventLeaderboardHandlers(handlers, catalogue);
   AddLiveOpsHandlers(handlers, catalogue);
+  AddRequestHandlers(handlers);
   return handlers;
 }
 

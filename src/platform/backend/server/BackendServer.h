@@ -20,6 +20,9 @@ class BackendServer {
   /// Runs `work` in one transaction, on behalf of nobody.
   void Transact(const std::function<void(Call&)>& work);
 
+  Database& SavedGame() { return _database; }
+  const Database& SavedGame() const { return _database; }
+
  private:
   Catalogue _catalogue;
   HandlerTable _handlers;

@@ -36,6 +36,15 @@ bool IsDamage(const SQLite::Exception& error) {
   return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
 }
 
+/// A save holds at least its schema, in the file or still in its log. An empty one was cut short.
+bool IsEmptySave(const std::string& path) {
+  const auto isEmpty = [](const std::string& file) {
+    std::error_code error;
+    return std::filesystem::file_size(file, error) == 0 || error;
+  };
+  return std::filesystem::exists(path) && isEmpty(path) && isEmpty(path + "-wal");
+}
+
 /// Moves the file and its log to a name that is still free, and returns that name.
 std::string SetAside(const std::string& path) {
   std::string aside = path + ".damaged";
@@ -47,8 +56,9 @@ std::string SetAside(const std::string& path) {
 }
 }  // namespace
 
-Database::Database(const std::string& path) {
+Database::Database(const std::string& path) : _path(path) {
   try {
+    if (IsEmptySave(path)) throw SQLite::Exception("it is empty", SQLITE_NOTADB);
     Open(path);
   } catch (const SQLite::Exception& error) {
     if (!IsDamage(error))
@@ -57,13 +67,21 @@ Database::Database(const std::string& path) {
     if (_connection)
       sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
+    _damagedCopy = SetAside(path);
     EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
-                      error.what(), SetAside(path));
+                      error.what(), _damagedCopy);
     Open(path);
   }
 }
 
 Database::~Database() = default;
+
+bool Database::IsReadOnly() const { return sqlite3_db_readonly(_connection->getHandle(), "main") == 1; }
+
+void Database::Reopen() {
+  Close();
+  Open(_path);
+}
 
 void Database::Open(const std::string& path) {
   _connection =

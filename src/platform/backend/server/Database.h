@@ -25,9 +25,16 @@ class Database {
   using Parameters = std::initializer_list<std::variant<int64_t, std::string>>;
 
   /// Sets a damaged file aside and starts a new one. Throws when the file is from a newer version of the game
-  /// or cannot be opened.
+  /// or cannot be opened. A file that may not be written is opened for reading only.
   explicit Database(const std::string& path);
   ~Database();
+
+  /// Where a damaged file was set aside when it was opened; empty when it was sound.
+  const std::string& DamagedCopy() const { return _damagedCopy; }
+  /// Whether no change can be kept, such as when the file is write-protected.
+  bool IsReadOnly() const;
+  /// Opens the file again, for instance once it may be written.
+  void Reopen();
 
   /// Keeps all that `work` did or, when it throws, nothing.
   void Transact(const std::function<void()>& work);
@@ -41,6 +48,8 @@ class Database {
   void Open(const std::string& path);
   void Close();
 
+  std::string _path;
+  std::string _damagedCopy;
   std::unique_ptr<SQLite::Database> _connection;
   std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> _statements;
 };

@@ -36,5 +36,6 @@ void AddLeaderboardHandlers(HandlerTable& handlers, const Catalogue& catalogue);
 void AddAchievementHandlers(HandlerTable& handlers, const Catalogue& catalogue);
 void AddEventLeaderboardHandlers(HandlerTable& handlers, const Catalogue& catalogue);
 void AddLiveOpsHandlers(HandlerTable& handlers, const Catalogue& catalogue);
+void AddRequestHandlers(HandlerTable& handlers);
 
 }  // namespace Ostrel

@@ -29,6 +29,10 @@ class EconomyService : public BackendService<EconomyService> {
   /// services' next refresh. Buying again straight after a network failure repeats that purchase, so it is
   /// charged once.
   Task<GrantedReward> PurchaseStoreItemAsync(std::string itemId);
+  /// After the last purchase of `itemId` failed on the network: whether the backend made it after all, asked
+  /// while the line fails, at most five times. When it was made, the wallet is read again. Null while the
+  /// line cannot tell; false when no purchase of that item is unanswered.
+  Task<std::optional<bool>> WasLostPurchaseMadeAsync(std::string itemId);
 
   Task<> GrantAsync(std::map<std::string, int64_t> currencies);
 
@@ -38,6 +42,8 @@ class EconomyService : public BackendService<EconomyService> {
     std::string itemId;
     std::string requestId;
     uint64_t writeCount;
+    /// Buying the same again repeats it, until the wallet has been read since.
+    bool repeatable = true;
   };
 
   void UpdateCache(const Json& state) override;

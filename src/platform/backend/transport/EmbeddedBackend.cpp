@@ -14,11 +14,21 @@ Task<> Arrive(float delaySeconds, Task<> previousArrival) {
 
 EmbeddedBackend::EmbeddedBackend(const std::string& dataDir, const Clock& clock, NetworkConditions& network,
                                  const CatalogueFolders& catalogue)
-    : _lock(BackendServer::FolderIn(dataDir)),
+    : _folder(BackendServer::FolderIn(dataDir)),
+      _lock(_folder),
       _network(network),
       _server(std::make_unique<BackendServer>(dataDir, clock, catalogue)) {}
 
 EmbeddedBackend::~EmbeddedBackend() = default;
+
+const std::string& EmbeddedBackend::DamagedSaveCopy() const { return _server->SavedGame().DamagedCopy(); }
+
+bool EmbeddedBackend::CanSave() {
+  Database& save = _server->SavedGame();
+  // A file opened for reading only stays so, even once it may be written.
+  if (save.IsReadOnly()) save.Reopen();
+  return !save.IsReadOnly();
+}
 
 Task<std::string> EmbeddedBackend::SendAsync(BackendRequest request) {
   const auto fate = _network.NextFate(request.Operation);

@@ -25,9 +25,18 @@ class EmbeddedBackend : public IBackendTransport {
   Task<std::string> SendAsync(BackendRequest request) override;
   bool IsReachable() const override { return !_network.IsOff(); }
 
+  /// Where the saved game is kept.
+  const std::string& SaveFolder() const { return _folder; }
+  /// Where a damaged saved game was set aside at the start, to begin a new one; empty when it was sound.
+  const std::string& DamagedSaveCopy() const;
+  /// Whether the saved game can keep nothing, and so every write would fail. Looks at the file again when
+  /// it could not be written before.
+  bool CanSave();
+
  private:
   std::string Carry(const BackendRequest& request, Loss loss);
 
+  std::string _folder;
   FolderLock _lock;
   NetworkConditions& _network;
   std::unique_ptr<BackendServer> _server;

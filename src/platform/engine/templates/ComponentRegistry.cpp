@@ -11,6 +11,7 @@
 #include "platform/engine/widgets/Label.h"
 #include "platform/engine/widgets/LayoutGroup.h"
 #include "platform/engine/widgets/ScrollView.h"
+#include "platform/engine/widgets/ShareHeight.h"
 #include "platform/engine/widgets/Slider.h"
 #include "platform/engine/widgets/TextField.h"
 
@@ -40,6 +41,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Label>("Label");
   registry.Add<Row>("Row");
   registry.Add<ScrollView>("ScrollView");
+  registry.Add<ShareHeight>("ShareHeight");
   registry.Add<Slider>("Slider");
   registry.Add<TextField>("TextField");
 
