@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include <fstream>
 
@@ -24,6 +27,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
 #include "support/JournalLines.h"
+#include "support/TestRuntime.h"
 #include "ui/UISystem.h"
 #include "ui/shell/FirstScreenBackdrop.h"
 
@@ -185,10 +189,15 @@ TEST_F(StartupTest, ADamagedSaveIsToldOfOnceAndANewGameBegins) {
   game.Quit();
   std::ofstream(SavePath(), std::ios::binary | std::ios::trunc) << std::string(8192, '\0');
 
-  Launch();
-  EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
-  EXPECT_THAT(Texts(), AllOf(Contains("Saved Game Damaged"), Contains(HasSubstr(SavePath() + ".damaged"))));
-  EXPECT_FALSE(HasStarted());
+  // Told again after a start that ended before the player answered.
+  for (int start = 1; start <= 2; ++start) {
+    Launch();
+    EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
+    EXPECT_THAT(Texts(),
+                AllOf(Contains("Saved Game Damaged"), Contains(HasSubstr(SavePath() + ".damaged."))));
+    EXPECT_FALSE(HasStarted());
+    if (start == 1) game.Kill();
+  }
   game.Tap("Okay");
   EXPECT_TRUE(HasStarted());
   EXPECT_NE(UserId(), user);
@@ -302,6 +311,39 @@ TEST_F(StartupTest, TheTitleCardFadesAwayInFrontOfTheHomeScreen) {
 
   game.Wait(0.2f);
   EXPECT_FALSE(FindOnStage<FirstScreenBackdrop>());
+}
+
+TEST(Saves, AreForTheUsersEyesOnlyWhateverTheUmask) {
+  namespace fs = std::filesystem;
+  const Ostrel::TempDir folder;
+  Playtest::Options options;
+  options.game.dataDir = folder.Path() + "/saves";
+  std::vector<std::pair<std::string, fs::perms>> seen;
+  const auto look = [&] {
+    for (const auto& entry : fs::recursive_directory_iterator(options.game.dataDir))
+      seen.emplace_back(entry.path().filename(), entry.status().permissions());
+  };
+  const mode_t umaskBefore = umask(0);
+  for (int launch = 0; launch < 2; ++launch) {
+    Playtest game(options);
+    game.Launch();
+    game.Settle();
+    look();
+    game.Quit();
+    // As an older version left them.
+    for (const char* file : {"backend/marvello.db", "sdk-journal.jsonl"})
+      fs::permissions(options.game.dataDir + "/" + file, fs::perms::all);
+  }
+  umask(umaskBefore);
+
+  EXPECT_THAT(seen, IsSupersetOf({Key("backend"), Key("marvello.db"), Key("marvello.db-wal"),
+                                  Key("sdk-journal.jsonl"), Key("preferences.jsonl"), Key("protected.key")}));
+  for (const auto& [name, permissions] : seen) {
+    const bool isFolder = name == "backend";
+    EXPECT_EQ(permissions, isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
+        << name;
+  }
+  EXPECT_EQ(fs::status(options.game.dataDir).permissions(), fs::perms::owner_all);
 }
 
 }  // namespace

@@ -83,6 +83,24 @@ TEST_F(GeneralLayoutPopupTest, EveryTypeOfIconHasAPictureAndStaysInsideTheBox) {
   }
 }
 
+TEST_F(GeneralLayoutPopupTest, TheMovesMedalStandsOnItsLightAndFillsTheBox) {
+  Prepare({.BodyHeaderText = "Out of moves!",
+           .InfoBoxFooterText = {.TopText = "Add 5 moves to continue."},
+           .IconsList = {{{.Type = Icon::SpriteType::Add5Moves, .DataType = Icon::DataType::None}, ""}},
+           .Size = GeneralLayoutPopup::PopupSize::Large});
+  Ask(popup).Detach();
+  const Node& icon = popup->GetNode().FindInChildren<Icon>()->GetNode();
+  EXPECT_TRUE(icon.At("PictureRays").IsActive());
+  EXPECT_FALSE(icon.At("Rays").IsActive()) << "the shine that the data did not ask for";
+
+  const Node& box = popup->GetNode().At("InfoBox");
+  Rect content = box.At("Icons").WorldRect();
+  for (const Node* part : box.Children())
+    if (part->IsActive()) content = content.Union(part->WorldRect());
+  EXPECT_GT(content.Size().y, box.WorldRect().Size().y * 0.6f) << "a wide empty band is left";
+  EXPECT_EQ(content.Intersection(box.WorldRect()), content);
+}
+
 TEST_F(GeneralLayoutPopupTest, TheNextLifeCountsDownAndCloses) {
   PrepareRefillIn(3);
   const auto answer = Ask(popup);

@@ -14,14 +14,15 @@ struct InLevel : LevelPlay {
   static std::string Block(std::string_view color) { return fmt::format("{0},{0},{0},{0}_", color); }
 
   /// Launches to the home screen. The 6 x 6 board starts with `rows`, from the bottom up; the first pieces
-  /// are red.
-  void LaunchWithBoard(const Rows& rows, const std::vector<std::string>& setUp = {}) {
+  /// are `piece`.
+  void LaunchWithBoard(const Rows& rows, const std::vector<std::string>& setUp = {},
+                       const std::string& piece = Block("Red")) {
     Json level = Json::parse(endless.Text());
     for (size_t cell = 0; cell < 36; ++cell) {
       const size_t x = cell % 6, y = 5 - cell / 6;
       level["boardData"]["board"][cell] = y < rows.size() && x < rows[y].size() ? rows[y][x] : "";
     }
-    level["jellySpawnerData"]["spawnerSequence"] = std::vector(3, Block("Red"));
+    level["jellySpawnerData"]["spawnerSequence"] = std::vector(3, piece);
     const std::string path = folder.Path() + "/board.json";
     Files::WriteAtomically(path, level.dump());
     Do({"level-file " + path, "set level 20", "set tutorials done", "set events off"});

@@ -1,5 +1,6 @@
 # Packs SOURCES/001.json, 002.json and so on into chunks and their index in OUTPUT. A chunk has the form that
-# live operations publish: an object whose values are the levels' texts.
+# live operations publish: an object whose values are the levels' texts. The index also holds the order of the
+# rounds after the last level from the flags in REPLAY_ORDER, which the game plays while it has no other.
 set(levels_per_chunk 25)
 
 file(REMOVE_RECURSE ${OUTPUT})
@@ -32,4 +33,8 @@ foreach(file ${files})
 endforeach()
 
 list(JOIN chunks ", " chunks)
-file(WRITE ${OUTPUT}/LevelChunksSO.json "{\"Version\": ${version}, \"Chunks\": [${chunks}]}\n")
+file(READ ${REPLAY_ORDER} flags)
+string(JSON order GET "${flags}" ShuffledLevels)
+string(REGEX REPLACE "[\r\n\t ]+" " " order "${order}")
+file(WRITE ${OUTPUT}/LevelChunksSO.json
+     "{\"Version\": ${version}, \"Chunks\": [${chunks}], \"ShuffledLevels\": ${order}}\n")

@@ -14,6 +14,7 @@
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/SystemsContainer.h"
+#include "platform/backend/transport/EmbeddedBackend.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/storage/DeviceStorage.h"
@@ -68,9 +69,15 @@ Task<> WarmUpBoardAnimations() {
   if (auto* animations = FindOnStage<Classic::BoardAnimations>()) co_await animations->WarmUpAnimations();
 }
 
+/// Told again at the next start until the player has answered, so that a kill does not swallow it.
+Task<> TellOfDamagedSaveUntilAnswered(EmbeddedBackend& backend) {
+  co_await TellOfDamagedSave(backend.DamagedSaveCopy());
+  backend.ForgetDamagedSave();
+}
+
 }  // namespace
 
-Task<> StartupSequence::Run(std::string damagedSaveCopy) {
+Task<> StartupSequence::Run(EmbeddedBackend& backend) {
   AskForTrackingConsent();
   co_await Attempt("update the identity properties", IdentifyPlayer());
   ReportLaunch();
@@ -79,8 +86,8 @@ Task<> StartupSequence::Run(std::string damagedSaveCopy) {
     co_return;
   }
   co_await Attempt("warm up the board animations", WarmUpBoardAnimations());
-  if (!damagedSaveCopy.empty())
-    co_await Attempt("tell of the damaged saved game", TellOfDamagedSave(damagedSaveCopy));
+  if (!backend.DamagedSaveCopy().empty())
+    co_await Attempt("tell of the damaged saved game", TellOfDamagedSaveUntilAnswered(backend));
   Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
   ScheduleNotifications();
   co_await Attempt("report the experiments", SendABTestEnterEventIfAny());

@@ -1,10 +1,12 @@
 // The way from initialised services to the player's first screen.
 #pragma once
 
-#include <string>
-
 #include "platform/base/Event.h"
 #include "platform/base/Task.h"
+
+namespace Ostrel {
+class EmbeddedBackend;
+}  // namespace Ostrel
 
 namespace Tamsel {
 
@@ -14,8 +16,8 @@ class StartupSequence {
  public:
   explicit StartupSequence(const LiveOpsIdentity& identity) : _identity(identity) {}
 
-  /// `damagedSaveCopy` names where a saved game that could not be read was kept, or is empty.
-  Task<> Run(std::string damagedSaveCopy);
+  /// `backend` holds the saved game, and tells whether one that could not be read was set aside.
+  Task<> Run(EmbeddedBackend& backend);
 
  private:
   Task<> IdentifyPlayer() const;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/level/BaseLevelTarget.h"
 #include "board/level/BoardData.h"
 #include "board/level/LevelReward.h"
 #include "board/level/Weighted.h"
@@ -22,6 +23,17 @@ std::string CellField(const BoardData& data, Vec2Int at);
 
 void CheckRange(std::string_view field, int value, int min, int max);
 void CheckRewards(const std::map<std::string, LevelReward>& rewards);
+
+/// A level is won once every goal is met, so one at least must ask for something.
+template <class Kind>
+void CheckGoals(std::string_view field, const BaseLevelTarget<Kind>& goals) {
+  int asked = 0;
+  for (const auto& goal : goals.Targets) {
+    CheckRange(std::string(field) + ".amount", goal.Amount, 0, kMaxLevelAmount);
+    if (goal.Amount > 0) ++asked;
+  }
+  if (asked == 0) RefuseLevel(field, "needs a goal with an amount above 0");
+}
 
 /// Gives how many entries can be drawn.
 template <class T>

@@ -30,7 +30,10 @@ void CheckCellText(const LevelData& level, std::string_view field, std::string_v
   }
   if (!state) return;
   if (state->Regular && state->Regular->HasRobot()) CheckGoalExists(level, field, JellyTargetTypes::Robot);
-  if (state->Special && state->Special->Type == JellyBoardItemTypes::Polaroid) {
+  if (!state->Special) return;
+  // An obstacle of no hits breaks at the first, which is odd but playable.
+  CheckRange(field, state->Special->HitsLeft, 0, kMaxObstacleHits);
+  if (state->Special->Type == JellyBoardItemTypes::Polaroid) {
     CheckGoalExists(level, field, JellyTargetTypes::Polaroid);
   }
 }
@@ -72,9 +75,7 @@ void CheckPool(const LevelData& level) {
 
 void CheckAmounts(const LevelData& level) {
   CheckRange("jellySpawnerData.moveLimit", level.SpawnerData.MoveLimit, 1, kMaxLevelMoves);
-  for (const auto& target : level.LevelTarget.Targets) {
-    CheckRange("jellyLevelTarget.targets.amount", target.Amount, 0, kMaxLevelAmount);
-  }
+  CheckGoals("jellyLevelTarget.targets", level.LevelTarget);
   CheckRewards(level.LevelRewards);
 }
 }  // namespace

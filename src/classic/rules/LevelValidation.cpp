@@ -70,8 +70,7 @@ void ValidateLevel(const LevelData& level, const GamePieceShapes& shapes) {
   CheckBoard(level.BoardData);
   CheckPieces(level.SpawnerData, shapes);
   CheckRange("spawnerData.moveLimit", level.SpawnerData.MoveLimit, 1, kMaxLevelMoves);
-  for (const Target& goal : level.LevelTarget.Targets)
-    CheckRange("levelTarget.targets.amount", goal.Amount, 0, kMaxLevelAmount);
+  CheckGoals("levelTarget.targets", level.LevelTarget);
   CheckRewards(level.LevelRewards);
 }
 

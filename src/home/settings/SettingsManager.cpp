@@ -6,6 +6,7 @@
 #include "core/store/InAppReviewSystem.h"
 #include "home/leaderboard/LeaderboardScreen.h"
 #include "home/settings/SupportContact.h"
+#include "platform/backend/BackendErrors.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/AppEnvironment.h"
@@ -88,7 +89,13 @@ Task<> SettingsManager::OnChangeUsernameClickedAsync() {
 
 Task<> SettingsManager::ValidateNewUsername(std::string username) {
   if (username == Server().Session().Username) co_return;
-  co_await Server().Client().UpdateAccountAsync(username);
+  const auto error = co_await ErrorOf(Server().Client().UpdateAccountAsync(username));
+  if (Is<ServerError>(error)) {
+    // The old name stays. The player typed it, so it goes to the log as an argument only.
+    EngineLog().Warn("The name {0} was refused: {1}", username, Describe(error));
+    co_return;
+  }
+  if (error) std::rethrow_exception(error);
   WriteSavedSetting(kUsername, Server().Session().Username);
   // That page keeps its rows between showings.
   co_await GetSystem<UISystem>().RefreshScreen<LeaderboardScreen>();

@@ -1,8 +1,12 @@
 #include "platform/sdk/SdkJournal.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include "platform/base/Clock.h"
+#include "platform/base/Errors.h"
 #include "platform/base/Json.h"
 
 namespace Ostrel {
@@ -34,12 +38,26 @@ void ReadFile(const std::string& path, std::vector<SdkJournal::Entry>& entries) 
 }  // namespace
 
 SdkJournal::SdkJournal(const std::string& dataDir, size_t maxFileBytes)
-    : _path(CurrentPath(dataDir)), _maxFileBytes(maxFileBytes), _file(_path, std::ios::app) {
+    : _path(CurrentPath(dataDir)), _maxFileBytes(maxFileBytes) {
+  try {
+    _file.emplace(_path, O_WRONLY | O_CREAT | O_APPEND);
+  } catch (const Error&) {
+    return;
+  }
   std::error_code error;
   const auto size = std::filesystem::file_size(_path, error);
   if (error || size == 0) return;
-  _file << '\n';  // The last run may have been killed in the middle of a line.
+  Append("\n");  // The last run may have been killed in the middle of a line.
   _fileBytes = size + 1;
+}
+
+void SdkJournal::Append(std::string_view text) {
+  if (!_file) return;
+  try {
+    _file->Write(text);
+  } catch (const Error&) {
+    _file.reset();
+  }
 }
 
 void SdkJournal::Write(const Entry& entry) {
@@ -51,16 +69,20 @@ void SdkJournal::Write(const Entry& entry) {
   const std::string line = json.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
   if (line.size() > _maxFileBytes) return;
   if (_fileBytes + line.size() > _maxFileBytes) StartNewFile();
-  _file << line << std::flush;
+  Append(line);
   _fileBytes += line.size();
 }
 
 void SdkJournal::StartNewFile() {
-  _file.close();
+  _file.reset();
   std::error_code ignored;
   std::filesystem::rename(_path, OlderPath(_path), ignored);
-  _file.open(_path, std::ios::trunc);
   _fileBytes = 0;
+  try {
+    _file.emplace(_path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
+  } catch (const Error&) {
+    // The game goes on without it.
+  }
 }
 
 std::vector<SdkJournal::Entry> SdkJournal::Read(const std::string& dataDir) {

@@ -2,12 +2,13 @@
 // that grants access is written here.
 #pragma once
 
-#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/sdk/PropertyMap.h"
+#include "platform/storage/Files.h"
 
 namespace Ostrel {
 
@@ -33,11 +34,13 @@ class SdkJournal {
 
  private:
   void StartNewFile();
+  /// Drops the file when it cannot be written.
+  void Append(std::string_view text);
 
   std::string _path;
   size_t _maxFileBytes;
   size_t _fileBytes = 0;
-  std::ofstream _file;
+  std::optional<FileDescriptor> _file;
 };
 
 /// Base of an SDK layer: writes to the journal under the layer's name.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -20,6 +21,8 @@ namespace {
   throw Error(fmt::format("Could not {} {}: {}", action, path, std::generic_category().message(errno)));
 }
 
+constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
+
 void Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("rename", from);
 }
@@ -32,8 +35,11 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 FileDescriptor::FileDescriptor(const std::string& path, int flags)
-    : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, kPrivateFile)) {
   if (_descriptor < 0) ThrowLastError("open", path);
+  // A file that an older version made for anybody's eyes becomes private too. One that belongs to somebody
+  // else stays as it is.
+  if ((flags & O_CREAT) != 0) fchmod(_descriptor, kPrivateFile);
 }
 
 FileDescriptor::~FileDescriptor() { close(_descriptor); }
@@ -65,11 +71,20 @@ std::string UserDataFolder() {
 }
 
 std::string CreateFolder(const std::string& folder) {
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error) throw Error(fmt::format("Could not create {}: {}", folder, error.message()));
+  std::filesystem::path path;
+  for (const auto& part : std::filesystem::path(folder)) {
+    path /= part;
+    if (mkdir(path.c_str(), S_IRWXU) == 0) {
+      // The umask takes from the mode.
+      if (chmod(path.c_str(), S_IRWXU) != 0) ThrowLastError("protect", path.string());
+    } else if (errno != EEXIST || !std::filesystem::is_directory(path)) {
+      ThrowLastError("create", path.string());
+    }
+  }
   return folder;
 }
+
+void CreatePrivateFile(const std::string& path) { FileDescriptor(path, O_RDONLY | O_CREAT); }
 
 std::optional<std::string> TryRead(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -92,6 +107,7 @@ void WriteAtomically(const std::string& path, std::string_view contents) {
 void SetAside(const std::string& path) {
   EngineLog().Warn("[Storage] {} is damaged and was set aside.", path);
   Rename(path, path + ".damaged");
+  chmod((path + ".damaged").c_str(), kPrivateFile);
 }
 
 }  // namespace Files

@@ -9,7 +9,7 @@
 
 namespace Ostrel {
 
-/// An open file that is closed with its owner. It is created for the user's eyes only.
+/// An open file that is closed with its owner. When it may be created, it is for the user's eyes only.
 class FileDescriptor {
  public:
   /// `flags` are those of open(2).
@@ -42,8 +42,12 @@ namespace Files {
 /// Where the platform wants the game to keep the user's data.
 std::string UserDataFolder();
 
-/// Creates `folder` and its parents, and returns it.
+/// Creates `folder` and its parents, for the user's eyes only, and returns it.
 std::string CreateFolder(const std::string& folder);
+
+/// Creates an empty file for the user's eyes only, or makes the one there private, for a library that would
+/// make it for anybody's.
+void CreatePrivateFile(const std::string& path);
 
 /// None when there is no such file.
 std::optional<std::string> TryRead(const std::string& path);
@@ -52,7 +56,7 @@ std::optional<std::string> TryRead(const std::string& path);
 /// disk, so it is not for every frame.
 void WriteAtomically(const std::string& path, std::string_view contents);
 
-/// Renames a file that cannot be understood to "<path>.damaged", where it can still be examined.
+/// Renames a file that cannot be understood to "<path>.damaged", where the user can still examine it.
 void SetAside(const std::string& path);
 
 }  // namespace Files

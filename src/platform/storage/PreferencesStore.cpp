@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <condition_variable>
 #include <limits>
 #include <mutex>
@@ -71,6 +72,12 @@ T PreferencesStore::Get(std::string_view key, T fallback) const {
   return value ? *value : fallback;
 }
 
+std::vector<std::string> PreferencesStore::Keys() const {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : _values) keys.push_back(key);
+  return keys;
+}
+
 int PreferencesStore::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
 float PreferencesStore::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
 std::string PreferencesStore::GetString(std::string_view key, std::string_view fallback) const {
@@ -108,14 +115,22 @@ void PreferencesStore::Load() {
   for (size_t end = rest.find('\n'); end != rest.npos && Replay(rest.substr(0, end)); end = rest.find('\n'))
     rest.remove_prefix(end + 1);
 
-  // A power cut leaves the start of the last line, or zeros in its place.
-  const bool torn = rest.find('\n') == rest.npos && (rest.starts_with('[') || rest.starts_with('\0'));
-  if (rest.empty() || torn) {
-    _fileBytes = contents.size();
-    _needsRewrite = torn || _fileBytes > kHistoryBytesAtStart;
+  _fileBytes = contents.size();
+  _needsRewrite = _fileBytes > kHistoryBytesAtStart;
+  if (rest.empty()) return;
+  // A power cut leaves the start of the last line, or zeros in its place. A file with no whole line is
+  // damaged all the same, since then nothing tells a cut from a file of zeros or of something else.
+  const bool torn = rest.size() < contents.size() && rest.find('\n') == rest.npos &&
+                    (rest.starts_with('[') || rest.starts_with('\0'));
+  if (torn) {
+    EngineLog().Warn("[Storage] The last change in {} was cut off, and its {} bytes were dropped.", _path,
+                     rest.size());
+    _needsRewrite = true;
     return;
   }
   _values.clear();
+  _fileBytes = 0;
+  _needsRewrite = false;
   Files::SetAside(_path);
 }
 
@@ -130,9 +145,17 @@ bool PreferencesStore::Replay(std::string_view line) {
   const Json& value = change[1];
   if (value.is_structured() || value.is_boolean()) return false;
   if (value.is_string()) _values[key] = value.get<std::string>();
-  if (value.is_number_integer()) _values[key] = value.get<int>();
-  if (value.is_number_float()) _values[key] = value.get<float>();
   if (value.is_null()) _values[key] = std::numeric_limits<float>::quiet_NaN();
+  if (!value.is_number()) return true;
+  // The store writes no number that its types cannot hold, so such a number is damage.
+  if (value.is_number_float()) {
+    if (std::abs(value.get<double>()) > std::numeric_limits<float>::max()) return false;
+    _values[key] = value.get<float>();
+  } else if (HoldsInt(value)) {
+    _values[key] = value.get<int>();
+  } else {
+    return false;
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/base/Namespaces.h"
 
@@ -23,6 +24,7 @@ class PreferencesStore {
   ~PreferencesStore();
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
+  std::vector<std::string> Keys() const;
 
   /// A key that is missing or holds another type gives `fallback`.
   int GetInt(std::string_view key, int fallback = 0) const;

@@ -2,7 +2,10 @@
 
 #include <sodium.h>
 
+#include <algorithm>
+
 #include "platform/base/Errors.h"
+#include "platform/base/Log.h"
 #include "platform/storage/Files.h"
 
 namespace Ostrel {
@@ -32,14 +35,36 @@ std::string FromHex(std::string_view hex) {
 }  // namespace
 
 ProtectedStorage::ProtectedStorage(const std::string& folder)
-    : _keyPath(folder + "/protected.key"), _sealed(folder + "/protected.jsonl") {
+    : _keyPath(folder + "/protected.key"), _sealedPath(folder + "/protected.jsonl"), _sealed(_sealedPath) {
   if (sodium_init() < 0) throw Error("Could not start the encryption library.");
-  const auto key = Files::TryRead(_keyPath);
-  if (!key) return;
-  if (key->size() == kKeyBytes)
-    _key = *key;
-  else
+  if (const auto key = Files::TryRead(_keyPath)) {
+    // No key that was made is all zeros, but a file that lost its blocks is.
+    if (key->size() == kKeyBytes && std::ranges::any_of(*key, [](char byte) { return byte != 0; }))
+      _key = *key;
+    else
+      Files::SetAside(_keyPath);
+  }
+  SetAsideWhatCannotBeOpened();
+}
+
+void ProtectedStorage::SetAsideWhatCannotBeOpened() {
+  const std::vector<std::string> names = _sealed.Keys();
+  std::vector<std::pair<std::string, std::string>> opened;
+  for (const std::string& name : names) {
+    if (auto value = Get(name)) opened.emplace_back(name, std::move(*value));
+  }
+  if (opened.size() == names.size()) return;
+
+  EngineLog().Warn("[Storage] {} of the {} protected values cannot be opened.", names.size() - opened.size(),
+                   names.size());
+  Files::SetAside(_sealedPath);
+  // When none opens, the key is at fault.
+  if (opened.empty() && !_key.empty()) {
     Files::SetAside(_keyPath);
+    _key.clear();
+  }
+  _sealed.DeleteAll();
+  for (const auto& [name, value] : opened) Set(name, value);
 }
 
 std::optional<std::string> ProtectedStorage::Get(std::string_view name) const {

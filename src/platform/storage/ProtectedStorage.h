@@ -11,9 +11,11 @@ namespace Ostrel {
 
 class ProtectedStorage {
  public:
+  /// Values that the key cannot open, because they were tampered with or the key is lost or damaged, are set
+  /// aside with the file that holds them, and so is a damaged key.
   explicit ProtectedStorage(const std::string& folder);
 
-  /// None when the value is missing, was tampered with, or was written under a key that is lost.
+  /// None when the value is missing, or cannot be opened.
   std::optional<std::string> Get(std::string_view name) const;
   void Set(std::string_view name, std::string_view value);
   void Delete(std::string_view name) { _sealed.DeleteKey(name); }
@@ -21,8 +23,10 @@ class ProtectedStorage {
 
  private:
   void CreateKey();
+  void SetAsideWhatCannotBeOpened();
 
   std::string _keyPath;
+  std::string _sealedPath;
   /// Empty until the first value is stored.
   std::string _key;
   PreferencesStore _sealed;

@@ -1,5 +1,8 @@
 #include "play/catalogue/LevelCatalogue.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "core/Constants.h"
 #include "core/JsonMembers.h"
 #include "platform/backend/services/LiveOpsService.h"
@@ -16,21 +19,45 @@ void AppendChunk(std::string_view chunk, std::vector<std::string>& levels) {
   for (const Json& level : ParseObject(chunk)) levels.push_back(level.get<std::string>());
 }
 
+/// Throws unless `text` is a list of whole numbers.
+std::vector<int> ReadLevelNumbers(std::string_view text) {
+  const Json numbers = ParseUntrusted(text);
+  if (!numbers.is_array()) throw DataError("The shuffled levels order is not a list.");
+  std::vector<int> order;
+  for (const Json& number : numbers) {
+    if (!HoldsInt(number))
+      throw DataError("The shuffled levels order holds " + number.dump() + ", which is no level number.");
+    order.push_back(number.get<int>());
+  }
+  return order;
+}
+
 }  // namespace
 
 LevelSet LevelSet::ReadShipped() {
   const Json index = ParseObject(ResourceLoader::ReadText("JellyLevels/LevelChunksSO.json"));
-  LevelSet set{.Version = index.at("Version").get<int>()};
+  LevelSet set{.Version = index.at("Version").get<int>(),
+               .ReplayOrder = index.at("ShuffledLevels").get<std::vector<int>>()};
   for (const Json& chunk : index.at("Chunks"))
     AppendChunk(ResourceLoader::ReadText("JellyLevels/" + chunk.get<std::string>()), set.LevelList);
   return set;
 }
 
 void LevelCatalogue::LoadLocalLevelsData(LevelSet shipped) {
+  _shuffledLevelsOrder = std::move(shipped.ReplayOrder);
   _levels = std::move(shipped);
   auto cached = ReadCache();
   _isCached = cached && cached->Version >= _levels.Version;
   if (_isCached) _levels = std::move(*cached);
+  FitReplayOrder();
+}
+
+void LevelCatalogue::FitReplayOrder() {
+  const int count = static_cast<int>(_levels.LevelList.size());
+  std::erase_if(_shuffledLevelsOrder, [&](int level) { return level < 1 || level > count; });
+  if (!_shuffledLevelsOrder.empty()) return;
+  _shuffledLevelsOrder.resize(count);
+  std::iota(_shuffledLevelsOrder.begin(), _shuffledLevelsOrder.end(), 1);
 }
 
 std::optional<LevelSet> LevelCatalogue::ReadCache() const {
@@ -54,8 +81,10 @@ Task<> LevelCatalogue::GetLevelsLiveOpsData() {
 Task<> LevelCatalogue::ReadFlags() {
   const FlagList flags =
       co_await _liveOps.GetFlagsAsync({Constants::SHUFFLED_LEVELS_ORDER, kLevelsVersionKey});
-  if (const auto order = flags.ValueOf(Constants::SHUFFLED_LEVELS_ORDER)) {
-    _shuffledLevelsOrder = ParseUntrusted(*order).get<std::vector<int>>();
+  // An order of another type fails the whole reading, and so skips the set, too.
+  std::optional<std::vector<int>> order;
+  if (const auto value = flags.ValueOf(Constants::SHUFFLED_LEVELS_ORDER)) {
+    order = ReadLevelNumbers(*value);
   } else {
     _logger.Error("Failed to get shuffled levels order from Quillet, reverting to local defaults");
   }
@@ -67,6 +96,20 @@ Task<> LevelCatalogue::ReadFlags() {
     _logger.Error("Failed to get LevelsVersion from Quillet {0}, reverting to local defaults",
                   Describe(error));
   }
+  // After the set, whose new levels the order may name.
+  if (order) AdoptReplayOrder(std::move(*order));
+}
+
+void LevelCatalogue::AdoptReplayOrder(std::vector<int> order) {
+  const int count = static_cast<int>(_levels.LevelList.size());
+  const auto stray = std::ranges::find_if(order, [&](int level) { return level < 1 || level > count; });
+  if (order.empty() || stray != order.end()) {
+    _logger.Warn(
+        "The shuffled levels order from Quillet {0}, reverting to local defaults",
+        order.empty() ? "is empty" : fmt::format("names level {0}, which is not in the list", *stray));
+    return;
+  }
+  _shuffledLevelsOrder = std::move(order);
 }
 
 Task<> LevelCatalogue::LoadLevelsFromLiveOps(std::string record) {
@@ -95,6 +138,7 @@ Task<> LevelCatalogue::Fetch(int version, std::vector<std::string> chunkNames) {
   Preferences().SetString(kCacheKey, Json{{"Version", version}, {"Levels", fetched.LevelList}}.dump());
   Preferences().SetInt(kLevelsVersionKey, version);
   _levels = std::move(fetched);
+  FitReplayOrder();
   _isCached = true;
 }
 

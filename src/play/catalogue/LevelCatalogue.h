@@ -22,6 +22,9 @@ struct LevelSet {
   int Version = 0;
   /// Level n is entry n - 1.
   std::vector<std::string> LevelList;
+  /// The level numbers that the rounds after the last level replay, until live operations give others. None
+  /// stands for every level in turn.
+  std::vector<int> ReplayOrder;
 };
 
 /// A set is adopted and cached only whole, since a missing chunk would renumber the levels after it.
@@ -33,19 +36,24 @@ class LevelCatalogue {
   LevelCatalogue(IAppLogger& logger, LiveOpsService& liveOps, int buildNumber)
       : _logger(logger), _liveOps(liveOps), _buildNumber(buildNumber) {}
 
-  /// Takes `shipped`, or the cached set unless that is older.
+  /// Takes `shipped`, or the cached set unless that is older, and the replay order of `shipped`.
   void LoadLocalLevelsData(LevelSet shipped);
-  /// Reads the replay order, and fetches a newer set. A failure is logged and leaves the list as it was.
+  /// Reads the replay order, and fetches a newer set. A failure is logged and leaves both as they were.
   Task<> GetLevelsLiveOpsData();
 
   const LevelSet& Levels() const { return _levels; }
-  /// Level numbers; empty until the flag has been read.
+  /// Level numbers: the flag's, once it has held a usable order, or else the shipped one as far as it fits.
   const std::vector<int>& ShuffledLevelsOrder() const { return _shuffledLevelsOrder; }
   /// The set last announced needs a newer build.
   bool IsUpdateNeeded() const { return _buildNumber < _minimumBuildNumber; }
 
  private:
   Task<> ReadFlags();
+  /// Keeps the order in use when `order` is empty or names a level that the list lacks.
+  void AdoptReplayOrder(std::vector<int> order);
+  /// Leaves out of the order in use the levels that the list lacks, and takes every level in turn when that
+  /// leaves none.
+  void FitReplayOrder();
   Task<> LoadLevelsFromLiveOps(std::string record);
   Task<> Fetch(int version, std::vector<std::string> chunkNames);
   std::optional<LevelSet> ReadCache() const;

@@ -25,6 +25,8 @@ constexpr size_t kMaxIconsInOneLine = 3;
 constexpr float kSpacingBesideAddIcon = 15;
 /// What the icons keep clear of the information box's edges, over both sides.
 constexpr Vec2 kIconsInset{80, 80};
+/// How far the icons grow into a box that the texts leave mostly empty.
+constexpr float kMostIconsGrowth = 1.25f;
 
 const Icon::GeneralLayoutPopupIconData kLostLife{.Type = Icon::SpriteType::LifeLose,
                                                  .DataType = Icon::DataType::None};
@@ -147,7 +149,7 @@ void GeneralLayoutPopup::SetUpFooter() {
   FitIcons();
 }
 
-/// Shrinks the icons into the room that the texts leave them.
+/// Fits the icons to the room that the texts leave them, so that they fill the box without crowding it.
 void GeneralLayoutPopup::FitIcons() {
   if (!_iconsHolder->IsActive()) return;
   Stage::Current().ResolveLayouts();
@@ -158,7 +160,7 @@ void GeneralLayoutPopup::FitIcons() {
       room.y -= text->Size().y + box.Get<LayoutGroup>().Spacing().y;
   }
   const Vec2 fit = room / _iconLines->Size();
-  _iconLines->SetScale(std::min({1.f, fit.x, fit.y}));
+  _iconLines->SetScale(std::min({kMostIconsGrowth, fit.x, fit.y}));
   _iconsHolder->SetSize(_iconLines->Size() * _iconLines->Scale());
 }
 

@@ -43,7 +43,7 @@ void GeneralLayoutPopupInfoIcon::Configure(const Attributes& attributes) {
     if (name == kSpriteTypeNames.end()) row.Fail("there is no such type of picture");
     _spritesDatas.emplace(static_cast<SpriteType>(name - kSpriteTypeNames.begin()),
                           PopupSprite{row.GetSprite("sprite"), row.Number("width", GetNode().Size().x),
-                                      row.Flag("biggerFont")});
+                                      row.Flag("biggerFont"), row.Flag("rays")});
   }
 }
 
@@ -73,6 +73,7 @@ void GeneralLayoutPopupInfoIcon::Init(const GeneralLayoutPopupIconData& iconData
   _timerText->GetNode().SetActive(_dataType == DataType::Time);
   _shineParticle->SetActive(iconData.ShowShineParticles);
   _shineImage->SetActive(iconData.ShowShineSprite);
+  _pictureRays->SetActive(row.OnRays && !iconData.ShowShineSprite);
   _addSubIcon->SetActive(iconData.ShowAddSubIcon);
   _zeroCenterText->SetActive(iconData.ShowZeroCenterText);
 }

@@ -53,6 +53,7 @@ class GeneralLayoutPopupInfoIcon : public Component {
     const Sprite* sprite = nullptr;
     float PreferredWidth = 0;
     bool UseBiggerFontSize = false;
+    bool OnRays = false;
   };
 
   Part<Image> _iconImage{this, "Picture"};
@@ -60,6 +61,8 @@ class GeneralLayoutPopupInfoIcon : public Component {
   Part<Label> _timerText{this, "Time"};
   Part<Image> _checkmarkSubImage{this, "Checkmark"};
   Part<Node> _shineImage{this, "Rays"};
+  /// The light that some pictures always stand on, whether the data asks for a shine or not.
+  Part<Node> _pictureRays{this, "PictureRays"};
   Part<Node> _shineParticle{this, "Sparkles"};
   Part<Node> _addSubIcon{this, "Add"};
   Part<Node> _zeroCenterText{this, "Zero"};

@@ -19,6 +19,10 @@ Message AllLevelsDone() { return {"Congratulations!", "New Levels\nComing Soon!"
 
 Message UpdateForLevels() { return {"New Levels!", "Update game for more levels!", "Update"}; }
 
+Message LevelUnreadable() {
+  return {"Error", "This level could not be loaded, please try again later.", "Ok"};
+}
+
 }  // namespace
 
 Task<> PlayEntry::OnPlayButtonClicked() {
@@ -46,11 +50,16 @@ Task<> PlayEntry::Route() {
 }
 
 Task<> PlayEntry::StartLevelNormally() {
-  if (co_await _lives.HasLives()) {
-    co_await _context.Mode.InitiateLevelSequence();
-  } else {
+  if (!co_await _lives.HasLives()) {
     co_await _lives.ShowNoLivesPopup();
+    co_return;
   }
+  // Each mode reads the level before it asks or spends anything, so that is where a data error comes from.
+  const auto error = co_await ErrorOf(_context.Mode.InitiateLevelSequence());
+  if (!error) co_return;
+  if (!Is<DataError>(error)) std::rethrow_exception(error);
+  _context.Logger.Error("Failed to read the level to play, error: {0}", Describe(error));
+  co_await ShowMessage(&_context.Ui, LevelUnreadable());
 }
 
 Task<> PlayEntry::JoinLeague(AbstractLeaderboardEvent* league) {

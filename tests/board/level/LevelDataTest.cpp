@@ -42,7 +42,8 @@ TEST(LevelData, AcceptsWhatIsOddButPlayable) {
       {"/boardData/board/1", nullptr},
       {"/boardData/board/1", "_Cage-0"},
       {"/boardData/board/1", "_Cage-2-more_and more"},
-      {"/jellyLevelTarget/targets", Json::array()},
+      {"/boardData/board/1", "_Chocolate-9"},
+      {"/jellyLevelTarget/targets/0/amount", 0},
       {"/jellySpawnerData/moveLimit", 99'999},
   };
   for (const auto& [pointer, value] : cases) {
@@ -70,6 +71,11 @@ TEST(LevelData, RefusesABadLevelByNameAndField) {
       {"/jellyLevelTarget/targets/1/type", "Robots", "type: Robots is not part of"},
       {"/jellyLevelTarget/targets/1/type", "Jelly", "targets[1]: repeats"},
       {"/jellyLevelTarget/targets/1/amount", -1, "amount"},
+      {"/jellyLevelTarget/targets", Json::array(), "targets: needs a goal with an amount above 0"},
+      {"/jellyLevelTarget/targets", Json::parse(R"([{"type": "Jelly", "amount": 0}])"), "needs a goal"},
+      {"/boardData/board/0", "_Donut-2147483647", "board[0]: 2147483647 is not from 0 to 9"},
+      {"/boardData/board/0", "_Donut-10", "board[0]"},
+      {"/jellySpawnerData/spawnerSequence", {"_Cage-10"}, "spawnerSequence[0]"},
       {"/levelRewards/coins/baseAmount", -1, "coins.baseAmount"},
       {"/jellySpawnerData/moveLimit", 0, "moveLimit"},
       {"/jellySpawnerData/spawnerSequence", {""}, "spawnerSequence[0]"},

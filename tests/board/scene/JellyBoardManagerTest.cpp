@@ -6,6 +6,7 @@
 #include "board/rules/state/CellText.h"
 #include "board/scene/FakeLevelFlow.h"
 #include "board/view/jelly/AbstractJellyBlock.h"
+#include "board/view/jelly/JellyBlock.h"
 #include "core/Constants.h"
 #include "support/BoardSketch.h"
 #include "support/TestEngine.h"
@@ -180,6 +181,22 @@ TEST_F(JellyBoardManagerTest, TutorialsRestrictDropsButNotGravity) {
   Await(Use(Constants::BOOSTER_HAMMER, {0, 0}));
   EXPECT_EQ(Sketch(), ". . / . . / G .");
   EXPECT_EQ(flow->boostersConsumed, 1);
+}
+
+// Colours of one grey level are told apart by their marks alone, so a mark must fill its block, face or not.
+TEST_F(JellyBoardManagerTest, EveryBlockWearsItsMarkAcrossItselfUnderItsFace) {
+  for (const bool faces : {false, true}) {
+    Start(BoardSketch::Level(BoardSketch::CellTexts("R RRBB RBRB RBVR")), {.ShowJellyFaces = faces});
+    const auto blocks = flow->board->GetNode().FindAllInChildren<JellyBlock>();
+    ASSERT_GE(blocks.size(), 1u + 2 + 2 + 4) << "the board's, and then the piece's";
+    for (const JellyBlock* block : blocks) {
+      const Vec2 body = block->GetNode().WorldRect().Size();
+      const Node& mark = block->GetNode().At("Mark");
+      EXPECT_GE(mark.WorldRect().Size().x, 0.8f * std::min(body.x, body.y)) << faces;
+      EXPECT_EQ(block->GetNode().FindInChildren<Rig>() != nullptr, faces);
+      EXPECT_EQ(mark.FindInParents<Rig>(), nullptr) << "a mark on the face is only a sliver of it";
+    }
+  }
 }
 
 TEST_F(JellyBoardManagerTest, FinishesAMoveWhoseViewsFail) {

@@ -210,9 +210,11 @@ TEST_F(ClassicLevelTest, AStreakTurnsTheFirstThreeStarsIntoSupernovas) {
 }
 
 TEST_F(ClassicLevelTest, ARefusedLevelStaysHomeAndCostsNoLife) {
-  expectedErrors = {"Failed to start playing"};
+  expectedErrors = {"Failed to read the level to play"};
   Launch(kPlayerLevel, SketchedLevel{.sequence = R"([{"id": "99", "content": [",block,,"]}])"});
-  Do({"tap Play", "kill", "launch"});
+  Do({"tap Play"});
+  EXPECT_THAT(Texts(), Contains("This level could not be loaded, please try again later."));
+  Do({"kill", "launch"});
   EXPECT_EQ(game.Errors().size(), 1);
   EXPECT_EQ(Screen(), kHome);
   EXPECT_EQ(Player().lives, 5);

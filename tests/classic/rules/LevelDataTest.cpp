@@ -53,6 +53,7 @@ TEST(ClassicLevelData, RefusesWhatCannotBePlayed) {
       {"\"5\": 1", "\"5\": 0", "needs a weight above 0"},
       {",star,,", ",jar,,", "a piece cannot hold a Jar"},
       {"\"moveLimit\": 4", "\"moveLimit\": 0", "moveLimit"},
+      {"\"amount\": 3", "\"amount\": 0", "levelTarget.targets: needs a goal with an amount above 0"},
       {"levelTarget", "jellyLevelTarget", "Level 7 is invalid: levelTarget: is missing"},
   };
   const GamePieceShapes shapes = GamePieceShapes::Load();

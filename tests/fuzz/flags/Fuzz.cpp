@@ -51,6 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   catalogue.LoadLocalLevelsData(services.shipped);
   run.Finish(catalogue.GetLevelsLiveOpsData());
   Fuzz::Expect(!catalogue.Levels().LevelList.empty(), "the catalogue always holds levels");
+  const int count = static_cast<int>(catalogue.Levels().LevelList.size());
+  const auto& order = catalogue.ShuffledLevelsOrder();
+  Fuzz::Expect(
+      !order.empty() && std::ranges::all_of(order, [&](int level) { return level >= 1 && level <= count; }),
+      "the rounds after the last level replay levels of the catalogue");
   if (catalogue.Levels().Version != services.shipped.Version) {
     LevelCatalogue relaunched(run.log, services.liveOps, kBuildNumber);
     relaunched.LoadLocalLevelsData(services.shipped);

@@ -92,7 +92,12 @@ TEST_F(SettingsTest, ARenameShowsOnTheLeaderboardAndARefusedOneNowhere) {
   EXPECT_THAT(Texts(), Contains("Wobbler"));
   game.Tap("LeaderboardTab");
   EXPECT_THAT(Texts(), AllOf(Contains("Wobbler"), Contains("Friends")));
-  EXPECT_THAT(game.Errors(), SizeIs(1));
+  EXPECT_THAT(game.Errors(), IsEmpty());
+  EXPECT_THAT(game.Warnings(), Contains(HasSubstr("The name <b>x</b> was refused: A name holds no control")));
+
+  game.Tap("SettingsTab");
+  Rename("%s{0}");
+  EXPECT_THAT(Texts(), Contains("%s{0}"));
 }
 
 TEST_F(SettingsTest, OnlyAConfirmedDeletionThatSucceedsLeadsToANewPlayer) {

@@ -65,6 +65,31 @@ TEST_F(ShopTest, APurchaseWithoutTheCoinsOrTheNetworkShowsAnErrorAndChangesNothi
   EXPECT_THAT(Journal(), Not(Contains(HasSubstr("coin_spent"))));
 }
 
+TEST_F(ShopTest, APurchaseWhoseAnswersWereAllLostIsShownAsTheBackendTells) {
+  constexpr int64_t kNetCost = 575 - 75;
+  const struct {
+    const char* name;
+    Loss loss;
+    int unansweredQuestions;
+    const char* header;
+    int64_t spent;
+  } cases[] = {{"made", Loss::Answer, 0, "Success", kNetCost},
+               {"never made", Loss::Request, 0, "Error", 0},
+               {"not known", Loss::Answer, 5, "No Connection", kNetCost}};
+  game.Run("set coins 20000");
+  LaunchTo("ShopTab");
+  for (const auto& lost : cases) {
+    SCOPED_TRACE(lost.name);
+    const int64_t coins = game.Admin().Player().coins;
+    game.Network().LoseNext(lost.loss, 5, "economy.purchase");
+    game.Network().LoseNext(Loss::Request, lost.unansweredQuestions, "request.applied");
+    Buy(Page(), "bundle_snack");
+    EXPECT_THAT(Texts(), Contains(lost.header));
+    game.Tap("Okay");
+    EXPECT_EQ(coins - game.Admin().Player().coins, lost.spent);
+  }
+}
+
 TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
   constexpr int64_t kNetCost = 575 - 75;
   game.Run("set coins 20000");

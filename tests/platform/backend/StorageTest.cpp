@@ -132,6 +132,11 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
     damage();
     const auto damaged = Files::TryRead(databasePath);
     EXPECT_EQ(Database(databasePath).DamagedCopy(), databasePath + suffix);
+    {
+      Database reopened(databasePath);
+      EXPECT_EQ(reopened.DamagedCopy(), databasePath + suffix) << "it is named until it is forgotten";
+      reopened.ForgetDamagedCopy();
+    }
     EXPECT_EQ(Database(databasePath).DamagedCopy(), "");
     EXPECT_EQ(SavedPlayer().coins, 100);
     EXPECT_TRUE(Files::TryRead(databasePath + suffix) == damaged);

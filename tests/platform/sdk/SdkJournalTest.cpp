@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "platform/sdk/PlatformSdks.h"
 #include "support/JournalLines.h"
 #include "support/TestRuntime.h"

@@ -14,6 +14,8 @@
 namespace Ostrel {
 namespace {
 namespace fs = std::filesystem;
+using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -65,6 +67,34 @@ TEST_F(StorageTest, ADamagedFileIsSetAsideAndGivesDefaults) {
   }
 }
 
+TEST_F(StorageTest, ZerosAreDamageUnlessTheyOnlyEndTheFile) {
+  const std::string zeros(4096, '\0');
+  Files::WriteAtomically(path, "[\"kept\",1]\n" + zeros);
+  EXPECT_EQ(PreferencesStore(path).GetInt("kept"), 1);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("4096 bytes were dropped")));
+
+  Files::WriteAtomically(path, zeros);
+  fs::permissions(path, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  EXPECT_FALSE(PreferencesStore(path).HasKey("kept"));
+  EXPECT_EQ(Files::TryRead(path + ".damaged"), zeros);
+  EXPECT_EQ(fs::status(path + ".damaged").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_THAT(log.warnings.back(), HasSubstr(path + " is damaged and was set aside"));
+}
+
+TEST_F(StorageTest, ANumberThatNoValueHoldsIsDamage) {
+  for (const std::string& number : {std::string(100, '9'), std::string("-2147483649"), std::string("1e39")}) {
+    const std::string damaged = "[\"started-level\"," + number + "]\n";
+    Files::WriteAtomically(path, damaged);
+    PreferencesStore(path).SetInt("fresh", 1);
+    EXPECT_EQ(Files::TryRead(path + ".damaged"), damaged);
+    EXPECT_FALSE(PreferencesStore(path).HasKey("started-level")) << number;
+  }
+  Files::WriteAtomically(path, "[\"a\",-2147483648]\n[\"b\",3e38]\n");
+  const PreferencesStore store(path);
+  EXPECT_EQ(store.GetInt("a"), std::numeric_limits<int>::min());
+  EXPECT_EQ(store.GetFloat("b"), 3e38f);
+}
+
 TEST_F(StorageTest, HistoryIsDroppedAtTheNextStart) {
   {
     PreferencesStore store(path);
@@ -100,6 +130,43 @@ TEST_F(StorageTest, SecretsAreEncryptedUnderAPrivateKey) {
   afterLoss.Set("new", "");
   EXPECT_EQ(afterLoss.Get("token"), std::nullopt);
   EXPECT_EQ(afterLoss.Get("new"), "");
+}
+
+TEST_F(StorageTest, ProtectedValuesThatCannotBeOpenedAreSetAsideWithTheirKey) {
+  const std::function<void(std::string&)> damages[] = {
+      [](std::string& key) { key[3] ^= 1; },
+      [](std::string& key) { key.assign(key.size(), '\0'); },
+      [](std::string& key) { key.clear(); },
+  };
+  for (int at = 0; const auto& damage : damages) {
+    const std::string folder = Files::CreateFolder(PathOf(std::to_string(at++)));
+    ProtectedStorage(folder).Set("token", "open sesame");
+    std::string key = *Files::TryRead(folder + "/protected.key");
+    const std::string sealed = *Files::TryRead(folder + "/protected.jsonl");
+    damage(key);
+    Files::WriteAtomically(folder + "/protected.key", key);
+    log.warnings.clear();
+
+    ProtectedStorage damaged(folder);
+    EXPECT_EQ(damaged.Get("token"), std::nullopt);
+    EXPECT_EQ(Files::TryRead(folder + "/protected.key.damaged"), key);
+    EXPECT_EQ(Files::TryRead(folder + "/protected.jsonl.damaged"), sealed);
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("1 of the 1 protected values cannot be opened")));
+    damaged.Set("later", "kept");
+    EXPECT_EQ(ProtectedStorage(folder).Get("later"), "kept");
+  }
+
+  // A tampered value leaves the key, and the other values, as they were.
+  ProtectedStore().Set("token", "open sesame");
+  const std::string key = *Files::TryRead(PathOf("protected.key"));
+  const std::string sealed = *Files::TryRead(PathOf("protected.jsonl"));
+  Files::WriteAtomically(PathOf("protected.jsonl"), sealed + ReplaceAll(sealed, "token", "other"));
+  log.warnings.clear();
+  EXPECT_EQ(ProtectedStorage(dataDir.Path()).Get("token"), "open sesame");
+  EXPECT_EQ(ProtectedStorage(dataDir.Path()).Get("token"), "open sesame");
+  EXPECT_EQ(Files::TryRead(PathOf("protected.key")), key);
+  EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("1 of the 2 protected values cannot be opened"),
+                                        HasSubstr("protected.jsonl is damaged and was set aside")));
 }
 
 TEST(DeviceStorageTest, DeleteAllClearsBothStoresAndKeepsTheId) {

@@ -25,10 +25,10 @@ std::vector<std::string> LevelTexts(int first, int last) {
 struct LevelsSystemTest : Test {
   LevelsSystemTest() { backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[3, 2]"); }
 
-  /// As a new run of the game would.
+  /// As a new run of the game would. The shipped levels replay level 1.
   void Start(int shippedLevels = 3, int shippedVersion = 1) {
     levels.emplace(runtime.log, backend.stats, backend.liveOps, kBuild,
-                   [=] { return LevelSet{shippedVersion, LevelTexts(1, shippedLevels)}; });
+                   [=] { return LevelSet{shippedVersion, LevelTexts(1, shippedLevels), {1}}; });
     runtime.Await(levels->InitializeAsync());
   }
   void Win() {
@@ -66,6 +66,39 @@ TEST_F(LevelsSystemTest, RoundsFollowTheReplayOrderAndLoseAMoveEachPassDownToTwe
     EXPECT_EQ(std::tuple(levels->CurrentLevelId(), data.Level, data.SpawnerData.MovesLeft),
               std::tuple(level, level, moves));
   }
+}
+
+TEST_F(LevelsSystemTest, AnOrderThatCannotBeReplayedLeavesTheOneInUse) {
+  backend.admin.SetLevel(5);
+  const auto replayed = [&] { return levels->GetCurrentLevelData().Level; };
+  for (const char* order : {"[]", "[2, 4]", "[0]", "[2.5]", "[2, 5000000000]", "\"2\"", "{}", "x"}) {
+    backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, order);
+    Start();
+    EXPECT_EQ(replayed(), 1) << order;
+    auto& log = runtime.log;
+    EXPECT_THAT(log.errors.empty() ? log.warnings : log.errors,
+                ElementsAre(HasSubstr("reverting to local defaults")))
+        << order;
+    log.errors.clear();
+    log.warnings.clear();
+  }
+
+  // An order may name the levels of a set that comes with it.
+  PublishChunk("a", 1, 4);
+  Announce(2, {"a"});
+  backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[4]");
+  Start();
+  EXPECT_EQ(replayed(), 4);
+  backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[]");
+  runtime.Await(levels->TryFetchNewLevelsAsync());
+  EXPECT_EQ(replayed(), 4);
+
+  // A set that lacks the levels of the order in use replays its own in turn.
+  PublishChunk("b", 1, 2);
+  Announce(3, {"b"});
+  runtime.Await(levels->TryFetchNewLevelsAsync());
+  EXPECT_EQ(levels->LevelCount(), 2);
+  EXPECT_EQ(replayed(), 1);
 }
 
 TEST_F(LevelsSystemTest, ALongerListEndsTheRoundsAndTheNextWinCounts) {

@@ -194,5 +194,21 @@ TEST_F(JellyGameManagerTest, DecliningTheBroomLosesTheLevelOnlyWhenNoBoosterIsWi
   }
 }
 
+TEST_F(JellyGameManagerTest, APieceSpentOnAnOverflowIsLostWithItsLevelThoughBoostersAreInHand) {
+  // The merge check sees the piece merge away over the first column, but its rest is left above it.
+  const Rows column = {{Block("Purple")}, {Block("Pink")}, {Block("Purple")},
+                       {Block("Pink")},   {"_Button-9"},   {"Blue,Green,Red,Red_"}};
+  LaunchWithBoard(column, {"flag AllowOutOfBoardPlacing true", "set item booster_hammer 3"},
+                  "Red,Red,Yellow,Green_");
+  const int lives = Player().lives;
+  Do({"play", "drop 0"});
+  ASSERT_THAT(Texts(), Contains("Remove 2 lines to keep playing."));
+  EXPECT_EQ(Level()["piece"], nullptr);
+  // No piece is left to give room to, so there is nothing to go back to the board for.
+  Do({"tap Close", "tap Quit"});
+  EXPECT_TRUE(CanTap("Try Again"));
+  EXPECT_EQ(Player().lives, lives - 1);
+}
+
 }  // namespace
 }  // namespace Tamsel

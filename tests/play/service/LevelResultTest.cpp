@@ -141,24 +141,30 @@ TEST_F(LevelResultTest, AWinFeedsTheLiveEventsWhatItsPopupShows) {
   EXPECT_EQ(collected, 42);
 }
 
-TEST_F(LevelResultTest, OnlyAWinTellsTheLiveEventsTheLevelOnTheWayHome) {
+TEST_F(LevelResultTest, OnlyANewLevelReachedIsToldToTheLiveEventsOnTheWayHome) {
   const auto collection = [] {
     return GetSystem<EventsSystem>().GetGameplayEventById<AbstractAchievementEvent>(
         LiveEventId::block_collection_event);
   };
   // Below the event's first level: only the way home could tell them another.
   constexpr int kUntold = 1;
-  for (const bool wins : {false, true}) {
-    Launch(30, wins ? TestLevel{} : lost, {"set events on"});
+  struct Case {
+    const char* name;
+    TestLevel level;
+    std::vector<std::string> commands;
+    bool told;
+  };
+  for (const auto& [name, level, commands, told] :
+       {Case{"a loss", lost, {"play", "drop 3", "tap Close", "tap Quit", "tap Close", "home"}, false},
+        Case{"a win", {}, {"play", "drop 1", "tap Continue", "home"}, true},
+        // Home as after a loss, but the level reached has moved on all the same.
+        Case{"a win whose result is closed", {}, {"play", "drop 1", "tap Close", "home"}, true}}) {
+    Launch(30, level, {"set events on"});
     Do({"home"});
-    ASSERT_TRUE(collection()->IsEventActive());
+    ASSERT_TRUE(collection()->IsEventActive()) << name;
     GetSystem<EventsSystem>().SetCurrentLevel(kUntold);
-    if (wins) {
-      Do({"play", "drop 1", "tap Continue", "home"});
-    } else {
-      Do({"play", "drop 3", "tap Close", "tap Quit", "tap Close", "home"});
-    }
-    EXPECT_EQ(collection()->IsEventActive(), wins) << wins;
+    for (const std::string& command : commands) game.Run(command);
+    EXPECT_EQ(collection()->IsEventActive(), told) << name;
     Do({"quit"});
   }
 }

@@ -72,6 +72,34 @@ TEST_F(PlayEntryTest, PastTheLastLevelComeTheLeagueAndItsRounds) {
   EXPECT_EQ(Player().level, shippedLevels + 1);
 }
 
+TEST_F(PlayEntryTest, ABrokenReplayOrderGivesWayToTheShippedOne) {
+  expectedErrors = {"Failed to get levels feature flags"};
+  const std::string shippedFirst = std::to_string(LevelSet::ReadShipped().ReplayOrder.at(0));
+  for (const char* order : {"[]", "abc", "[0, 5]", "[1.5]"}) {
+    Launch(shippedLevels + 1, {}, {"set events on", std::string("flag ShuffledLevels ") + order});
+    Do({"play"});
+    EXPECT_EQ(Screen(), kLevel) << order;
+    EXPECT_EQ(Reported("levelStarted", "level").back(), shippedFirst) << order;
+    Do({"kill"});
+  }
+}
+
+TEST_F(PlayEntryTest, ALevelThatCannotBeReadIsExplainedAndCostsNothing) {
+  expectedErrors = {"Failed to read the level to play"};
+  for (const TestLevel& level : {TestLevel{.moves = -5}, TestLevel{.goal = 0}}) {
+    Launch(2, level);
+    Do({"tap Play"});
+    EXPECT_THAT(Texts(), Contains("This level could not be loaded, please try again later."));
+    Do({"tap Ok"});
+    EXPECT_EQ(Screen(), kHome);
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(Preferences().GetInt(Constants::STARTED_LEVEL), 0);
+    Do({"kill"});
+  }
+  EXPECT_EQ(Player().lives, 5);
+  EXPECT_THAT(game.Errors(), SizeIs(2));
+}
+
 TEST_F(PlayEntryTest, BeforeTheLeagueOpensTheEndOfTheListLooksForNewLevels) {
   Publish(50, 3);
   Do({"set level 4", "set tutorials done", "launch", "home"});

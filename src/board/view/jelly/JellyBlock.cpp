@@ -19,8 +19,6 @@ void JellyBlock::ShowLook(const JellyGameBoard& board, const JellyVisualData& vi
 
 void JellyBlock::ShowFace(const std::string& faceTemplate) {
   _face = _facePivot->Instantiate<Rig>(faceTemplate);
-  if (Node* forehead = _face->GetNode().Find("Forehead"))
-    _mark->GetNode().SetParent(*forehead, Node::Keep::LocalPlacement);
   Listen(_face->OnCompleted, [this](const std::string& clip) {
     if (clip != kFaceClips[0]) SetFaceAnimationState(FaceState::Idle);
   });

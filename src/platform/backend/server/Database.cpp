@@ -7,12 +7,15 @@
 
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
+#include "platform/storage/Files.h"
 
 namespace Ostrel {
 
 namespace {
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
+/// The setting that holds where a damaged file was set aside, until the player has been told.
+constexpr const char* kUntoldDamageSetting = "damaged-copy-untold";
 
 constexpr const char* kSchema = R"(
   CREATE TABLE accounts (user_id TEXT PRIMARY KEY, device_id TEXT UNIQUE, username TEXT NOT NULL);
@@ -60,6 +63,7 @@ Database::Database(const std::string& path) : _path(path) {
   try {
     if (IsEmptySave(path)) throw SQLite::Exception("it is empty", SQLITE_NOTADB);
     Open(path);
+    _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
   } catch (const SQLite::Exception& error) {
     if (!IsDamage(error))
       throw Error(fmt::format("The saved game {} cannot be opened: {}", path, error.what()));
@@ -71,7 +75,14 @@ Database::Database(const std::string& path) : _path(path) {
     EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
                       error.what(), _damagedCopy);
     Open(path);
+    // Kept in the new file, so that a start cut short before the player has read of it tells again.
+    Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, _damagedCopy});
   }
+}
+
+void Database::ForgetDamagedCopy() {
+  Run("DELETE FROM settings WHERE key = ?", {kUntoldDamageSetting});
+  _damagedCopy.clear();
 }
 
 Database::~Database() = default;
@@ -84,6 +95,8 @@ void Database::Reopen() {
 }
 
 void Database::Open(const std::string& path) {
+  // Its log and its other files take the mode of the file itself.
+  Files::CreatePrivateFile(path);
   _connection =
       std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
   if (First("PRAGMA quick_check(1)") != "ok") throw SQLite::Exception("its check failed", SQLITE_CORRUPT);

@@ -29,8 +29,11 @@ class Database {
   explicit Database(const std::string& path);
   ~Database();
 
-  /// Where a damaged file was set aside when it was opened; empty when it was sound.
+  /// Where a damaged file was set aside, when it was opened or at an earlier opening whose copy has not been
+  /// forgotten since; empty when there is none.
   const std::string& DamagedCopy() const { return _damagedCopy; }
+  /// Once the player knows of the damaged copy: later openings no longer name it.
+  void ForgetDamagedCopy();
   /// Whether no change can be kept, such as when the file is write-protected.
   bool IsReadOnly() const;
   /// Opens the file again, for instance once it may be written.

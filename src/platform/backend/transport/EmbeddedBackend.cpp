@@ -23,6 +23,8 @@ EmbeddedBackend::~EmbeddedBackend() = default;
 
 const std::string& EmbeddedBackend::DamagedSaveCopy() const { return _server->SavedGame().DamagedCopy(); }
 
+void EmbeddedBackend::ForgetDamagedSave() { _server->SavedGame().ForgetDamagedCopy(); }
+
 bool EmbeddedBackend::CanSave() {
   Database& save = _server->SavedGame();
   // A file opened for reading only stays so, even once it may be written.

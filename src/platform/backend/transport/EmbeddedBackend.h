@@ -29,6 +29,8 @@ class EmbeddedBackend : public IBackendTransport {
   const std::string& SaveFolder() const { return _folder; }
   /// Where a damaged saved game was set aside at the start, to begin a new one; empty when it was sound.
   const std::string& DamagedSaveCopy() const;
+  /// Once the player has read where the damaged saved game was kept.
+  void ForgetDamagedSave();
   /// Whether the saved game can keep nothing, and so every write would fail. Looks at the file again when
   /// it could not be written before.
   bool CanSave();

@@ -75,6 +75,11 @@ TEST_F(TypesetterTest, WrapsAtWordsAndShrinksNoMoreThanItMust) {
   EXPECT_GT(tight.styles[0].size, 30);
   EXPECT_NEAR(Lay(text, {.size = {300, 100}}).size.x, 300, 0.01);
   EXPECT_EQ(LineCount(Lay("Unbreakable", {.size = {100, 100}, .wrap = true})), 1u);
+  // A long path wraps after its slashes rather than shrinking; a count keeps its slash.
+  const auto path = Lay("kept in /home/player/saves/backend", {.size = {300, 0}, .wrap = true});
+  EXPECT_EQ(path.styles[0].size, 50);
+  EXPECT_LE(path.size.x, 300);
+  EXPECT_EQ(LineCount(Lay("180/300", {.size = {100, 0}, .wrap = true})), 1u);
 
   EXPECT_NEAR(Lay("H", {.size = {300, 0}, .align = TextAlign::Left}).glyphs[0].pen.x, -150, 0.01);
   EXPECT_NEAR(Lay("H ", {.size = {300, 0}, .align = TextAlign::Right}).glyphs[0].bounds.max.x, 148, 2);

@@ -46,6 +46,13 @@ Paragraph::Paragraph(StyledText text, const std::function<Font&(const TextStyle&
   }
 }
 
+/// Whether a line may end after this cell within a word: after a slash, so that a long path wraps, but not in
+/// a count such as 180/300.
+bool Paragraph::BreaksAfter(size_t index) const {
+  return _cells[index].character == '/' && index + 1 < _cells.size() &&
+         !(_cells[index + 1].character >= '0' && _cells[index + 1].character <= '9');
+}
+
 /// Takes whole words while they fit, and always at least one. Blanks at the end take no room.
 Paragraph::Line Paragraph::TakeLine(size_t& next, float maxWidth) const {
   Line line{.begin = next, .end = next};
@@ -63,7 +70,10 @@ Paragraph::Line Paragraph::TakeLine(size_t& next, float maxWidth) const {
       return line;
     }
     em = std::max(em, _styles[cell.style].size);
-    if (next + 1 == _cells.size() || _cells[next + 1].IsBlank()) line = {line.begin, next + 1, pen, em};
+    if (next + 1 == _cells.size() || _cells[next + 1].IsBlank() || BreaksAfter(next)) {
+      line = {line.begin, next + 1, pen, em};
+      if (BreaksAfter(next)) wordStart = next + 1;
+    }
   }
   ++next;
   if (line.em == 0) line.em = _styles[0].size;

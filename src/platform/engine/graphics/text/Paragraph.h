@@ -37,6 +37,7 @@ class Paragraph {
     Vec2 size{0};
   };
 
+  bool BreaksAfter(size_t index) const;
   Line TakeLine(size_t& next, float maxWidth) const;
   Block Break(float maxWidth) const;
   TextLayout Place(const Block& block, float scale, const TextBox& box) const;
