@@ -74,6 +74,7 @@ T PreferencesStore::Get(std::string_view key, T fallback) const {
 
 std::vector<std::string> PreferencesStore::Keys() const {
   std::vector<std::string> keys;
+  keys.reserve(_values.size());
   for (const auto& [key, value] : _values) keys.push_back(key);
   return keys;
 }
