@@ -18,6 +18,8 @@ struct Constants : BoosterIds {
 
   // Preference keys.
   static constexpr char STARTED_LEVEL[] = "started-level";
+  /// The session id of the attempt that put a life at stake.
+  static constexpr char STARTED_LEVEL_SESSION[] = "started-level-session";
   static constexpr char LEVEL_ATTEMPTS[] = "levelAttempts";
 
   // Currencies, rewards and energies.

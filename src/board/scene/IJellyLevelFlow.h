@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/level/JellyTargetTypes.h"
+#include "board/rules/moves/MoveReport.h"
 #include "board/rules/state/BoardItemContainerState.h"
 #include "platform/base/Event.h"
 #include "platform/base/Task.h"
@@ -31,6 +32,9 @@ class IJellyLevelFlow {
   /// The piece has left the hand for the board: switch input off, count the move and remove the piece from
   /// the spawner.
   virtual void OnGamePiecePlaced(const BoardItemContainerState& piece) = 0;
+  /// The rules have answered a move, which is about to play: `toCome` is what it will count towards the
+  /// goals. It comes after `OnGamePiecePlaced`.
+  virtual void OnMoveReported(const GoalCounts& /*toCome*/) {}
   /// Ends every move that changed the board: next piece and input on, or the end of the level.
   virtual Task<> PostMoveLogic() = 0;
   /// There is no room for the piece, which may still be in the hand. Offer the broom; when it is bought,

@@ -115,6 +115,7 @@ Task<> JellyBoardManager::PlaceGamePiece(int column) {
   // The first step takes the container out of the piece, which the level then destroys.
   const Task<> playing = _player->PlayToEnd();
   Attempt([&] { _gameManager->OnGamePiecePlaced(piece.State()); });
+  ReportMove();
   co_await playing;
 
   if (_player->Report().Overflowed && !_gameManager->AreAllGoalsCompleted()) {
@@ -163,6 +164,7 @@ Task<> JellyBoardManager::UseTool(Booster tool, Vec2Int cell) {
   co_await WhenAny({hit.Wait(), flight});
 
   _player->Load(BoardRules::UseBooster(_gameBoard->_state, tool, cell));
+  ReportMove();
   co_await _player->PlayBoosterArea();
   co_await flight;
   co_await _player->PlayUntilSettling();
@@ -172,6 +174,7 @@ Task<> JellyBoardManager::UseShuffle() {
   _gameManager->OnShuffleButtonClicked();
   co_await _gameManager->PlayWandAnimation();
   _player->Load(BoardRules::Shuffle(_gameBoard->_state, RulesRandom()));
+  ReportMove();
   co_await _player->PlayUntilSettling();
   _gameManager->StopWandAnimation();
 }
@@ -179,12 +182,14 @@ Task<> JellyBoardManager::UseShuffle() {
 Task<> JellyBoardManager::OnFireworksBoosterActivated(Handle<JellyBoardCell> fireworkCell) {
   Attempt([&] { _gameManager->OnPreGameBoosterUsed(Constants::PRE_LEVEL_BOOSTER_FIREWORKS); });
   _player->Load(BoardRules::UseBooster(_gameBoard->_state, Booster::Fireworks, fireworkCell->Coordinates()));
+  ReportMove();
   co_await FinishMove();
 }
 
 Task<> JellyBoardManager::OnBroomBoosterActivated() {
   _player->DiscardOverflow();
   _player->Load(BoardRules::UseBroom(_gameBoard->_state));
+  ReportMove();
   co_await FinishMove();
 }
 
@@ -193,6 +198,10 @@ Task<> JellyBoardManager::FinishMove() {
   if (JellyGamePiece* piece = _spawnerManager->CurrentGamePiece()) piece->ToggleHighlight(false);
   co_await _player->PlayToEnd();
   co_await _gameManager->PostMoveLogic();
+}
+
+void JellyBoardManager::ReportMove() {
+  Attempt([&] { _gameManager->OnMoveReported(_player->Unannounced()); });
 }
 
 Task<> JellyBoardManager::WaitForCollectionAnimations() {

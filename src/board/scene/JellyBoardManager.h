@@ -43,6 +43,8 @@ class JellyBoardManager : public Component {
   Task<> UseTool(Booster tool, Vec2Int cell);
   Task<> UseShuffle();
   Task<> FinishMove();
+  /// Tells the level what the move that was just loaded will count.
+  void ReportMove();
 
   Handle<IJellyLevelFlow> _gameManager;
   Handle<JellyGameBoard> _gameBoard;

@@ -12,6 +12,8 @@ class MovePlayer : public PartOf {
   /// Takes the next move; nothing plays yet. `piece` is the container that it drops, if it drops one.
   void Load(MoveReport report, JellyBoardItemsContainer* piece = nullptr);
   const MoveReport& Report() const { return _report; }
+  /// The goals of the report that the views have yet to count.
+  const GoalCounts& Unannounced() const { return _unannounced; }
 
   // Each goes on from where the last one stopped. None fails: after an error in a view, the error is logged
   // and the board jumps to the end of the move.
@@ -40,7 +42,6 @@ class MovePlayer : public PartOf {
   size_t _nextStep = 0;
   /// The dropped piece, for as long as it has no cell.
   Handle<JellyBoardItemsContainer> _piece;
-  /// The goals of the report that no view has announced yet.
   GoalCounts _unannounced;
   Subscription _announcements;
 };

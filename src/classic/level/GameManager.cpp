@@ -1,5 +1,6 @@
 #include "classic/level/GameManager.h"
 
+#include "classic/rules/HitRules.h"
 #include "classic/rules/RandomSpawnerFromPool.h"
 #include "classic/screen/GameplayScreen.h"
 #include "core/Constants.h"
@@ -107,6 +108,17 @@ void GameManager::OnGamePiecePlaced(const GamePiece& gamePiece) {
   }
   Screen().SpawnerManager().RemoveCurrentPiece();
   RefreshScreen();
+  ForeseeWin();
+}
+
+void GameManager::ForeseeWin() {
+  LevelTarget goals = _currentLevelData->LevelTarget;
+  CollectedItems collected = _collectedBoardItems;
+  for (const auto [type, count] : GetItemsCollectedAtOnce(Screen().GameBoard().BoardCellsState())) {
+    collected[std::string(ToString(type))] += count;
+    goals.Collect(type, count);
+  }
+  if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(collected);
 }
 
 void GameManager::OnBoardItemCollected(const BoardItem& item) {
@@ -115,6 +127,8 @@ void GameManager::OnBoardItemCollected(const BoardItem& item) {
   if (LevelTarget& goals = _currentLevelData->LevelTarget; goals.AmountOf(type) > 0) {
     goals.Collect(type);
     Screen().LevelTargets().RefreshLevelTargetGoals(goals);
+    // Kept at once, though the move and the bonus may go on collecting for a while.
+    if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(_collectedBoardItems);
   }
   Screen().OnBoardItemCollected(item);
 }
@@ -123,6 +137,7 @@ Task<> GameManager::PostMoveLogic() {
   if (_levelEnded) co_return;
   if (AreAllGoalsCompleted()) {
     Screen().Lock();
+    _gameplaySystem->OnLevelWon(_collectedBoardItems);
     co_await _levelWonBonus->TriggerLevelWonAnimation(Screen(), _currentLevelData);
     co_return StopGame(true);
   }

@@ -57,6 +57,8 @@ class GameManager : public Component, public IGameManager {
   void EnableInput() { _inputController->EnableControls(!_levelEnded); }
   bool AreAllGoalsCompleted() const { return _currentLevelData->LevelTarget.AreAllCompleted(); }
   bool IsStuck() const;
+  /// Tells the service of a win as soon as the lines that a placed piece completes will meet the goals.
+  void ForeseeWin();
   void OnBoardItemCollected(const BoardItem& item);
   Task<> OfferExtraMoves();
   Task<> IncrementRewardAndContinueGame(RewardItems rewards);

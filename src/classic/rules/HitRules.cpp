@@ -48,4 +48,20 @@ std::vector<ItemHits> GetItemHits(const CellStateGrid& board, const MatchData& m
   return hits;
 }
 
+std::map<BoardItemType, int> GetItemsCollectedAtOnce(const CellStateGrid& board) {
+  std::map<int, const BoardItemData*> items;
+  for (const auto& cell : board) {
+    if (!cell) continue;
+    for (int layer = kUnderLayer; layer <= kCoverLayer; ++layer) {
+      if (const BoardItemData* item = cell->Layer(layer)) items.emplace(item->InstanceId, item);
+    }
+  }
+  std::map<BoardItemType, int> collected;
+  for (const auto [id, hits] : GetItemHits(board, BoardMatchChecker::GetMatchData(board))) {
+    const auto item = items.find(id);
+    if (item != items.end() && hits > 0 && hits >= item->second->HitsLeft) ++collected[item->second->Type];
+  }
+  return collected;
+}
+
 }  // namespace Tamsel::Classic

@@ -1,6 +1,7 @@
 // Which items a board hits as it stands, and how often.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "classic/rules/BoardMatchChecker.h"
@@ -15,5 +16,9 @@ struct ItemHits {
 /// One hit for each completed line through an item, up to the hits it has left; then one for what lies under
 /// each regular item among them; then one for each duck that has reached the bottom.
 std::vector<ItemHits> GetItemHits(const CellStateGrid& board, const MatchData& matchData);
+
+/// How many items of each kind the completed lines of the board collect at once: those they hit as often as
+/// the items have hits left. What falls or is uncovered afterwards may collect more.
+std::map<BoardItemType, int> GetItemsCollectedAtOnce(const CellStateGrid& board);
 
 }  // namespace Tamsel::Classic

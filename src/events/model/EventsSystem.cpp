@@ -151,28 +151,38 @@ UpdateEventRequests EventsSystem::BuildRequests(const EventLevelResult& level) c
 }
 
 Task<std::optional<EventProgressions>> EventsSystem::UpdateEvents(UpdateEventRequests requests) {
-  const int multiplier = GetCollectibleModifierMultiplier();
-  Amounts scores, points;
+  co_return (co_await ApplyUpdate(PlanUpdate(requests))).Written;
+}
+
+EventUpdatePlan EventsSystem::PlanUpdate(const UpdateEventRequests& requests) const {
+  EventUpdatePlan plan{.Multiplier = GetCollectibleModifierMultiplier()};
   for (const auto& request : requests) {
     IGameplayEvent* event = GetGameplayEventById(request->EventId);
     if (!event || !event->IsEventInProgress()) continue;
-    Amounts& amounts = event->EventType() == EventType::LeaderboardEvent ? scores : points;
+    const bool isLeaderboard = event->EventType() == EventType::LeaderboardEvent;
+    Amounts& amounts = isLeaderboard ? plan.Scores : plan.Points;
     if (amounts.contains(request->EventId))
       throw ArgumentError(fmt::format("There are two requests for {0}.", NameOf(request->EventId)));
-    amounts[request->EventId] = event->GetEventUpdateAmount(*request, multiplier);
+    const int64_t amount = amounts[request->EventId] = event->GetEventUpdateAmount(*request, plan.Multiplier);
+    if (!isLeaderboard)
+      plan.Shares[request->EventId] =
+          ShareOutOverStages(dynamic_cast<AbstractAchievementEvent&>(*event), amount);
   }
+  return plan;
+}
 
-  auto scored = co_await UpdateLeaderboardEventProgressAsync(std::move(scores));
-  auto filled = co_await UpdateAchievementEventProgressAsync(std::move(points));
+Task<EventsSystem::UpdateOutcome> EventsSystem::ApplyUpdate(EventUpdatePlan plan) {
+  auto scored = co_await UpdateLeaderboardEventProgressAsync(plan.Scores);
+  auto filled = co_await UpdateAchievementEventProgressAsync(std::move(plan));
 
   // What was written has paid its rewards, so it is shown even when the other write failed.
   EventProgressions written;
   if (scored) written.merge(*scored);
   if (filled) written.merge(*filled);
-  if ((!scored || !filled) && written.empty()) co_return std::nullopt;
+  if ((!scored || !filled) && written.empty()) co_return UpdateOutcome{};
   // Perhaps only the answers were lost. A caller who is given a result does not look again itself.
   if (!filled) _refresher.Request(0);
-  co_return written;
+  co_return UpdateOutcome{.Written = std::move(written), .Complete = scored && filled};
 }
 
 Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgressAsync(Amounts amounts) {
@@ -191,13 +201,11 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgr
   co_return progressions;
 }
 
-Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgressAsync(Amounts amounts) {
-  std::map<EventId, StageAmounts> sharesByEvent;
+Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgressAsync(
+    EventUpdatePlan plan) {
   StageAmounts update;
-  for (const auto& [id, amount] : amounts) {
-    const auto& shares = sharesByEvent[id] =
-        ShareOutOverStages(*GetGameplayEventById<AbstractAchievementEvent>(id), amount);
-    for (const auto& [stageId, share] : shares) update[stageId] = share;
+  for (const auto& [id, amount] : plan.Points) {
+    for (const auto& [stageId, share] : plan.Shares[id]) update[stageId] = share;
   }
   const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
   if (co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate)) {
@@ -207,12 +215,13 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
   }
 
   EventProgressions progressions;
-  for (const auto& [id, shares] : sharesByEvent) {
-    const auto& record = GetGameplayEventById<AbstractAchievementEvent>(id)->CurrentEvent();
-    if (!record) continue;
+  for (const auto& [id, amount] : plan.Points) {
+    const auto* event = GetGameplayEventById<AbstractAchievementEvent>(id);
+    if (!event || !event->CurrentEvent()) continue;
+    const auto& record = event->CurrentEvent();
     auto progression =
-        NewProgression<AchievementEventProgression>(amounts[id], GetCollectibleModifierMultiplier());
-    for (const auto& [stageId, share] : shares) {
+        NewProgression<AchievementEventProgression>(amount, GetCollectibleModifierMultiplier());
+    for (const auto& [stageId, share] : plan.Shares[id]) {
       if (const auto* stage = record->FindStage(stageId)) progression->UpdatedStages.push_back(*stage);
     }
     progressions[id] = std::move(progression);

@@ -8,6 +8,7 @@
 
 #include "core/InitializableSystem.h"
 #include "events/model/EventProgression.h"
+#include "events/model/EventUpdatePlan.h"
 #include "events/model/IGameplayEvent.h"
 #include "events/model/UpdateEventRequest.h"
 #include "events/model/achievements/CycleRefresher.h"
@@ -51,9 +52,20 @@ class EventsSystem : public InitializableSystem, public IPausableSystem {
   /// A request for every event after a win; after a loss, only for a level race that is in progress.
   UpdateEventRequests BuildRequests(const EventLevelResult& level) const;
 
-  /// Writes a level's progress to the backend, and gives what was written. None when a write failed and none
-  /// went through.
+  struct UpdateOutcome {
+    /// None when a write failed and none went through.
+    std::optional<EventProgressions> Written;
+    /// Every write went through.
+    bool Complete = false;
+  };
+
+  /// Writes a level's progress to the backend, and gives what was written: `ApplyUpdate(PlanUpdate(...))`.
   Task<std::optional<EventProgressions>> UpdateEvents(UpdateEventRequests requests);
+  /// What the requests would write to the events as they stand: those that are not in progress get nothing.
+  EventUpdatePlan PlanUpdate(const UpdateEventRequests& requests) const;
+  /// Each write is tried five times. The same plan always makes the same writes, so that under a lasting
+  /// `RetryScope` they keep their ids in a later launch.
+  Task<UpdateOutcome> ApplyUpdate(EventUpdatePlan plan);
 
   /// 2 while a "block_modifier" item runs, else 1.
   int GetCollectibleModifierMultiplier() const;
@@ -71,7 +83,7 @@ class EventsSystem : public InitializableSystem, public IPausableSystem {
   void Add(std::unique_ptr<IGameplayEvent> event);
 
   Task<std::optional<EventProgressions>> UpdateLeaderboardEventProgressAsync(Amounts amounts);
-  Task<std::optional<EventProgressions>> UpdateAchievementEventProgressAsync(Amounts amounts);
+  Task<std::optional<EventProgressions>> UpdateAchievementEventProgressAsync(EventUpdatePlan plan);
 
   IAppLogger& _logger;
   AchievementService& _achievementsSystem;

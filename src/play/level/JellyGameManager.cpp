@@ -104,6 +104,17 @@ void JellyGameManager::OnGamePiecePlaced(const BoardItemContainerState& piece) {
   RefreshScreen();
 }
 
+void JellyGameManager::OnMoveReported(const GoalCounts& toCome) {
+  if (_levelEnded || !_currentLevelData) return;
+  JellyLevelTarget goals = _currentLevelData->LevelTarget;
+  CollectedItems collected = _collectedBoardItems;
+  toCome.ForEach([&](JellyTargetTypes type, int count) {
+    collected[std::string(ToString(type))] += count;
+    goals.Collect(type, count);
+  });
+  if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(collected);
+}
+
 void JellyGameManager::OnBoardItemCollected(JellyTargetTypes item) {
   ++_collectedBoardItems[std::string(ToString(item))];
   _currentLevelData->LevelTarget.Collect(item);

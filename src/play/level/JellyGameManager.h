@@ -51,6 +51,7 @@ class JellyGameManager : public Component, public IJellyGameManager, public IJel
   void OnGamePiecePlaced(const BoardItemContainerState& piece) override;
   Task<> PostMoveLogic() override;
   Task<bool> OnInvalidBoardItemPlacement() override;
+  void OnMoveReported(const GoalCounts& toCome) override;
   bool AreAllGoalsCompleted() const override { return _currentLevelData->LevelTarget.AreAllCompleted(); }
   void OnInGameBoosterUsed(const std::string& boosterName, bool consumed) override;
   void OnPreGameBoosterUsed(const std::string& boosterName) override;

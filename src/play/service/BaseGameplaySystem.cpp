@@ -15,6 +15,7 @@ BaseGameplaySystem::~BaseGameplaySystem() = default;
 Task<> BaseGameplaySystem::InitializeFlows() {
   LevelContext& context = _flows->Context;
   _flows->Ledger.ChargeAbandonedLevel();
+  _flows->Ledger.FollowConnectivity();
   _flows->Home.AnnounceLevel();
   _flows->Boosters.FollowInventory();
   co_await context.Attempt("initialize the tutorials", context.Tutorials().Initialize(&context.Logger));
@@ -30,6 +31,9 @@ Task<> BaseGameplaySystem::ShutdownAsync() { return PauseResumeAsync(true); }
 
 Task<> BaseGameplaySystem::EnterGame() {
   const LevelContext& context = _flows->Context;
+  co_await _flows->Ledger.SendPendingResults();
+  // They may have taken the player further.
+  _flows->Home.AnnounceLevel();
   co_await LoadSceneAsync(Constants::SCENE_MAIN);
   if (context.Levels.MaxLevelReached() == 1) co_await OnPlayButtonClicked();
   if (context.Phase == LevelPhase::AtHome) co_await _flows->Home.ShowHomeScreen(nullptr);
@@ -56,6 +60,10 @@ Task<bool> BaseGameplaySystem::ShowBuyBoosterPopup(std::string boosterName) {
 Task<std::optional<RewardItems>> BaseGameplaySystem::TriggerOutOfMovesFlow() {
   return _flows->End.RunOffer<std::optional<RewardItems>>(
       [this] { return _flows->Continue.TriggerOutOfMovesFlow(); });
+}
+
+void BaseGameplaySystem::OnLevelWon(const CollectedItems& collectedBoardItems) {
+  _flows->End.OnLevelWon(collectedBoardItems);
 }
 
 void BaseGameplaySystem::OnLevelComplete(bool hasWon, CollectedItems collectedBoardItems) {

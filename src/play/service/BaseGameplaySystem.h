@@ -30,8 +30,8 @@ class BaseGameplaySystem : public InitializableSystem, public IPausableSystem, p
   Task<> PauseResumeAsync(bool paused) override;
   Task<> ShutdownAsync() override;
 
-  /// Ends the start-up: loads the home scene, then starts the first level for a player who has never won, and
-  /// otherwise shows the home screen.
+  /// Ends the start-up: sends the results of won levels that the backend has not confirmed, loads the home
+  /// scene, then starts the first level for a player who has never won, and otherwise shows the home screen.
   Task<> EnterGame();
   /// Ends when a level's scene has begun to load, or the popups shown in its place are closed. It does
   /// nothing while an earlier press or a level is under way, and logs its own failures.
@@ -50,6 +50,8 @@ class BaseGameplaySystem : public InitializableSystem, public IPausableSystem, p
 
   /// The items of the offer that was bought; none when the player gave the level up.
   Task<std::optional<RewardItems>> TriggerOutOfMovesFlow();
+  /// The rules know that the level is won: its result is kept on the device at once. Its end follows.
+  void OnLevelWon(const CollectedItems& collectedBoardItems);
   /// A level ends once: whatever ends it after that, or after a quit, is ignored.
   void OnLevelComplete(bool hasWon, CollectedItems collectedBoardItems);
   /// Asks whether to quit, and books a loss if so.

@@ -4,6 +4,10 @@
 
 namespace Tamsel {
 
+void LevelEnd::OnLevelWon(const CollectedItems& collectedBoardItems) {
+  if (_context.Phase == LevelPhase::Playing) _ledger.RecordWin(collectedBoardItems);
+}
+
 Task<> LevelEnd::OnLevelComplete(bool hasWon, CollectedItems collectedBoardItems) {
   co_await _question;
   if (_context.Phase != LevelPhase::Playing) co_return;
@@ -30,6 +34,7 @@ Task<> LevelEnd::AskToLeave() {
 }
 
 bool LevelEnd::IsWon() const {
+  if (_ledger.HasRecordedWin()) return true;
   const std::vector<GoalResult> goals = _context.Mode.Goals();
   return !goals.empty() && std::ranges::all_of(goals, &GoalResult::IsCompleted);
 }

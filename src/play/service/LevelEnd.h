@@ -13,6 +13,8 @@ class LevelEnd {
            ResultFlow& result)
       : _context(context), _boosters(boosters), _ledger(ledger), _quit(quit), _result(result) {}
 
+  /// The rules know that the level is won, though its last move and its end have yet to play.
+  void OnLevelWon(const CollectedItems& collectedBoardItems);
   Task<> OnLevelComplete(bool hasWon, CollectedItems collectedBoardItems);
   void PauseMenuLeaveGameInvoked();
 

@@ -50,10 +50,13 @@ UpdateEventRequests LevelEvents::RequestsFor(const EventLevelResult& result) con
   return requests;
 }
 
-Task<> LevelEvents::UpdateAchievements(CollectedItems collectedBoardItems) {
-  _stagesProgressed =
-      co_await _context.Events.UpdateEvents(RequestsFor(ResultOf(true, std::move(collectedBoardItems))));
-  if (!_stagesProgressed) co_return;
+EventUpdatePlan LevelEvents::PlanWin(CollectedItems collectedBoardItems) const {
+  return _context.Events.PlanUpdate(RequestsFor(ResultOf(true, std::move(collectedBoardItems))));
+}
+
+void LevelEvents::OnWinWritten(std::optional<EventProgressions> written) {
+  _stagesProgressed = std::move(written);
+  if (!_stagesProgressed) return;
   for (const auto& [eventId, progression] : *_stagesProgressed) {
     const auto* achievement = dynamic_cast<const AchievementEventProgression*>(progression.get());
     if (!achievement) continue;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/model/EventProgression.h"
+#include "events/model/EventUpdatePlan.h"
 #include "events/model/UpdateEventRequest.h"
 #include "play/service/LevelContext.h"
 
@@ -20,7 +21,11 @@ class LevelEvents {
 
   explicit LevelEvents(LevelContext& context) : _context(context) {}
 
-  Task<> UpdateAchievements(CollectedItems collectedBoardItems);
+  /// What a win gives the events, worked out from them as they stand.
+  EventUpdatePlan PlanWin(CollectedItems collectedBoardItems) const;
+  /// Keeps what the update of the level's win wrote, for the popups and the home screen, and reports the
+  /// stages that it filled.
+  void OnWinWritten(std::optional<EventProgressions> written);
   Task<> UpdateAchievementsOnLevelLost();
 
   /// For each event that counts collectables and that the player is in.

@@ -3,11 +3,17 @@
 #include <cmath>
 
 #include "core/Constants.h"
+#include "core/ServerRetry.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
 #include "core/store/InAppReviewSystem.h"
 #include "core/time/FpsTracker.h"
+#include "events/model/EventsSystem.h"
+#include "platform/backend/client/RetryScope.h"
 #include "platform/backend/services/EconomyService.h"
+#include "platform/backend/services/GameServerService.h"
 #include "platform/backend/services/LeaderboardService.h"
+#include "platform/backend/services/StatsService.h"
+#include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/storage/PreferencesStore.h"
 #include "play/catalogue/LevelsSystem.h"
@@ -18,15 +24,44 @@ namespace {
 
 constexpr int kReviewLevel = 21;
 constexpr char kLeaderboardId[] = "user";
+/// A write that the backend refuses every time must not be sent for ever.
+constexpr int kMostSends = 20;
 
 int AverageFps() { return static_cast<int>(std::nearbyint(GetSystem<FpsTracker>().CurrentAvgFPS())); }
+
+template <class T>
+Task<> Into(T* outcome, Task<T> task) {
+  *outcome = co_await task;
+}
+
+/// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
+/// True when it went through, or was refused: sent again it would be refused again.
+Task<bool> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
+                     std::function<Task<>()> send) {
+  std::exception_ptr failure;
+  co_await RetryScope(std::move(lastingId)).Attempt([&] {
+    return Into(&failure, RetryOnNetworkError(logger, std::move(type), std::move(send)));
+  });
+  co_return !IsNetworkError(failure);
+}
 
 }  // namespace
 
 void LevelLedger::ChargeAbandonedLevel() const {
   if (Preferences().GetInt(Constants::STARTED_LEVEL) != 1) return;
-  _context.SpendLife().Detach();
+  // A kill may have come between keeping the win and taking the life off the stake.
+  if (!_pending.Find(Preferences().GetString(Constants::STARTED_LEVEL_SESSION)))
+    _context.SpendLife().Detach();
   Preferences().SetInt(Constants::STARTED_LEVEL, 0);
+}
+
+void LevelLedger::FollowConnectivity() {
+  const SystemsContainer* systems = SystemsContainer::Current();
+  ConnectivityMonitor* monitor = systems ? systems->Connectivity() : nullptr;
+  if (!monitor) return;
+  _connectivity = monitor->OnConnectivityChanged.Subscribe([this](bool online) {
+    if (online) SendPendingResults().Detach();
+  });
 }
 
 void LevelLedger::ReportStart() const {
@@ -34,10 +69,39 @@ void LevelLedger::ReportStart() const {
   if (!_context.IsClassic()) _context.Analytics.LevelStart(Report());
 }
 
-void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
-  CloseAttempt({UpdateLevelWonDataAsync(collectedBoardItems), GrantLevelRewards(),
-                _events.UpdateAchievements(collectedBoardItems)});
+void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
+  const CurrentLevelInfo& info = _context.Info;
+  if (const auto kept = _pending.Find(info.UniqueLevelId)) {
+    if (kept->Collected == collectedBoardItems || kept->Sends > 0) return;
+    PendingLevelResult more = *kept;
+    more.Collected = collectedBoardItems;
+    more.Events = _events.PlanWin(collectedBoardItems);
+    return _pending.Keep(std::move(more));
+  }
+
+  PendingLevelResult result{.SessionId = info.UniqueLevelId,
+                            .Level = info.CurrentLevelId,
+                            .Round = info.CurrentRound,
+                            .Progression = _context.Levels.GetOnLevelWonLevelStats(),
+                            .Collected = collectedBoardItems,
+                            .Score = _context.Levels.MaxLevelReached(),
+                            .Coins = CoinsOfWin(),
+                            .Events = _events.PlanWin(collectedBoardItems),
+                            .RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId()};
+  // The result first: whenever a kill comes, either the life is at stake or the win is kept.
+  _pending.Keep(std::move(result));
+  Preferences().SetInt(Constants::STARTED_LEVEL, 0);
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, 0);
+}
+
+bool LevelLedger::HasRecordedWin() const {
+  return _context.Phase != LevelPhase::AtHome && _pending.Find(_context.Info.UniqueLevelId).has_value();
+}
+
+void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
+  RecordWin(collectedBoardItems);
+  ReportCoins();
+  CloseAttempt({SendResult(_context.Info.UniqueLevelId, /*atLevelEnd=*/true)});
 
   if (!_context.IsClassic()) {
     const auto jelly = collectedBoardItems.find("Jelly");
@@ -61,31 +125,93 @@ void LevelLedger::CloseAttempt(std::vector<Task<>> writes) {
   GetSystem<FpsTracker>().ToggleAvgCalculations(false);
 }
 
-Task<> LevelLedger::UpdateLevelWonDataAsync(const CollectedItems& collectedBoardItems) const {
-  std::vector<StatChange> changes = _context.Levels.GetOnLevelWonLevelStats();
-  for (const auto& [kind, count] : collectedBoardItems)
-    changes.push_back({kind + "_collected", count, StatOperator::Delta});
-
-  // Waited for as well, or the return home could list the leaderboard without it.
-  const Task<> score =
-      Constants::UpdateServerAsync("update leaderboard record", [level = _context.Levels.MaxLevelReached()] {
-        return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, level);
-      });
-  return WhenAll({score, _context.UpdateStats(std::move(changes))});
+Task<> LevelLedger::SendPendingResults() {
+  if (_sendingPending.IsDone())
+    _sendingPending = _context.Attempt("send the results of won levels", SendEach());
+  return _sendingPending;
 }
 
-Task<> LevelLedger::GrantLevelRewards() const {
+Task<> LevelLedger::SendEach() {
+  std::vector<std::string> sessions;
+  for (const PendingLevelResult& result : _pending.All()) {
+    // The level's own end sends that of the attempt under way.
+    if (_context.Phase != LevelPhase::Playing || result.SessionId != _context.Info.UniqueLevelId)
+      sessions.push_back(result.SessionId);
+  }
+  for (std::string& session : sessions) co_await SendResult(std::move(session), /*atLevelEnd=*/false);
+}
+
+Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
+  auto kept = _pending.Find(sessionId);
+  if (!kept) co_return;
+  if (kept->Sends >= kMostSends) {
+    _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept->Level,
+                          kept->Sends);
+    _pending.Forget(sessionId);
+    co_return;
+  }
+  ++kept->Sends;
+  _pending.Keep(*kept);
+  const PendingLevelResult& result = *kept;
+  std::vector<Task<>> writes;
+  const auto send = [&](const char* write, const char* type, std::function<Task<>()> call) {
+    if (!result.Confirmed.contains(write))
+      writes.push_back(SendWrite(sessionId, result.RequestId, write, type, std::move(call)));
+  };
+  // In this order, as the backend should see them.
+  send(PendingResults::kScore, "update leaderboard record", [score = result.Score] {
+    return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
+  });
+  send(PendingResults::kStats, "update stats",
+       [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
+  if (result.Coins > 0) {
+    send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
+      return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
+    });
+  }
+  if (!result.Confirmed.contains(PendingResults::kEvents)) {
+    writes.push_back(SendEvents(sessionId, result.RequestId, result.Events, atLevelEnd));
+  } else if (atLevelEnd) {
+    _events.OnWinWritten(std::nullopt);
+  }
+  co_await WhenAll(std::move(writes));
+}
+
+Task<> LevelLedger::SendWrite(std::string sessionId, std::string lastingId, std::string write,
+                              std::string type, std::function<Task<>()> send) {
+  if (co_await SendUnder(lastingId + "/" + write, &_context.Logger, std::move(type), std::move(send)))
+    _pending.Confirm(sessionId, write);
+}
+
+Task<> LevelLedger::SendEvents(std::string sessionId, std::string lastingId, EventUpdatePlan plan,
+                               bool atLevelEnd) {
+  EventsSystem::UpdateOutcome outcome;
+  EventsSystem* events = &_context.Events;
+  const auto failure = co_await ErrorOf(RetryScope(lastingId + "/" + PendingResults::kEvents).Attempt([&] {
+    return Into(&outcome, events->ApplyUpdate(std::move(plan)));
+  }));
+  if (failure) _context.Logger.Error("Failed to update the live events, error: {0}", Describe(failure));
+  if (outcome.Complete) _pending.Confirm(sessionId, PendingResults::kEvents);
+  if (atLevelEnd) _events.OnWinWritten(std::move(outcome.Written));
+}
+
+int64_t LevelLedger::CoinsOfWin() const {
+  const auto& rewards = _context.Level->LevelRewards;
+  return rewards.contains(Constants::CURRENCIES_COINS) ? std::max(_context.CoinReward(), 0) : 0;
+}
+
+void LevelLedger::ReportCoins() const {
   const CurrentLevelInfo& info = _context.Info;
   const auto coins = _context.Level->LevelRewards.find(Constants::CURRENCIES_COINS);
   if (coins == _context.Level->LevelRewards.end()) {
     _context.Logger.Error("There is no coin rewards for this level!");
-    return {};
+    return;
   }
   const int reward = _context.CoinReward();
   if (reward < 0) {
     _context.Logger.Warn("A coin reward is expected, but it is not present in the level{0} rewards.",
                          info.CurrentLevelId);
-    return {};
+    return;
   }
 
   _context.Analytics.CoinReceived(info.CurrentLevelId, info.CurrentRound, "level_complete", reward,
@@ -94,10 +220,6 @@ Task<> LevelLedger::GrantLevelRewards() const {
   const int movesLeft = _context.Mode.MovesLeft();
   _context.Logger.Info("Granting coins for level completion: BaseAmount: {0}, Multiplier: {1} * {2} = {3}",
                        baseAmount, multiplier, movesLeft, multiplier * movesLeft);
-  if (reward == 0) return {};
-  return Constants::UpdateServerAsync("grant rewards", [this, reward] {
-    return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, reward}});
-  });
 }
 
 LevelAttemptReport LevelLedger::Report() const {

@@ -25,7 +25,10 @@ void LevelStart::BeginAttempt(std::shared_ptr<const BaseLevelData> level, int le
                    .TutorialId = _context.Tutorials().GetTutorialIdByLevel(levels.MaxLevelReached()),
                    .CurrentLevelVariant = levels.LevelsVariantName(),
                    .CurrentLevelChunksVersion = levels.LevelsChunksVersion()};
-  if (lifeAtStake) Preferences().SetInt(Constants::STARTED_LEVEL, 1);
+  if (lifeAtStake) {
+    Preferences().SetString(Constants::STARTED_LEVEL_SESSION, _context.Info.UniqueLevelId);
+    Preferences().SetInt(Constants::STARTED_LEVEL, 1);
+  }
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, _context.Info.CurrentLevelAttempt);
   _context.Logger.Info("starting level {0}", levelId);
 }

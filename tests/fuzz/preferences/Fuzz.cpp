@@ -6,6 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/backend/services/LiveOpsService.h"
 #include "play/catalogue/LevelCatalogue.h"
+#include "play/service/PendingResults.h"
 #include "ui/settings/AbstractSettingsManager.h"
 
 using namespace Tamsel;
@@ -13,9 +14,9 @@ using namespace Tamsel;
 namespace {
 
 /// Every key that the game keeps in the preferences, with the ones written below.
-constexpr const char* kKeys[] = {"started-level",       "levelAttempts",   "LevelsVersion",
-                                 "LevelsCache",         "ostrel.settings", "JELLY_QUEST_EVENT_STATUS",
-                                 "pavek.notifications", "fuzz.next"};
+constexpr const char* kKeys[] = {
+    "started-level",   "started-level-session",    "levelAttempts",       "LevelsVersion",   "LevelsCache",
+    "ostrel.settings", "JELLY_QUEST_EVENT_STATUS", "pavek.notifications", "pending-results", "fuzz.next"};
 
 std::vector<std::string> Snapshot() {
   std::vector<std::string> values;
@@ -52,6 +53,15 @@ void ReadNotifications() {
   for (const auto& entry : stored) entry.GetNotification();
 }
 
+void ReadPendingResults() {
+  const PendingResults pending(Fuzz::Run::Current().log);
+  for (const PendingLevelResult& result : pending.All()) {
+    result.StatChanges();
+    pending.Keep(result);
+    Fuzz::Expect(pending.Find(result.SessionId) == result, "a kept result reads back as it is stored");
+  }
+}
+
 void ReadLevelsCache() {
   static Fuzz::FlagsBackend backend;
   static LiveOpsService liveOps(NullLog(), backend, {}, nullptr);
@@ -73,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     AbstractSettingsManager::IsOn(setting);
   ReadQuestStatus();
   ReadNotifications();
+  ReadPendingResults();
   ReadLevelsCache();
 
   Preferences().SetInt("fuzz.next", static_cast<int>(size));

@@ -53,6 +53,18 @@ TEST_F(NetworkTest, AScopeCoversEachWriteOfAnAttemptButNotThoseOfObservers) {
   EXPECT_EQ(be.stats.PublicStats().At("notified").Value, 4);
 }
 
+TEST_F(NetworkTest, WritesUnderALastingIdApplyOnceHoweverOftenTheyAreSentAgain) {
+  const std::string lastingId = be.server.Client().NewLastingRequestId();
+  const auto send = [&] { return RetryScope(lastingId).Attempt([this] { return RetriedGrant(); }); };
+  be.network.LoseNext(Loss::Answer, 5);
+  EXPECT_THROW(Await(send()), NetworkError);
+  Await(send());
+  Await(send());
+  EXPECT_EQ(be.economy.Balance("coins"), 101);
+  Await(RetryScope(be.server.Client().NewLastingRequestId()).Attempt([this] { return RetriedGrant(); }));
+  EXPECT_EQ(be.economy.Balance("coins"), 102);
+}
+
 TEST_F(NetworkTest, ARepeatedWriteAnswersWithTheCurrentState) {
   be.network.LoseNext(Loss::Answer);
   Await(WhenAll({RetriedGrant(), be.economy.GrantAsync({{"coins", 50}})}));

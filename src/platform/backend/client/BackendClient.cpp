@@ -3,6 +3,7 @@
 #include "platform/backend/Digests.h"
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/records/RecordJson.h"
+#include "platform/base/Runtime.h"
 
 namespace Ostrel {
 
@@ -89,6 +90,11 @@ Task<Json> BackendClient::ReadAsync(std::string operation, Json arguments) {
 
 Task<Json> BackendClient::WriteAsync(std::string operation, Json arguments) {
   std::string requestId = RetryScope::NextRequestId(operation);
+  if (RetryScope::IsLasting()) {
+    // The id already holds the launch that made it, which may be an earlier one.
+    ++_writeCount;
+    return CallAsync(std::move(operation), arguments, std::move(requestId));
+  }
   return WriteAsync(std::move(operation), std::move(arguments), std::move(requestId));
 }
 
@@ -101,6 +107,10 @@ Task<bool> BackendClient::WasAppliedAsync(std::string requestId) {
   const Json answer =
       co_await ReadAsync("request.applied", {{"RequestId", _requestIdPrefix + "/" + requestId}});
   co_return answer.at("Result").get<bool>();
+}
+
+std::string BackendClient::NewLastingRequestId() const {
+  return _requestIdPrefix + "/" + Runtime::Current().NewId();
 }
 
 Task<ServerSession> BackendClient::RequestSessionAsync(std::string operation, Json arguments) {

@@ -31,6 +31,9 @@ class BackendClient {
   /// answered, a write whose answer was lost has been applied, or never will be.
   Task<bool> WasAppliedAsync(std::string requestId);
 
+  /// For a `RetryScope` whose writes a later launch may send again: no launch makes the same one twice.
+  std::string NewLastingRequestId() const;
+
   /// How many writes have been sent, answered or not.
   uint64_t WriteCount() const { return _writeCount; }
 

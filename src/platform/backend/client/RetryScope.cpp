@@ -12,6 +12,7 @@ struct RetryScope::State {
   /// The attempt of an enclosing scope, which is current again once this one has ended.
   std::shared_ptr<State> outer;
   std::map<std::string, int> writesByOperation;
+  bool lasting = false;
   bool ended = false;
 };
 
@@ -36,10 +37,13 @@ Task<> RunAttempt(std::shared_ptr<RetryScope::State> attempt, std::function<Task
 }
 }  // namespace
 
-RetryScope::RetryScope() : _id(NextRequestId("scope")) {}
+RetryScope::RetryScope() : _id(NextRequestId("scope")), _lasting(IsLasting()) {}
+
+RetryScope::RetryScope(std::string lastingId) : _id(std::move(lastingId)), _lasting(true) {}
 
 Task<> RetryScope::Attempt(std::function<Task<>()> send) const {
-  return RunAttempt(std::make_shared<State>(State{_id, Current()}), std::move(send));
+  return RunAttempt(std::make_shared<State>(State{.id = _id, .outer = Current(), .lasting = _lasting}),
+                    std::move(send));
 }
 
 std::string RetryScope::NextRequestId(std::string_view operation) {
@@ -53,6 +57,11 @@ std::shared_ptr<RetryScope::State> RetryScope::Current() {
   auto attempt = innermostActivation ? innermostActivation->_state : nullptr;
   while (attempt && attempt->ended) attempt = attempt->outer;
   return attempt;
+}
+
+bool RetryScope::IsLasting() {
+  const auto attempt = Current();
+  return attempt && attempt->lasting;
 }
 
 RetryScope::Activation::Activation(std::shared_ptr<State> state)

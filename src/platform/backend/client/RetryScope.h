@@ -5,6 +5,9 @@
 //
 // The writes of each attempt get the request ids that they had in the attempt before, and the backend applies
 // an id once. A write outside any scope always gets a new id.
+//
+// A scope made from a lasting id, kept on the device with what it sends, gives the same ids in a later launch
+// too, so that a write whose answer a kill cut off is not applied again when it is sent anew.
 #pragma once
 
 #include <functional>
@@ -21,6 +24,10 @@ class RetryScope {
   struct State;
 
   RetryScope();
+  /// The scope of a write that a later launch may send again: its ids, and those of the scopes inside it,
+  /// come from `lastingId` alone. That must be unique across launches, as
+  /// `BackendClient::NewLastingRequestId` makes it.
+  explicit RetryScope(std::string lastingId);
 
   /// Calls `send` and follows its task. The scope covers the writes that `send` starts at once, or straight
   /// after the answer to an earlier backend call; not those after any other wait.
@@ -31,6 +38,8 @@ class RetryScope {
 
   /// The scope whose attempt is running, or null.
   static std::shared_ptr<State> Current();
+  /// Whether the running attempt belongs to a scope made from a lasting id, or lies within one.
+  static bool IsLasting();
 
   /// Makes `state` the current scope, or with null suspends it, until the end of the block.
   class Activation {
@@ -47,6 +56,7 @@ class RetryScope {
 
  private:
   std::string _id;
+  bool _lasting;
 };
 
 }  // namespace Ostrel

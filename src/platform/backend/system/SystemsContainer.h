@@ -68,6 +68,8 @@ class SystemsContainer {
 
   const std::string& Name() const { return _name; }
   IAppLogger& Logger() const { return _logger; }
+  /// Null when the container was made without one.
+  ConnectivityMonitor* Connectivity() const { return _connectivity.get(); }
   AnalyticsGroup Analytics() const { return AnalyticsGroup(*this); }
   CrashLogGroup CrashLog() const { return CrashLogGroup(*this); }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 
 #define STB_RECT_PACK_IMPLEMENTATION
 #include <stb/stb_rect_pack.h>
@@ -13,6 +14,11 @@ namespace Ostrel {
 
 namespace {
 constexpr int kPageSize = 2048;
+/// A shared page starts this many rows tall, and grows by as many at a time as it fills.
+constexpr int kPageRows = 128;
+/// A scene's pictures are mostly seen in its first seconds: a page that has not grown for so long lets go of
+/// its pixels.
+constexpr uint64_t kFillingFrames = 120;
 /// A background is better off on a page of its own, which goes when the background does, than filling an
 /// eighth of a shared one.
 constexpr int kMaxSharedPixels = 512 * 1024;
@@ -22,6 +28,11 @@ constexpr size_t kSpareBytes = 48 << 20;
 constexpr size_t kLevels = 3;
 /// Bilinear filtering shimmers when it has to skip more texels than this.
 constexpr float kMaxTexelsPerPixel = 2.7f;
+/// Filtering mixes in the texels beside those that are shown, so a part kept of a picture has this many more
+/// all round.
+constexpr int kShownPartMargin = 2;
+/// A picture is kept whole when what is shown of it is no smaller than this share.
+constexpr float kLeastSavedShare = 0.25f;
 
 /// The smallest copy of a picture mixes in rows this far away.
 constexpr int kFilteredRows = 2 << (kLevels - 1);
@@ -56,38 +67,135 @@ AtlasPages::OpaqueRows FindOpaqueRows(const Bitmap& bitmap) {
 bool NeedsOwnPage(Vec2Int size) {
   return size.x * size.y > kMaxSharedPixels || std::max(size.x, size.y) > kPageSize;
 }
-}  // namespace
 
-struct AtlasPages::Page {
-  Page(SDL_Renderer& renderer, Vec2Int size)
-      : size(size),
-        skyline(size.x),
-        texture(SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x,
-                                  size.y)) {
-    const auto premultiplied = SDL_ComposeCustomBlendMode(
-        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-    if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0)
-      throw Error(fmt::format("A texture cannot be created: {}", SDL_GetError()));
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    stbrp_init_target(&packer, size.x, size.y, skyline.data(), size.x);
+size_t LevelCount(const Texture& texture) {
+  return texture.mipmapped && !NeedsOwnPage(texture.size) ? kLevels : 1;
+}
+
+SdlTexture CreatePage(SDL_Renderer& renderer, Vec2Int size) {
+  SdlTexture texture(
+      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+  const auto premultiplied = SDL_ComposeCustomBlendMode(
+      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0)
+    throw Error(fmt::format("A texture cannot be created: {}", SDL_GetError()));
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+/// The texels of a picture that its part `shown` needs.
+struct Texels {
+  Vec2Int from, to;
+
+  static Texels For(const Rect& shown, Vec2Int size) {
+    const Vec2 texels(size);
+    const Vec2Int from(glm::floor(shown.min * texels)), to(glm::ceil(shown.max * texels));
+    return {glm::clamp(from - kShownPartMargin, Vec2Int(0), size),
+            glm::clamp(to + kShownPartMargin, Vec2Int(0), size)};
   }
 
-  /// `frame` is the width of the repeated edge around the picture in `bitmap`.
-  std::optional<Place> TryStore(const Bitmap& bitmap, int frame) {
+  int Count() const { return std::max(to.x - from.x, 0) * std::max(to.y - from.y, 0); }
+  Rect Fractions(Vec2Int size) const { return {Vec2(from) / Vec2(size), Vec2(to) / Vec2(size)}; }
+
+  Bitmap Of(const Bitmap& bitmap) const {
+    Bitmap part(to - from);
+    for (int y = 0; y < part.size.y; ++y)
+      std::copy_n(bitmap.Row(from.y + y) + from.x, part.size.x, part.Row(y));
+    return part;
+  }
+};
+}  // namespace
+
+/// A copy of a picture as it lies on a page: its picture's painter, and how many times it was halved.
+struct AtlasPages::Copy {
+  std::function<Bitmap()> paint;
+  size_t level = 0;
+  /// The part of the picture kept, when not all of it is.
+  std::optional<Texels> part;
+
+  /// With the repeated edge all round, as a shared page holds it.
+  Bitmap Framed() const {
+    Bitmap bitmap = part ? part->Of(paint()) : paint();
+    for (size_t each = 0; each < level; ++each) bitmap = bitmap.Halved();
+    return bitmap.Extruded();
+  }
+};
+
+/// Packed as if it were square, but only as tall as the rows in use. While it fills, in the first seconds of
+/// a scene, it keeps its pixels, from which a taller texture is made when a picture goes below the rows. A
+/// page that has let them go paints its pictures again to grow.
+struct AtlasPages::Page {
+  /// A page that grows starts with no rows.
+  Page(SDL_Renderer& renderer, Vec2Int size, bool grows, uint64_t frame)
+      : renderer(renderer),
+        size(size),
+        rows(grows ? 0 : size.y),
+        grewInFrame(frame),
+        skyline(size.x),
+        texture(grows ? nullptr : CreatePage(renderer, size)) {
+    stbrp_init_target(&packer, size.x, size.y, skyline.data(), size.x);
+    if (grows) pixels.emplace(Vec2Int(size.x, 0));
+  }
+
+  /// `frame` is the width of the repeated edge around the picture in `bitmap`, which `copy` paints again;
+  /// `now` is the frame drawn.
+  std::optional<Place> TryStore(const Bitmap& bitmap, int frame, const Copy& copy, uint64_t now) {
     stbrp_rect spot{.w = bitmap.size.x, .h = bitmap.size.y};
     if (!stbrp_pack_rects(&packer, &spot, 1)) return std::nullopt;
     const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
-    SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
+    if (spot.y + spot.h > rows) {
+      if (!pixels) PaintAgain();
+      Grow((spot.y + spot.h + kPageRows - 1) / kPageRows * kPageRows);
+      Put(bitmap, spot);
+      SDL_UpdateTexture(texture.get(), nullptr, pixels->Row(0), size.x * 4);
+      grewInFrame = now;
+    } else {
+      if (pixels) Put(bitmap, spot);
+      SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
+    }
+    if (grows) copies.emplace_back(copy, spot);
     const Vec2 low = Vec2(spot.x, spot.y) + static_cast<float>(frame),
                high = Vec2(spot.x, spot.y) + Vec2(bitmap.size) - static_cast<float>(frame);
-    return Place{texture.get(), {low / Vec2(size), high / Vec2(size)}};
+    const Vec2 texels(size.x, rows);
+    return Place{texture.get(), {low / texels, high / texels}};
   }
 
+  void LetGoOfPixels() { pixels.reset(); }
+
+  size_t Bytes() const { return size_t{4} * size.x * rows + (pixels ? pixels->pixels.size() * 4 : 0); }
+
+  SDL_Renderer& renderer;
   Vec2Int size;
+  int rows;
+  uint64_t grewInFrame;
   std::vector<stbrp_node> skyline;
   stbrp_context packer{};
   SdlTexture texture;
+  /// What the texture holds, while the page fills.
+  std::optional<Bitmap> pixels;
+  /// Of a page that grows: what lies where, to be painted again.
+  std::vector<std::pair<Copy, stbrp_rect>> copies;
+  bool grows = !texture;
+
+ private:
+  void Put(const Bitmap& bitmap, const stbrp_rect& spot) {
+    for (int y = 0; y < spot.h; ++y) std::copy_n(bitmap.Row(y), spot.w, pixels->Row(spot.y + y) + spot.x);
+  }
+
+  void PaintAgain() {
+    pixels.emplace(Vec2Int(size.x, rows));
+    for (const auto& [copy, spot] : copies) Put(copy.Framed(), spot);
+  }
+
+  /// Makes a taller texture for the pixels. The old one goes at once: nothing has been drawn with it yet in
+  /// this frame, and the places on it move to the new one.
+  void Grow(int newRows) {
+    pixels->pixels.resize(static_cast<size_t>(size.x) * newRows);
+    pixels->size.y = newRows;
+    texture = CreatePage(renderer, {size.x, newRows});
+    rows = newRows;
+  }
 };
 
 AtlasPages::AtlasPages(SDL_Renderer& renderer)
@@ -97,6 +205,9 @@ AtlasPages::~AtlasPages() = default;
 
 void AtlasPages::BeginFrame() {
   if (++_frame > kUnseenFrames) _painted.clear();
+  for (const auto& page : _pages) {
+    if (page->pixels && _frame - page->grewInFrame > kFillingFrames) page->LetGoOfPixels();
+  }
   DropUnseenPages();
   if (_baselineBytes == 0) _baselineBytes = Bytes();
   if (Bytes() > _baselineBytes + kSpareBytes) Clear();
@@ -122,20 +233,26 @@ void AtlasPages::Clear() {
 
 size_t AtlasPages::Bytes() const {
   size_t bytes = 0;
-  for (const auto& page : _pages) bytes += size_t{4} * page->size.x * page->size.y;
+  for (const auto& page : _pages) bytes += page->Bytes();
   return bytes;
 }
 
-const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPerPixel) {
-  if (!texture) texture = &_white;
-  auto found = _places.find(texture->key);
-  if (found == _places.end()) found = _places.emplace(texture->key, Upload(*texture)).first;
+bool AtlasPages::KeepsShownPart(const Texture& texture) {
+  return LevelCount(texture) == 1 && NeedsOwnPage(texture.size + 2);
+}
 
-  MarkSeen(texture);
-  const std::vector<Place>& levels = found->second.levels;
+const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPerPixel, const Rect& shown) {
+  if (!texture) texture = &_white;
+  const size_t levels = LevelCount(*texture);
   size_t level = 0;
-  for (; level + 1 < levels.size() && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
-  return levels[level];
+  for (; level + 1 < levels && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
+
+  const auto [found, isNew] = _places.try_emplace(texture->key);
+  Placed& placed = found->second;
+  if (isNew) placed.levels.resize(levels);
+  if (!placed.levels[level].page || !placed.held.Encloses(shown)) Upload(*texture, placed, level, shown);
+  MarkSeen(texture);
+  return placed.levels[level];
 }
 
 void AtlasPages::MarkSeen(const Texture* texture) {
@@ -147,30 +264,72 @@ AtlasPages::OpaqueRows AtlasPages::OpaqueRowsOf(const Texture* texture) const {
   return _places.at((texture ? texture : &_white)->key).opaqueRows;
 }
 
-AtlasPages::Placed AtlasPages::Upload(const Texture& texture) {
+void AtlasPages::Upload(const Texture& texture, Placed& placed, size_t level, const Rect& shown) {
+  const bool first = std::ranges::none_of(placed.levels, &Place::page);
   auto painted = _painted.extract(texture.key);
   Bitmap bitmap = painted ? std::move(painted.mapped()) : texture.paint();
+  if (first) placed.opaqueRows = FindOpaqueRows(bitmap);
   if (NeedsOwnPage(bitmap.size + 2)) _lastSeen[texture.key] = _frame;
-  Placed placed{{Store(bitmap)}, FindOpaqueRows(bitmap)};
-  while (texture.mipmapped && !NeedsOwnPage(texture.size) && placed.levels.size() < kLevels) {
-    bitmap = bitmap.Halved();
-    placed.levels.push_back(Store(bitmap));
+  if (KeepsShownPart(texture)) {
+    StoreShownPart(texture, bitmap, placed, first ? shown : kWhole);
+    return;
   }
-  return placed;
+  for (size_t each = 0; each < level; ++each) bitmap = bitmap.Halved();
+  placed.levels[level] = Store(bitmap, {texture.paint, level});
 }
 
-AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap) {
+void AtlasPages::StoreShownPart(const Texture& texture, const Bitmap& bitmap, Placed& placed,
+                                const Rect& shown) {
+  Place& place = placed.levels.front();
+  if (const SDL_Texture* old = place.page)
+    std::erase_if(_pages, [old](const auto& page) { return page->texture.get() == old; });
+  const Texels part = Texels::For(shown, bitmap.size);
+  if (part.Count() == 0 || part.Count() > (1 - kLeastSavedShare) * bitmap.size.x * bitmap.size.y) {
+    placed.held = kWhole;
+    place = Store(bitmap, {texture.paint});
+    return;
+  }
+  placed.held = part.Fractions(bitmap.size);
+  place = Store(part.Of(bitmap), {texture.paint, 0, part});
+  // Its corners stand for the whole picture's, beyond the part kept, so that the points within the part are
+  // placed as before.
+  const Rect& held = placed.held;
+  const Vec2 scale = place.uv.Size() / held.Size();
+  place.uv = {place.uv.min - held.min * scale, place.uv.min + (Vec2(1) - held.min) * scale};
+}
+
+AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap, const Copy& copy) {
   // Alone on its page, a picture's edges are repeated by the page's own clamping.
   if (NeedsOwnPage(bitmap.size + 2)) {
-    _pages.push_back(std::make_unique<Page>(_renderer, bitmap.size));
-    return _pages.back()->TryStore(bitmap, 0).value();
+    _pages.push_back(std::make_unique<Page>(_renderer, bitmap.size, false, _frame));
+    return _pages.back()->TryStore(bitmap, 0, copy, _frame).value();
   }
   const Bitmap framed = bitmap.Extruded();
+  const auto storeOn = [&](Page& page) {
+    const SDL_Texture* before = page.texture.get();
+    const int rowsBefore = page.rows;
+    auto place = page.TryStore(framed, 1, copy, _frame);
+    // A new page has no places to move.
+    if (place && before && page.texture.get() != before)
+      Moved(before, page.texture.get(), static_cast<float>(rowsBefore) / static_cast<float>(page.rows));
+    return place;
+  };
   for (const auto& page : _pages) {
-    if (const auto place = page->TryStore(framed, 1)) return *place;
+    if (const auto place = storeOn(*page)) return *place;
   }
-  _pages.push_back(std::make_unique<Page>(_renderer, Vec2Int(kPageSize)));
-  return _pages.back()->TryStore(framed, 1).value();
+  _pages.push_back(std::make_unique<Page>(_renderer, Vec2Int(kPageSize), true, _frame));
+  return storeOn(*_pages.back()).value();
+}
+
+void AtlasPages::Moved(const SDL_Texture* from, SDL_Texture* to, float heightRatio) {
+  for (auto& [key, placed] : _places) {
+    for (Place& place : placed.levels) {
+      if (place.page != from) continue;
+      place.page = to;
+      place.uv.min.y *= heightRatio;
+      place.uv.max.y *= heightRatio;
+    }
+  }
 }
 
 }  // namespace Ostrel

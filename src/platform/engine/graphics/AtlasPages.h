@@ -1,4 +1,5 @@
-// Packs the pictures and glyphs that are actually seen into a few large pages of video memory.
+// Packs the pictures and glyphs that are actually seen into a few large pages of video memory, each page only
+// as tall as what it holds, and each picture only in the sizes it is drawn at.
 #pragma once
 
 #include <array>
@@ -25,6 +26,8 @@ class AtlasPages {
     bool Any() const { return top < bottom; }
   };
 
+  static constexpr Rect kWhole{{0, 0}, {1, 1}};
+
   explicit AtlasPages(SDL_Renderer& renderer);
   ~AtlasPages();
 
@@ -36,8 +39,12 @@ class AtlasPages {
   /// coming frames.
   void Adopt(PaintedBitmaps painted) { _painted = std::move(painted); }
 
-  /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white.
-  const Place& Find(const Texture* texture, float texelsPerPixel);
+  /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white. `shown`
+  /// is the part of the picture that the screen shows, in fractions of it with v running down: a picture
+  /// with a page of its own keeps only that part, until a later frame shows more of it.
+  const Place& Find(const Texture* texture, float texelsPerPixel, const Rect& shown = kWhole);
+  /// Whether `Find` keeps only the part of the picture that is shown.
+  static bool KeepsShownPart(const Texture& texture);
   /// Those of a texture that `Find` has placed.
   OpaqueRows OpaqueRowsOf(const Texture* texture) const;
   /// Keeps a picture that has a page of its own from being let go while it is on screen, though this frame
@@ -45,16 +52,26 @@ class AtlasPages {
   void MarkSeen(const Texture* texture);
 
  private:
+  struct Copy;
   struct Page;
   struct Placed {
-    /// From full size down, each half the one before.
+    /// From full size down, each half the one before. A size that no frame has drawn yet has no page.
     std::vector<Place> levels;
     OpaqueRows opaqueRows;
+    /// The part of the picture that its page of its own holds, in fractions of it.
+    Rect held = kWhole;
   };
 
-  Placed Upload(const Texture& texture);
+  /// Stores the copy `level` of the picture, or for a picture with a page of its own, the `shown` part of it.
+  void Upload(const Texture& texture, Placed& placed, size_t level, const Rect& shown);
+  /// Stores the part of a picture that a frame shows, whole when that is most of it, on a page of its own.
+  /// A part that falls short of what a later frame shows is not cut again: the next may show more still.
+  void StoreShownPart(const Texture& texture, const Bitmap& bitmap, Placed& placed, const Rect& shown);
   void DropUnseenPages();
-  Place Store(const Bitmap& bitmap);
+  /// `copy` paints the bitmap again.
+  Place Store(const Bitmap& bitmap, const Copy& copy);
+  /// Points the places on a page that has grown to its new texture.
+  void Moved(const SDL_Texture* from, SDL_Texture* to, float heightRatio);
   size_t Bytes() const;
 
   SDL_Renderer& _renderer;

@@ -49,6 +49,32 @@ struct WindowCorners {
   }
 };
 
+/// A shape's points cut to the view, for the part of its picture that shows.
+struct PictureCorners {
+  using Corner = Point;
+  static Vec2 PositionOf(const Point& point) { return point.position; }
+  static Point Mix(const Point& from, const Point& to, float t) {
+    return {glm::mix(from.position, to.position, t), glm::mix(from.uv, to.uv, t), from.color};
+  }
+};
+
+/// The part of the shape's picture that shows within `view`, in fractions of the picture; none when no part
+/// does.
+std::optional<Rect> PartInView(std::span<const Point> points, std::span<const int> indices,
+                               const Rect& view) {
+  std::optional<Rect> shown;
+  for (size_t corner = 0; corner + 2 < indices.size(); corner += 3) {
+    const auto piece =
+        ConvexPolygon<PictureCorners>{
+            {points[indices[corner]], points[indices[corner + 1]], points[indices[corner + 2]]}, 3}
+            .Within(view);
+    if (piece.count < 3) continue;
+    const Rect part = BoundsOf(std::span(piece.corners).first(piece.count), &Point::uv);
+    shown = shown ? shown->Union(part) : part;
+  }
+  return shown;
+}
+
 /// Exact at both ends, so that the pieces of a quad meet its corners.
 template <class T>
 T Between(T from, T to, float t) {
@@ -118,6 +144,7 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, std::span<const Rec
   }
 
   const auto shapes = list.Shapes();
+  FindShownParts(list, view);
   _places.assign(shapes.size(), nullptr);
   _shownIn.assign(shapes.size(), 0);
   for (size_t i = 0; i < shapes.size(); ++i) {
@@ -126,7 +153,7 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, std::span<const Rec
       if (shape.bounds.Overlaps(_areas[area].canvas)) _shownIn[i] |= AreaSet{1} << area;
     }
     if (_shownIn[i]) {
-      _places[i] = &pages.Find(shape.texture, shape.texelsPerUnit / scale.x);
+      _places[i] = &pages.Find(shape.texture, shape.texelsPerUnit / scale.x, ShownPartOf(shape.textureKey));
     } else if (shape.bounds.Overlaps(view)) {
       pages.MarkSeen(shape.texture);
     }
@@ -179,8 +206,15 @@ void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> po
          {color[0], color[1], color[2], color[3]},
          {placing.uv.min.x + inTexture.x * uvSize.x, placing.uv.min.y + inTexture.y * uvSize.y}});
   }
-  if (area.pixels && !area.pixels->Encloses(BoundsOf(_placed, &WindowCorners::PositionOf))) {
-    AddCut(batch, _placed, indices, *area.pixels);
+  // The part of a picture that is kept is all that the window shows, but the corners of a shape that reach
+  // beyond the window lie beyond the page, where the renderer takes no points.
+  const Rect& uv = placing.uv;
+  const bool beyondPage = uv.min.x < 0 || uv.min.y < 0 || uv.max.x > 1 || uv.max.y > 1;
+  const std::optional<Rect> cut = area.pixels  ? area.pixels
+                                  : beyondPage ? std::optional(Rect{{0, 0}, view.Size() * placing.scale})
+                                               : std::nullopt;
+  if (cut && !cut->Encloses(BoundsOf(_placed, &WindowCorners::PositionOf))) {
+    AddCut(batch, _placed, indices, *cut);
     return;
   }
   const int first = static_cast<int>(batch.vertices.size());
@@ -201,6 +235,26 @@ void Batcher::AddCut(Batch& batch, std::span<const SDL_Vertex> vertices, std::sp
       batch.indices.insert(batch.indices.end(), {first, first + point - 1, first + point});
     batch.vertices.insert(batch.vertices.end(), piece.corners.begin(), piece.corners.begin() + piece.count);
   }
+}
+
+void Batcher::FindShownParts(const DrawList& list, const Rect& view) {
+  _shownParts.clear();
+  for (const Shape& shape : list.Shapes()) {
+    if (!shape.texture || !AtlasPages::KeepsShownPart(*shape.texture) || !shape.bounds.Overlaps(view))
+      continue;
+    const auto part = PartInView(list.PointsOf(shape), list.IndicesOf(shape), view);
+    if (!part) continue;
+    const auto known = std::ranges::find(_shownParts, shape.textureKey, &ShownPart::key);
+    if (known == _shownParts.end())
+      _shownParts.push_back({shape.textureKey, *part});
+    else
+      known->part = known->part.Union(*part);
+  }
+}
+
+const Rect& Batcher::ShownPartOf(uint64_t textureKey) const {
+  const auto known = std::ranges::find(_shownParts, textureKey, &ShownPart::key);
+  return known == _shownParts.end() ? AtlasPages::kWhole : known->part;
 }
 
 void Batcher::FindHidden(const DrawList& list, size_t area, const AtlasPages& pages) {

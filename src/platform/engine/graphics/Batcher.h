@@ -50,6 +50,15 @@ class Batcher {
   };
   using AreaSet = uint64_t;
 
+  /// The part of a picture that the view shows of it, for a picture that is kept only in part.
+  struct ShownPart {
+    uint64_t key;
+    Rect part;
+  };
+
+  void FindShownParts(const DrawList& list, const Rect& view);
+  /// The whole picture when no shape keeps a part of it.
+  const Rect& ShownPartOf(uint64_t textureKey) const;
   /// Takes out of the shapes' areas the one, `area`, where an opaque rectangle drawn after them covers them.
   void FindHidden(const DrawList& list, size_t area, const AtlasPages& pages);
   void Add(const Placing& placing, bool opaque, std::span<const DrawList::Point> points,
@@ -71,6 +80,7 @@ class Batcher {
   /// For each shape of the list, the areas that it shows in.
   std::vector<AreaSet> _shownIn;
   std::vector<Rect> _covers;
+  std::vector<ShownPart> _shownParts;
   /// Scratch for a shape's points in the window.
   std::vector<SDL_Vertex> _placed;
 };

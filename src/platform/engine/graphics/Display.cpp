@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <fmt/core.h>
 
+#include <utility>
+
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
 #include "platform/engine/graphics/Batcher.h"
@@ -99,10 +101,10 @@ struct Display::Window {
   bool keepsPicture = true;
 };
 
-Display::Display(const Options& options) : _window(std::make_unique<Window>(options)) {
+Display::Display(const Options& options)
+    : _window(std::make_unique<Window>(options)), _iconPending(!options.offscreen) {
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(_window->handle.get(), kMinimumSize.x, kMinimumSize.y);
-  SetIcon(*_window->handle);
 }
 
 Display::~Display() = default;
@@ -156,11 +158,14 @@ void Display::Draw(const DrawList& list, const Rect& view, std::span<const Rect>
 bool Display::Present(const DrawList& list, const Rect& view) {
   SDL_Renderer& renderer = *_window->renderer;
   const Vec2Int pixelSize = PixelSize();
-  SDL_Texture* canvas = KeptPicture(pixelSize);
-  const std::vector<Rect> areas = canvas && _shownView == view
-                                      ? ChangedAreas(_shown, list, view, pixelSize, kDamageMargin)
-                                      : std::vector{WholeWindow(pixelSize)};
+  std::vector<Rect> areas = _shownView == view ? ChangedAreas(_shown, list, view, pixelSize, kDamageMargin)
+                                               : std::vector{WholeWindow(pixelSize)};
   if (areas.empty()) return false;
+  // The first picture goes straight onto the window, which shows it sooner than a kept picture copied there
+  // would; the window keeps one from the next picture on.
+  const bool first = !_presented;
+  SDL_Texture* canvas = first ? nullptr : KeptPicture(pixelSize);
+  if (!canvas || _shownView != view) areas = {WholeWindow(pixelSize)};
 
   // The new scene's pictures are packed anew, so that they share as few pages as they can.
   if (list.SceneReplaced()) _window->pages.Clear();
@@ -174,7 +179,10 @@ bool Display::Present(const DrawList& list, const Rect& view) {
   }
   SDL_RenderPresent(&renderer);
   _shown = list;
-  if (canvas) _shownView = view;
+  if (canvas || first) _shownView = view;
+  _presented = true;
+  // What the window manager shows of a window does not belong to its first picture.
+  if (std::exchange(_iconPending, false)) SetIcon(*_window->handle);
   return true;
 }
 
@@ -221,6 +229,9 @@ void Display::SavePng(const DrawList& list, const Rect& view, const std::string&
                                            picture->pitch) == 0;
   };
   bool written = false;
+  // The first picture was drawn straight onto the window, and none is kept to be read.
+  if (!_window->canvas) _shownView.reset();
+  _presented = true;
   Present(list, view);
   if (SDL_Texture* canvas = KeptPicture(size); canvas && SetTarget(canvas)) {
     written = read();

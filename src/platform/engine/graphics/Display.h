@@ -82,6 +82,8 @@ class Display {
   DrawList _shown;
   /// None when the window has to be drawn again whatever it showed.
   std::optional<Rect> _shownView;
+  bool _presented = false;
+  bool _iconPending;
 };
 
 }  // namespace Ostrel

@@ -229,6 +229,108 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
   EXPECT_EQ(paints, 3);
 }
 
+/// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later by painting its
+/// pictures again, a part kept of a large one among them; what it held stays where it was drawn.
+TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
+  int paints = 0;
+  const auto counted = [&paints](Texture texture) {
+    texture.paint = [&paints, paint = texture.paint] {
+      ++paints;
+      return paint();
+    };
+    return texture;
+  };
+  const Texture small = counted(Quartered(7, {20, 20})), wide = counted(Quartered(8, {2040, 150})),
+                late = counted(Quartered(9, {2040, 150})), large = counted(Quartered(12, {1400, 400}));
+  const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
+    list.Clear();
+    list.AddSprite(SpriteOf(large), {}, {{0, -50}, {350, 150}}, {});
+    float left = 0;
+    for (const Texture* texture : textures) {
+      list.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 30, 100}}, {});
+      left += 35;
+    }
+    list.AddRect({}, {{x, 95}, {x + 2, 97}}, {});
+    display.Present(list, view);
+  };
+  present({&small}, 0);
+  present({&small, &wide}, 1);
+  EXPECT_EQ(paints, 3);
+  for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
+  present({&small, &wide, &late}, 0);
+  EXPECT_EQ(paints, 7);
+  Shoot();
+  for (const int left : {0, 35, 70}) {
+    SCOPED_TRACE(left);
+    EXPECT_EQ(At(left + 5, 80), kRed);
+    EXPECT_EQ(At(left + 25, 80), kGreen);
+    EXPECT_EQ(At(left + 5, 20), kGreen);
+  }
+  EXPECT_EQ(At(32, 75), kRed);
+  EXPECT_EQ(At(32, 25), kGreen);
+  EXPECT_EQ(list.BatchCount(), 1u);
+}
+
+/// A picture is kept only in the sizes that were drawn: another is painted when it is first needed.
+TEST_F(DisplayTest, PaintsEachSizeOfAPictureWhenItIsFirstDrawn) {
+  int paints = 0;
+  Texture icon = Quartered(10, {64, 64});
+  icon.mipmapped = true;
+  icon.paint = [&paints, paint = icon.paint] {
+    ++paints;
+    return paint();
+  };
+  const auto present = [&](float size) {
+    list.Clear();
+    list.AddSprite(SpriteOf(icon), {}, {{0, 0}, {size, size}}, {});
+    display.Present(list, view);
+  };
+  // Whole, a quarter and a half across: each size once.
+  const struct {
+    float size;
+    int paints;
+  } steps[] = {{64, 1}, {10, 2}, {20, 3}, {12, 3}, {40, 3}, {10, 3}, {64, 3}};
+  for (const auto& step : steps) {
+    present(step.size);
+    EXPECT_EQ(paints, step.paints) << step.size;
+  }
+  Shoot();
+  EXPECT_EQ(At(20, 50), kRed);
+  EXPECT_EQ(At(40, 50), kGreen);
+  EXPECT_EQ(At(20, 20), kGreen);
+}
+
+/// A large picture of which the window shows only a part keeps only that part, until it shows more; then it
+/// is painted once more, whole.
+TEST_F(DisplayTest, KeepsThePartOfALargePictureThatTheWindowShows) {
+  int paints = 0;
+  Texture large = Quartered(11, {1400, 400});
+  large.paint = [&paints, paint = large.paint] {
+    ++paints;
+    return paint();
+  };
+  // The view shows the middle half of the picture's rows, across its red quarter and the green below.
+  const auto present = [&](float left) {
+    list.Clear();
+    list.AddSprite(SpriteOf(large), {}, {{left, -50}, {left + 350, 150}}, {});
+    display.Present(list, view);
+  };
+  const struct {
+    float left;
+    uint32_t upper;
+    int paints;
+  } steps[] = {{0, kRed, 1}, {0, kRed, 1}, {-250, kGreen, 2}, {-100, kRed, 2}, {0, kRed, 2}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.left);
+    present(step.left);
+    Shoot();
+    EXPECT_EQ(At(50, 75), step.upper);
+    EXPECT_EQ(At(50, 25), kGreen);
+    EXPECT_EQ(At(1, 99), step.upper);
+    EXPECT_EQ(paints, step.paints);
+  }
+}
+
 TEST_F(DisplayTest, KeepsAPictureOnScreenThatNoRepaintReaches) {
   int paints = 0;
   const Texture panel{6, {2100, 4}, [&paints] {

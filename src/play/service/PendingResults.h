@@ -1,0 +1,75 @@
+// The results of won levels that the backend has not yet confirmed, kept on the device.
+//
+// A win is kept the moment the rules know of it, before the level's end has played, so that neither a kill
+// during that end nor a write that fails can lose it. Each write of it has a lasting request id, so that one
+// which reached the backend before a kill is not applied again when the next launch sends it anew.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "events/model/EventUpdatePlan.h"
+#include "platform/backend/records/StatRecord.h"
+#include "platform/base/Log.h"
+#include "play/ports/IGameManager.h"
+
+namespace Tamsel {
+
+struct PendingLevelResult {
+  /// The attempt's session id.
+  std::string SessionId;
+  int Level = 0;
+  int Round = 0;
+  /// Where the win took the player: "current_level", "current_round" and "win-streak".
+  std::vector<StatChange> Progression;
+  CollectedItems Collected;
+  /// On the leaderboard of levels.
+  int64_t Score = 0;
+  /// 0 when the level pays none.
+  int64_t Coins = 0;
+  EventUpdatePlan Events;
+  /// Each write's id is made from it.
+  std::string RequestId;
+  /// The writes that the backend has confirmed, by the names of `PendingResults`. There are no coins to
+  /// confirm when the level pays none.
+  std::set<std::string> Confirmed;
+  /// How often it has been sent.
+  int Sends = 0;
+
+  /// The progression, then a count of each item collected.
+  std::vector<StatChange> StatChanges() const;
+
+  bool operator==(const PendingLevelResult&) const = default;
+};
+
+/// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it.
+class PendingResults {
+ public:
+  // The writes of a result.
+  static constexpr char kScore[] = "score";
+  static constexpr char kStats[] = "stats";
+  static constexpr char kCoins[] = "coins";
+  static constexpr char kEvents[] = "events";
+
+  explicit PendingResults(IAppLogger& logger) : _logger(logger) {}
+
+  /// The oldest first. What cannot be read is logged and forgotten.
+  std::vector<PendingLevelResult> All() const;
+  std::optional<PendingLevelResult> Find(const std::string& sessionId) const;
+
+  // Each change reaches the device's storage before it returns.
+  /// Adds the result, or replaces that of the same attempt.
+  void Keep(PendingLevelResult result) const;
+  /// Forgets the result once all of its writes are confirmed.
+  void Confirm(const std::string& sessionId, const std::string& write) const;
+  void Forget(const std::string& sessionId) const;
+
+ private:
+  static void Store(const std::vector<PendingLevelResult>& results);
+
+  IAppLogger& _logger;
+};
+
+}  // namespace Tamsel

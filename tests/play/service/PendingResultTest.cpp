@@ -1,0 +1,81 @@
+// A won level is never lost: however the game ends after the winning move, and whatever fails on the way, the
+// next launch finds the progress of exactly one win and every life.
+#include "playtest/JellyLevel.h"
+#include "support/WinEndings.h"
+
+namespace Tamsel {
+
+namespace {
+
+using PendingResultTest = WinEndings;
+
+void DropToWin(Playtest& game) { JellyLevel::Drop(game, 1); }
+
+constexpr int kPlayerLevel = 30;
+
+TEST_F(PendingResultTest, AJellyWinSurvivesAnEndAtAnyMomentAfterItsMove) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  ASSERT_EQ(win.level, kPlayerLevel + 1);
+  ASSERT_GT(win.events, 0);
+  ASSERT_EQ(win.lives, 5);
+
+  for (const Moment& moment : BothEndings({{"as the move begins", After(0)},
+                                           {"while the move plays", After(0.1f)},
+                                           {"during the fireworks", After(0.6f)},
+                                           {"as the fireworks end", After(1.2f)},
+                                           {"on the result popup", [](Playtest& game) { game.Settle(); }},
+                                           {"behind the loading cover", HomewardFor(0.5f)},
+                                           {"during the coin flight home", HomewardFor(2.5f)}})) {
+    SCOPED_TRACE(std::string(moment.name) + (moment.ending == Ending::Quit ? ", quit" : ", killed"));
+    Enter(level, kPlayerLevel);
+    DropToWin(game);
+    moment.reach(game);
+    EXPECT_EQ(Relaunch(moment.ending), win);
+    // Nothing is sent twice, and the level is not played again.
+    EXPECT_EQ(Relaunch(), win);
+    EXPECT_EQ(Screen(), kHome);
+  }
+}
+
+TEST_F(PendingResultTest, AJellyWinWhoseWritesAllFailIsSentWhenTheNetworkIsBack) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  ExpectFailedCalls();
+
+  struct Case {
+    const char* name;
+    std::function<void(PendingResultTest&)> thenOnline;
+  };
+  for (const Case& when : std::initializer_list<Case>{
+           {"in the same run", [](PendingResultTest& test) { test.Do({"network on", "wait 5"}); }},
+           {"at the next launch", [](PendingResultTest& test) { test.Do({"kill"}); }},
+           {"at the next launch after a quit", [](PendingResultTest& test) { test.Do({"quit"}); }}}) {
+    SCOPED_TRACE(when.name);
+    Enter(level, kPlayerLevel);
+    DropToWin(game);
+    Do({"network off", "settle", "tap Continue"});
+    EXPECT_EQ(Screen(), kHome);
+    EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
+    when.thenOnline(*this);
+    EXPECT_EQ(Relaunch(), win);
+  }
+}
+
+TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunch) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  ExpectFailedCalls();
+
+  Enter(level, kPlayerLevel);
+  // Every try reaches the backend, and no answer comes back.
+  for (const char* write : {"economy.grant", "stats.update", "leaderboard.write", "achievements.update"})
+    game.Network().LoseNext(Loss::Answer, 5, write);
+  DropToWin(game);
+  Do({"settle", "tap Continue"});
+  EXPECT_EQ(Relaunch(), win);
+}
+
+}  // namespace
+
+}  // namespace Tamsel
