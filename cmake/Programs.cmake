@@ -14,11 +14,11 @@ endfunction()
 marvello_program(marvello src/app/main.cpp app)
 marvello_program(marvello-playtest tools/playtest/main.cpp playtest)
 
-# It needs only the rules, so it is quick to build with optimisation.
+# It needs only the rules, so it is quick to build with optimisation, and links nothing of the device.
 add_executable(marvello-levels tools/levels/main.cpp)
 marvello_sources(marvello-levels ${PROJECT_SOURCE_DIR}/tools/playtest/bot)
 target_include_directories(marvello-levels PRIVATE ${PROJECT_SOURCE_DIR}/tools)
-target_link_libraries(marvello-levels PRIVATE board CLI11::CLI11)
+target_link_libraries(marvello-levels PRIVATE board_rules CLI11::CLI11)
 
 file(GLOB benchmarks CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/benchmarks/*.cpp)
 if(benchmarks)

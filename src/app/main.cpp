@@ -10,6 +10,9 @@
 
 using namespace Tamsel;
 
+// Only the command line's set-up lies outside the handler, and a fault there is the program's own, which
+// should end it loudly.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   GameOptions options;
   Display::Options window{.title = "Marvello"};

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "board/rules/state/Booster.h"
 #include "platform/base/Task.h"
 
 namespace Tamsel {
 
-struct Constants {
+/// The boosters' ids come from the rules, which know them too.
+struct Constants : BoosterIds {
   static constexpr char SCENE_MAIN[] = "MainMenuScene";
   static constexpr char JELLY_SCENE_GAMEPLAY[] = "JellyGameplayScene";
   /// The scene of the classic mode.
@@ -31,16 +33,6 @@ struct Constants {
   static constexpr char CURRENT_LEVEL_ID[] = "current_level";
   static constexpr char CURRENT_ROUND[] = "current_round";
   static constexpr int MIN_LEVEL_WIN_STREAK_START = 13;
-
-  // Boosters.
-  static constexpr char BOOSTER_HAMMER[] = "booster_hammer";
-  static constexpr char BOOSTER_GLOVE[] = "booster_glove";
-  static constexpr char BOOSTER_DRILL[] = "booster_drill";
-  static constexpr char BOOSTER_SHUFFLE[] = "booster_shuffle";
-  static constexpr char PRE_LEVEL_BOOSTER_BOMB[] = "pre_level_booster_bomb";
-  static constexpr char PRE_LEVEL_BOOSTER_FIREWORKS[] = "pre_level_booster_fireworks";
-  static constexpr char PRE_LEVEL_BOOSTER_COLOR_PICKER[] = "pre_level_booster_color_picker";
-  static constexpr char POST_LEVEL_BOOSTER_BROOM[] = "post_level_booster_broom";
 
   // Boosters of the classic mode.
   static constexpr char FILL_BLOCK_POWERUP[] = "booster_filler";

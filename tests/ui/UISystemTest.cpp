@@ -36,6 +36,15 @@ struct Offer : AbstractPopup<Answer> {
   std::string told;
 };
 
+/// Goes as the game's popups do: it is destroyed once it has hidden.
+struct Notice : AbstractPopup<Answer> {
+  Task<> Open(bool) override { return Delay(0.1f); }
+  Task<> Close(bool, PopupCloseReason) override {
+    co_await Delay(0.1f);
+    GetNode().Destroy();
+  }
+};
+
 void AddComponents(ComponentRegistry& registry) {
   registry.Add<Level>("Level");
   registry.Add<Menu>("Menu");
@@ -43,11 +52,12 @@ void AddComponents(ComponentRegistry& registry) {
   registry.Add<Middle>("Middle");
   registry.Add<Right>("Right");
   registry.Add<Offer>("Offer");
+  registry.Add<Notice>("Notice");
 }
 
 struct UISystemTest : testing::Test, TestEngine {
   UISystemTest() : TestEngine(AddComponents) {
-    for (const char* name : {"Level", "Left", "Middle", "Right", "Offer"}) {
+    for (const char* name : {"Level", "Left", "Middle", "Right", "Offer", "Notice"}) {
       engine.Templates().Define(name, fmt::format(R"(<{} anchor="fill"/>)", name));
     }
     engine.Templates().Define("Menu", R"(<Menu anchor="fill">
@@ -142,6 +152,27 @@ TEST_F(UISystemTest, OnlyThePopupUnderTheTopHearsOfItsCoverAndAStrayCloseIsHarml
   Await(popups.CloseAsync(top));
   EXPECT_THAT(log.warnings, ElementsAre("Tried closing a popup that wasn't active."));
   EXPECT_TRUE(popups.IsOpen(bottom));
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(UISystemTest, APopupThatGoesWithoutAChoiceReleasesItsAsker) {
+  Popups& popups = ui->GetPopups();
+  for (const bool closedByAnotherFlow : {true, false}) {
+    SCOPED_TRACE(closedByAnotherFlow ? "closed by another flow" : "destroyed");
+    const auto notice = ui->InstantiatePopup<Notice>("Notice");
+    const auto answer = popups.AskAsync(notice);
+    RunFor(0.2f);
+    Task<> closing;
+    if (closedByAnotherFlow) {
+      closing = popups.CloseAsync(notice);
+    } else {
+      notice->GetNode().Destroy();
+    }
+    RunFor(0.5f);
+    ASSERT_TRUE(answer.IsDone() && closing.IsDone());
+    EXPECT_EQ(answer.Result(), Answer::Close);
+    EXPECT_FALSE(popups.AnyOpen());
+  }
   EXPECT_TRUE(log.errors.empty());
 }
 

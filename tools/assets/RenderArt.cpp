@@ -134,6 +134,7 @@ std::vector<Picture> ReadPictures(const fs::path& folder) {
 
 bool Run(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (auto& word : command) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t process = 0;
@@ -172,6 +173,7 @@ void UpdateFiles(const std::vector<Picture>& pictures, const std::string& render
     }
   };
   std::vector<std::future<void>> workers;
+  workers.reserve(kRenderersAtOnce);
   for (size_t share = 0; share < kRenderersAtOnce; ++share)
     workers.push_back(std::async(std::launch::async, fetchShare, share));
   for (auto& worker : workers) worker.get();

@@ -2,8 +2,10 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
 
-#include "platform/storage/Files.h"
 #include "playtest/bot/LevelTrial.h"
 
 using namespace Tamsel;
@@ -45,9 +47,16 @@ struct Options {
   std::optional<int> aim;
 };
 
+/// Read here rather than through the platform's files, which would bring the device's libraries.
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot be read");
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 /// False when the level is outside its band.
 bool PrintRow(const std::string& file, const Options& options) {
-  const LevelData level = LevelData::Parse(Files::TryRead(file).value());
+  const LevelData level = LevelData::Parse(ReadFile(file));
   const LevelTrial trial = LevelTrial::Run(level, options.games);
   const Band band = BandOf(level);
   const int won = trial.PercentOf(trial.Wins);
@@ -61,6 +70,9 @@ bool PrintRow(const std::string& file, const Options& options) {
 }
 }  // namespace
 
+// A level that cannot be read or played is reported and counted; anything else is a fault of the tuner's
+// own, which should end it loudly.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   Options options;
   CLI::App app("Lets the bot play levels. Exits with 1 when a win rate is outside its band.");

@@ -40,7 +40,8 @@ constexpr Habit kHabits[] = {{25, TapAButton}, {25, TapAnywhere}, {20, Drag}, {2
 void ActOnce(Playtest& playtest) {
   int roll = playtest.Random().Range(0, 100);
   for (const Habit& habit : kHabits) {
-    if ((roll -= habit.percent) < 0) return habit.act(playtest);
+    roll -= habit.percent;
+    if (roll < 0) return habit.act(playtest);
   }
 }
 

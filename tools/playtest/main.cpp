@@ -20,6 +20,9 @@ Json Answer(Playtest& playtest, const std::string& line) {
 }
 }  // namespace
 
+// A failure to start the game, or a fault of the driver's own, should end it loudly: whoever drives it then
+// reads the cause on the error stream.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
   // The device speaks the language of the driver's environment, as the game's window does.
   Playtest::Options options{.systemLanguage = PreferredSystemLanguage(), .echo = LogLevel::Warning};
@@ -41,7 +44,8 @@ int main(int argc, char** argv) {
     if (Trim(line).empty() || line.starts_with('#')) continue;
     const Json answer = Answer(playtest, line);
     allSucceeded &= answer["ok"].get<bool>();
-    std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+    // Flushed, since whoever drives the game waits for each answer before it sends the next command.
+    std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
   }
   return allSucceeded ? 0 : 1;
 }

@@ -62,7 +62,7 @@ void GameCoordinator::SystemsInitializeCompleted() {
   if (EffectScenes::ReplacesGame(_options.scene)) {
     SceneLoader::Current().Load(_options.scene).Detach();
   } else {
-    _startup.Run(_platform->Backend).Detach();
+    _startup.Run(&_platform->Backend).Detach();
   }
 }
 

@@ -70,14 +70,14 @@ Task<> WarmUpBoardAnimations() {
 }
 
 /// Told again at the next start until the player has answered, so that a kill does not swallow it.
-Task<> TellOfDamagedSaveUntilAnswered(EmbeddedBackend& backend) {
-  co_await TellOfDamagedSave(backend.DamagedSaveCopy());
-  backend.ForgetDamagedSave();
+Task<> TellOfDamagedSaveUntilAnswered(EmbeddedBackend* backend) {
+  co_await TellOfDamagedSave(backend->DamagedSaveCopy());
+  backend->ForgetDamagedSave();
 }
 
 }  // namespace
 
-Task<> StartupSequence::Run(EmbeddedBackend& backend) {
+Task<> StartupSequence::Run(EmbeddedBackend* backend) {
   AskForTrackingConsent();
   co_await Attempt("update the identity properties", IdentifyPlayer());
   ReportLaunch();
@@ -86,7 +86,7 @@ Task<> StartupSequence::Run(EmbeddedBackend& backend) {
     co_return;
   }
   co_await Attempt("warm up the board animations", WarmUpBoardAnimations());
-  if (!backend.DamagedSaveCopy().empty())
+  if (!backend->DamagedSaveCopy().empty())
     co_await Attempt("tell of the damaged saved game", TellOfDamagedSaveUntilAnswered(backend));
   Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
   ScheduleNotifications();

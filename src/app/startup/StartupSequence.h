@@ -17,7 +17,7 @@ class StartupSequence {
   explicit StartupSequence(const LiveOpsIdentity& identity) : _identity(identity) {}
 
   /// `backend` holds the saved game, and tells whether one that could not be read was set aside.
-  Task<> Run(EmbeddedBackend& backend);
+  Task<> Run(EmbeddedBackend* backend);
 
  private:
   Task<> IdentifyPlayer() const;

@@ -1,6 +1,8 @@
 // The goals of a level, counted down as it is played. Each board mode has its own kinds of goal.
 #pragma once
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -68,7 +70,7 @@ struct BaseLevelTarget {
     for (const auto& target : field["targets"].Required().Items()) {
       const std::string name = target["type"].Text();
       const auto type = parseKind(name);
-      if (!type) target.Refuse("type: " + name + " is not part of the enum values of " + kindsName);
+      if (!type) target.Refuse(fmt::format("type: {} is not part of the enum values of {}", name, kindsName));
       if (goals.Find(*type)) target.Refuse("repeats the goal " + name);
       goals.Targets.push_back({*type, target["amount"].Int()});
     }

@@ -75,12 +75,14 @@ Task<> MovePlayer::Play(PlaceStep step) {
 
 Task<> MovePlayer::Play(CollectStep step) {
   std::vector<Task<>> collections;
+  collections.reserve(step.Collections.size());
   for (auto& collection : step.Collections) collections.push_back(Collect(std::move(collection)));
   co_await WhenAll(std::move(collections));
 }
 
 Task<> MovePlayer::Play(FallStep step) {
   std::vector<Task<>> falls;
+  falls.reserve(step.Moves.size());
   for (const auto& [from, to] : step.Moves) falls.push_back(Land(TakeContainer(from), to));
   co_await WhenAll(std::move(falls));
 }

@@ -44,6 +44,7 @@ Task<> BoardItemsCollector::CollectionActivatedCollectionSequence(CoverBoardItem
   cover.LeaveCells(hits);
   cover.ExpectHits(hits);
   std::vector<Task<>> charges;
+  charges.reserve(hits);
   for (int hit = 0; hit < hits; ++hit) charges.push_back(SendCharge(cover));
   return WhenAll(std::move(charges));
 }

@@ -228,6 +228,7 @@ Task<> GameplayVfxTest::BreakIntoCoin(Block block, int rank) {
 Task<> GameplayVfxTest::ShowCoinAnimation() {
   constexpr int kCoins = 10;
   std::vector<Task<>> coins;
+  coins.reserve(kCoins);
   for (int index = 0; index < kCoins; ++index) coins.push_back(SendCoin(index));
   co_await WhenAll(std::move(coins));
   EngineLog().Info("AllComplete");

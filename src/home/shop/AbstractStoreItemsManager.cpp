@@ -187,7 +187,7 @@ Task<> AbstractStoreItemsManager::ShowResult(std::exception_ptr error) {
     data.HeaderText = "Error";
     data.InformationText = "Something went wrong trying to purchase this item, please try again later!";
   }
-  popup->Initialize(std::move(data));
+  popup->Initialize(data);
   co_await ui.GetPopups().AskAsync(popup);
 }
 

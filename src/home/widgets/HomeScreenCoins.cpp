@@ -52,6 +52,7 @@ Task<> HomeScreenCoins::SendCoins(int coinCount, std::function<void()> onCoinHit
   const Handle<EffectGraph> effect = GetNode().Parent()->Instantiate<EffectGraph>("home/CoinFly");
   effect->GetNode().SetWorldPosition(kCoinSource);
   std::vector<Task<>> coins;
+  coins.reserve(std::max(coinCount, 0));
   for (int index = 0; index < coinCount; ++index) coins.push_back(SendCoin(index, effect, onCoinHit, token));
   try {
     co_await WhenAll(std::move(coins));

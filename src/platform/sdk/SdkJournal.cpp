@@ -80,8 +80,7 @@ void SdkJournal::StartNewFile() {
   _fileBytes = 0;
   try {
     _file.emplace(_path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
-  } catch (const Error&) {
-    // The game goes on without it.
+  } catch (const Error&) {  // NOLINT(bugprone-empty-catch): the game goes on without it.
   }
 }
 

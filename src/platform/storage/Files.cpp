@@ -27,6 +27,12 @@ constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
 void Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("rename", from);
 }
+
+/// A rename lives in the folder, so until the folder reaches the disk a power cut can undo it.
+void SyncFolderOf(const std::string& path) {
+  const auto folder = std::filesystem::path(path).parent_path();
+  FileDescriptor(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Sync();
+}
 }  // namespace
 
 FileDescriptor::FileDescriptor(const std::string& path, int flags)
@@ -99,6 +105,7 @@ void WriteAtomically(const std::string& path, std::string_view contents) {
   file.Write(contents);
   file.Sync();
   Rename(draft, path);
+  SyncFolderOf(path);
 }
 
 void SetAside(const std::string& path) {

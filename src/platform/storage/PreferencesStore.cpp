@@ -18,8 +18,8 @@ namespace Ostrel {
 
 namespace {
 /// How much history the journal may gather before it is rewritten, which waits for the disk.
-constexpr size_t kHistoryBytesAtStart = 64 * 1024;
-constexpr size_t kHistoryBytesInPlay = 4 * 1024 * 1024;
+constexpr size_t kHistoryBytesAtStart = size_t{64} * 1024;
+constexpr size_t kHistoryBytesInPlay = size_t{4} * 1024 * 1024;
 
 std::string Line(const Json& change) {
   return change.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
@@ -74,6 +74,7 @@ T PreferencesStore::Get(std::string_view key, T fallback) const {
 
 std::vector<std::string> PreferencesStore::Keys() const {
   std::vector<std::string> keys;
+  keys.reserve(_values.size());
   for (const auto& [key, value] : _values) keys.push_back(key);
   return keys;
 }

@@ -37,6 +37,7 @@ void PreLevelBoosterPopup::Initialize(const std::string& header,
 
 std::vector<Button*> PreLevelBoosterPopup::PreLevelBoosterButtons() const {
   std::vector<Button*> buttons;
+  buttons.reserve(std::size(kPreLevelBoosters));
   for (const PreLevelBooster& booster : kPreLevelBoosters)
     buttons.push_back(&ButtonOf(booster).Get<Button>());
   return buttons;

@@ -25,8 +25,8 @@ class AbstractPopup : public Component, public IPopup {
 
   Event<const T&> OnSelection;
 
-  /// What a popup that failed to open has answered. It must never read as consent: it is `T::Close` where
-  /// there is one, and a popup whose answer is of another kind may declare its own.
+  /// What a popup that failed to open, or went without a choice, has answered. It must never read as consent:
+  /// it is `T::Close` where there is one, and a popup whose answer is of another kind may declare its own.
   static T UnseenResult() {
     if constexpr (requires { T::Close; }) {
       return T::Close;

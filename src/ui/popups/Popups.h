@@ -14,7 +14,8 @@ class Popups {
   Task<> OpenAsync(Handle<IPopup> popup, bool animate = true);
   Task<> OpenUnhandledAsync(Handle<IPopup> popup, bool animate);
 
-  /// The player's first choice. A popup that is not open answers its `UnseenResult`.
+  /// The player's first choice. A popup that is not open, or that closes without one, answers its
+  /// `UnseenResult`.
   template <class P>
   Task<typename P::Result> InteractAsync(Handle<P> popup) {
     using Result = typename P::Result;
@@ -27,6 +28,9 @@ class Popups {
     const Signal<Result> choice;
     const auto listening =
         popup->OnSelection.Subscribe([choice](const Result& result) { choice.Set(result); });
+    // A popup can go without a choice by any road: another flow closes it, or its node is destroyed.
+    const Task<> gone = WaitUntil([this, popup] { return !IsOpen(popup); });
+    if (co_await WhenAny({choice.Wait(), gone}) == 1) co_return P::UnseenResult();
     co_return co_await choice;
   }
 

@@ -24,6 +24,7 @@ void BaseScreen::SetVisible(bool visible) {
 Task<> AnimateScreenComponents(const std::vector<IScreenComponentAnimator*>& animators, bool enter,
                                bool animate) {
   std::vector<Task<>> motions;
+  motions.reserve(animators.size());
   for (auto* animator : animators) {
     motions.push_back(enter ? animator->EnterScreen(animate) : animator->LeaveScreen(animate));
   }

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Constants.h"
-
 namespace Tamsel {
 
 namespace {
-constexpr std::array<std::string_view, 7> kNames{Constants::BOOSTER_HAMMER,
-                                                 Constants::BOOSTER_GLOVE,
-                                                 Constants::BOOSTER_DRILL,
-                                                 Constants::POST_LEVEL_BOOSTER_BROOM,
-                                                 Constants::PRE_LEVEL_BOOSTER_BOMB,
-                                                 Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER,
-                                                 Constants::PRE_LEVEL_BOOSTER_FIREWORKS};
+constexpr std::array<std::string_view, 7> kNames{BoosterIds::BOOSTER_HAMMER,
+                                                 BoosterIds::BOOSTER_GLOVE,
+                                                 BoosterIds::BOOSTER_DRILL,
+                                                 BoosterIds::POST_LEVEL_BOOSTER_BROOM,
+                                                 BoosterIds::PRE_LEVEL_BOOSTER_BOMB,
+                                                 BoosterIds::PRE_LEVEL_BOOSTER_COLOR_PICKER,
+                                                 BoosterIds::PRE_LEVEL_BOOSTER_FIREWORKS};
 }  // namespace
 
 std::string_view BoosterName(Booster booster) { return kNames[static_cast<size_t>(booster)]; }

@@ -9,6 +9,18 @@
 
 namespace Tamsel {
 
+/// The ids that the inventory, the cell texts and the analytics know the boosters by.
+struct BoosterIds {
+  static constexpr char BOOSTER_HAMMER[] = "booster_hammer";
+  static constexpr char BOOSTER_GLOVE[] = "booster_glove";
+  static constexpr char BOOSTER_DRILL[] = "booster_drill";
+  static constexpr char BOOSTER_SHUFFLE[] = "booster_shuffle";
+  static constexpr char PRE_LEVEL_BOOSTER_BOMB[] = "pre_level_booster_bomb";
+  static constexpr char PRE_LEVEL_BOOSTER_FIREWORKS[] = "pre_level_booster_fireworks";
+  static constexpr char PRE_LEVEL_BOOSTER_COLOR_PICKER[] = "pre_level_booster_color_picker";
+  static constexpr char POST_LEVEL_BOOSTER_BROOM[] = "post_level_booster_broom";
+};
+
 /// The last three lie on the board as items; the others are tools that are applied to it.
 enum class Booster : uint8_t { Hammer, Glove, Drill, Broom, Bomb, ColorPicker, Fireworks };
 

@@ -1,4 +1,5 @@
-// A short list that lives inside its owner, so that a board is copied without touching the heap.
+// A short list that lives inside its owner, so that a cell copies without touching the heap and a board
+// copy allocates only the one block of its grid.
 #pragma once
 
 #include <algorithm>

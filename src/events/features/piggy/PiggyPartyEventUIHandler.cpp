@@ -26,6 +26,7 @@ Task<> PiggyPartyEventUIHandler::SetEventBarState(Progression progression) {
 Task<> PiggyPartyEventUIHandler::ShowClaimedRewards(std::vector<GrantedReward> claimedRewards) {
   if (claimedRewards.empty()) co_return;
   std::vector<PPEventClaimRewardsPopup::Batch> batches;
+  batches.reserve(claimedRewards.size());
   for (size_t i = 0; i < claimedRewards.size(); ++i) {
     batches.push_back({.Kind = PiggyKindOf(_completedStages.at(i)).value_or(0),
                        .Rewards = BCERewardAnimation::DataOf(claimedRewards[i])});

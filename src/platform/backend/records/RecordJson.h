@@ -19,9 +19,12 @@
 #define OSTREL_JSON_WRITE(field) ::Ostrel::Detail::WriteField(json, #field, record.field);
 #define OSTREL_JSON_READ(field) ::Ostrel::Detail::ReadField(json, #field, record.field);
 
+// A type's name, which parentheses would not let through.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define OSTREL_DECLARE_JSON(Type)               \
   void to_json(Json& json, const Type& record); \
   void from_json(const Json& json, Type& record)
+// NOLINTEND(bugprone-macro-parentheses)
 
 /// Defines both conversions of a record, with the fields' names as keys. A missing key keeps the field's
 /// default, an unknown key is a `DataError`, and an empty optional is left out.

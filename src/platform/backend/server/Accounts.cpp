@@ -9,8 +9,8 @@
 namespace Ostrel::Accounts {
 
 namespace {
-constexpr int64_t kAuthLifetimeSec = 60 * 60;
-constexpr int64_t kRefreshLifetimeSec = 7 * 24 * 60 * 60;
+constexpr int64_t kAuthLifetimeSec = int64_t{60} * 60;
+constexpr int64_t kRefreshLifetimeSec = int64_t{7} * 24 * 60 * 60;
 
 std::string KindOf(Access access, const char* use) {
   return fmt::format("{}/{}", access == Access::LiveOps ? "liveops" : "player", use);

@@ -73,7 +73,7 @@ class Batcher {
   std::vector<Batch> _batches;
   size_t _count = 0;
   /// For each cell of a coarse grid over the view, the last batch that draws there.
-  std::array<uint16_t, kColumns * kRows> _topmost{};
+  std::array<uint16_t, size_t{kColumns} * kRows> _topmost{};
   /// For each shape of the list, where its picture lies; none when it reaches none of the areas.
   std::vector<const AtlasPages::Place*> _places;
   std::vector<Area> _areas;

@@ -18,6 +18,7 @@ float Saturate(float value) { return value > 0 ? (value < 1 ? value : 1) : 0; }
 DrawList::Point Pack(const Vertex& vertex, Blend blend) {
   const Color& color = vertex.color;
   const float alpha = Saturate(color.a) * 255;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the channel is never negative, where adding a half rounds.
   const auto byte = [&](float channel) { return static_cast<uint8_t>(Saturate(channel) * alpha + 0.5f); };
   return {vertex.position,
           {Saturate(vertex.uv.x), Saturate(vertex.uv.y)},

@@ -19,8 +19,8 @@ struct Bitmap {
   /// Throws `DataError` when the file is no picture.
   static Bitmap Load(const std::string& path);
 
-  uint32_t* Row(int y) { return pixels.data() + y * size.x; }
-  const uint32_t* Row(int y) const { return pixels.data() + y * size.x; }
+  uint32_t* Row(int y) { return pixels.data() + static_cast<ptrdiff_t>(y) * size.x; }
+  const uint32_t* Row(int y) const { return pixels.data() + static_cast<ptrdiff_t>(y) * size.x; }
 
   Bitmap Halved() const;
   /// With its edge pixels repeated once all round, so that filtering never reads a neighbour in an atlas.

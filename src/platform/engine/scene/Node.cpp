@@ -27,6 +27,7 @@ Node& Node::Child(size_t index) const {
 
 std::vector<Node*> Node::Children() const {
   std::vector<Node*> children;
+  children.reserve(_children.size());
   for (const auto& child : _children) children.push_back(child.get());
   return children;
 }

@@ -117,8 +117,9 @@ void TweenPlayer::Update(float seconds) {
   for (size_t i = 0; i < _tweens.size(); ++i) {
     TweenState& tween = *_tweens[i];
     if (tween.nested || tween.createdInFrame == frame) continue;
+    tween.played += seconds * tween.timeScale;
     try {
-      if (!tween.Seek(tween.played += seconds * tween.timeScale)) continue;
+      if (!tween.Seek(tween.played)) continue;
     } catch (const std::exception& failure) {
       EngineLog().Error("[Tween] {0}", failure.what());
     }

@@ -120,6 +120,7 @@ Task<> JellyQuestEventActivityPopup::PlayJumpingAnimation() {
     co_await WhenAll(std::move(jumps));
   }
   std::vector<Task<>> falls;
+  falls.reserve(_droppedRivals.size());
   for (const Avatar& rival : _droppedRivals) falls.push_back(rival->PlayDeathAnimation());
   co_await WhenAll(std::move(falls));
 }

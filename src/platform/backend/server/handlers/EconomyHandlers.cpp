@@ -9,7 +9,7 @@ namespace Ostrel {
 
 namespace {
 constexpr const char* kPurchaseDays = "purchase_days";
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr int64_t kSecondsPerDay = int64_t{24} * 60 * 60;
 
 struct Offer {
   StoreItemRecord record;

@@ -10,12 +10,13 @@ namespace {
 std::vector<float> DistancesFromInk(const Coverage& ink, int reach) {
   const int side = 2 * reach + 1, width = ink.size.x;
   std::vector<float> disc;
+  disc.reserve(static_cast<size_t>(side) * side);
   for (int i = 0; i < side * side; ++i) disc.push_back(glm::length(Vec2(i % side - reach, i / side - reach)));
 
   std::vector<float> distances(ink.values.size(), static_cast<float>(side));
   for (int y = reach; y < ink.size.y - reach; ++y) {
     for (int x = reach; x < width - reach; ++x) {
-      const uint8_t* value = ink.values.data() + y * width + x;
+      const uint8_t* value = ink.values.data() + static_cast<ptrdiff_t>(y) * width + x;
       if (*value == 0) continue;
       if ((*value & value[-1] & value[1] & value[-width] & value[width]) == 255) {
         distances[y * width + x] = -1;
@@ -23,8 +24,8 @@ std::vector<float> DistancesFromInk(const Coverage& ink, int reach) {
       }
       const float toEdge = 0.5f - static_cast<float>(*value) / 255;
       for (int row = 0; row < side; ++row) {
-        const float* offsets = disc.data() + row * side;
-        float* nearest = distances.data() + (y - reach + row) * width + x - reach;
+        const float* offsets = disc.data() + static_cast<ptrdiff_t>(row) * side;
+        float* nearest = distances.data() + static_cast<ptrdiff_t>(y - reach + row) * width + x - reach;
         for (int i = 0; i < side; ++i) {
           const float distance = offsets[i] + toEdge;
           nearest[i] = distance < nearest[i] ? distance : nearest[i];
