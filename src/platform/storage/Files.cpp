@@ -104,6 +104,10 @@ void WriteAtomically(const std::string& path, std::string_view contents) {
   const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
   file.Write(contents);
   file.Sync();
+  MoveIntoPlace(draft, path);
+}
+
+void MoveIntoPlace(const std::string& draft, const std::string& path) {
   Rename(draft, path);
   SyncFolderOf(path);
 }

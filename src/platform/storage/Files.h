@@ -56,6 +56,9 @@ std::optional<std::string> TryRead(const std::string& path);
 /// disk, so it is not for every frame.
 void WriteAtomically(const std::string& path, std::string_view contents);
 
+/// Renames a finished `draft` to `path`, replacing what was there, and waits until the rename is on the disk.
+void MoveIntoPlace(const std::string& draft, const std::string& path);
+
 /// Renames a file that cannot be understood to "<path>.damaged", where the user can still examine it.
 void SetAside(const std::string& path);
 

@@ -145,6 +145,26 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
   }
 }
 
+TEST_F(StorageTest, AFirstStartCutShortLeavesNoSaveThatLooksDamaged) {
+  RandomSource random(3);
+  for (int round = 0; round < 20; ++round) {
+    const std::string folder = Files::CreateFolder(fmt::format("{}/first{}", dataDir.Path(), round));
+    const pid_t child = fork();
+    if (child < 0) throw Error("No process.");
+    if (child == 0) {
+      // First starts, one after another, until one of them is cut short.
+      for (int start = 0;; ++start) Database(fmt::format("{}/{}.db", folder, start));
+    }
+    usleep(random.Range(2'000, 20'000));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      if (file.path().extension() == ".db") EXPECT_EQ(Database(file.path()).DamagedCopy(), "") << file.path();
+    }
+  }
+  EXPECT_TRUE(log.errors.empty());
+}
+
 TEST_F(StorageTest, RefusesASecondCopyOfTheGameAndANewerSchema) {
   {
     TestBackend first(*this);

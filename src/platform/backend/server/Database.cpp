@@ -62,6 +62,7 @@ std::string SetAside(const std::string& path) {
 Database::Database(const std::string& path) : _path(path) {
   try {
     if (IsEmptySave(path)) throw SQLite::Exception("it is empty", SQLITE_NOTADB);
+    if (!std::filesystem::exists(path)) Create(path);
     Open(path);
     _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
   } catch (const SQLite::Exception& error) {
@@ -74,10 +75,23 @@ Database::Database(const std::string& path) : _path(path) {
     _damagedCopy = SetAside(path);
     EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
                       error.what(), _damagedCopy);
-    Open(path);
     // Kept in the new file, so that a start cut short before the player has read of it tells again.
-    Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, _damagedCopy});
+    Create(path, _damagedCopy);
+    Open(path);
   }
+}
+
+void Database::Create(const std::string& path, const std::string& damagedCopy) {
+  // Made whole under another name and only then moved into place, so that a start cut short leaves no save
+  // at all rather than an empty one, which only damage makes.
+  const std::string draft = path + ".new";
+  for (const char* suffix : {"-wal", "-shm", ""}) std::filesystem::remove(draft + suffix);
+  Open(draft);
+  if (!damagedCopy.empty())
+    Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, damagedCopy});
+  // Closing folds the log into the file.
+  Close();
+  Files::MoveIntoPlace(draft, path);
 }
 
 void Database::ForgetDamagedCopy() {

@@ -48,6 +48,8 @@ class Database {
   std::optional<std::string> First(const char* sql, Parameters parameters = {});
 
  private:
+  /// A new save at `path`, which tells of `damagedCopy` until it is forgotten.
+  void Create(const std::string& path, const std::string& damagedCopy = "");
   void Open(const std::string& path);
   void Close();
 
