@@ -1,7 +1,6 @@
 #include "playtest/JellyLevel.h"
 
 #include "board/rules/state/CellText.h"
-#include "core/Constants.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/base/Json.h"
 #include "play/level/JellyGameManager.h"
@@ -68,21 +67,21 @@ void Drop(Playtest& playtest, int column) {
   playtest.Drag(spawn, target);
 }
 
-void Use(Playtest& playtest, const std::string& booster, Vec2Int cell) {
+void Use(Playtest& playtest, const std::string& id, Vec2Int cell) {
   const JellyGameManager& manager = ManagerAwaitingMove();
   const Vec2 point = PointOf(manager.GameBoard(), cell);
-  if (booster == Constants::PRE_LEVEL_BOOSTER_FIREWORKS) {
+  const auto booster = FindBooster(id);
+  if (booster == Booster::Fireworks) {
     if (!manager.GameBoard().HoldsFireworks(cell) || IsCovered(point)) {
       throw InvalidOperationError("No fireworks can be tapped there.");
     }
     return playtest.TapAt(point);
   }
-  if (manager.InputController().ActiveBooster() != booster) playtest.Tap(booster);
-  if (const auto kind = FindBooster(booster); kind && LiesOnBoard(*kind)) return Drop(playtest, cell.x);
-  if (manager.InputController().ActiveBooster() != booster) {
-    throw InvalidOperationError(fmt::format("The booster \"{}\" could not be armed.", booster));
-  }
-  booster == Constants::BOOSTER_SHUFFLE ? playtest.Tap("ShuffleButton") : playtest.TapAt(point);
+  const auto isArmed = [&] { return booster && manager.InputController().ActiveBooster() == booster; };
+  if (!isArmed()) playtest.Tap(id);
+  if (booster && LiesOnBoard(*booster)) return Drop(playtest, cell.x);
+  if (!isArmed()) throw InvalidOperationError(fmt::format("The booster \"{}\" could not be armed.", id));
+  booster == Booster::Shuffle ? playtest.Tap("ShuffleButton") : playtest.TapAt(point);
 }
 
 bool PlayBotMove(Playtest& playtest) {

@@ -18,7 +18,7 @@ bool TakesInput();
 void Drop(Playtest& playtest, int column);
 /// Arms an in-game booster and taps the cell, or the shuffle's button. The bomb and the colour picker are
 /// dropped into the cell's column, and the fireworks is tapped where it lies.
-void Use(Playtest& playtest, const std::string& booster, Vec2Int cell);
+void Use(Playtest& playtest, const std::string& id, Vec2Int cell);
 
 /// Drops the piece where the bot would. False, and nothing is done, when no jelly level waits for a move.
 bool PlayBotMove(Playtest& playtest);

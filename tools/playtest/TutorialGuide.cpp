@@ -27,7 +27,7 @@ std::optional<Vec2Int> OnlyOpenCell(const JellyGameBoard& board) {
 
 void PlayOpenCell(Playtest& playtest, const JellyGameManager& manager, Vec2Int cell) {
   const JellyGameBoard& board = manager.GameBoard();
-  if (manager.InputController().ActiveBooster().empty() && !board.HoldsFireworks(cell)) {
+  if (!manager.InputController().ActiveBooster() && !board.HoldsFireworks(cell)) {
     return JellyLevel::Drop(playtest, cell.x);
   }
   playtest.TapAt(board.Cell(cell).GetNode().WorldPosition());
@@ -37,7 +37,8 @@ void PlayOpenCell(Playtest& playtest, const JellyGameManager& manager, Vec2Int c
 bool TapFrontmostButton(Playtest& playtest, const JellyGameManager* manager) {
   auto buttons = Sight::Buttons(playtest.GetEngine().GetStage());
   std::erase_if(buttons, [&](const auto& button) {
-    return manager && button.name == manager->InputController().ActiveBooster();
+    const auto armed = manager ? manager->InputController().ActiveBooster() : std::nullopt;
+    return armed && button.name == BoosterName(*armed);
   });
   if (!buttons.empty()) playtest.TapAt(buttons.back().point);
   return !buttons.empty();

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "board/level/JellyTargetTypes.h"
 #include "board/rules/moves/MoveReport.h"
@@ -44,12 +43,11 @@ class IJellyLevelFlow {
   virtual bool AreAllGoalsCompleted() const = 0;
 
   /// When it was not consumed no `PostMoveLogic` follows, so input goes on again here.
-  virtual void OnInGameBoosterUsed(const std::string& boosterName, bool consumed) = 0;
-  virtual void OnPreGameBoosterUsed(const std::string& boosterName) = 0;
+  virtual void OnInGameBoosterUsed(Booster booster, bool consumed) = 0;
+  virtual void OnPreGameBoosterUsed(Booster booster) = 0;
 
   /// Flies a tool from its button to a world position, with its sound, and calls `onBoosterHit` once.
-  virtual Task<> PlayBoosterAnimation(std::string boosterName, Vec2 endPosition,
-                                      std::function<void()> onBoosterHit) = 0;
+  virtual Task<> PlayBoosterAnimation(Booster tool, Vec2 endPosition, std::function<void()> onBoosterHit) = 0;
   /// Shows the shuffle's wand, with its sound, until it is stopped.
   virtual Task<> PlayWandAnimation() = 0;
   virtual void StopWandAnimation() = 0;

@@ -4,7 +4,6 @@
 
 #include "board/rules/moves/BoardRules.h"
 #include "board/rules/moves/JellyBoardItemsCollector.h"
-#include "core/Constants.h"
 #include "core/feedback/Feedback.h"
 #include "platform/base/Log.h"
 
@@ -140,17 +139,15 @@ Task<> JellyBoardManager::RefuseGamePiece() {
   co_await _gameManager->OnInvalidBoardItemPlacement();
 }
 
-Task<> JellyBoardManager::OnBoosterActivated(std::string boosterName, Handle<JellyBoardCell> cell) {
-  const bool isShuffle = boosterName == Constants::BOOSTER_SHUFFLE;
-  const auto tool = FindBooster(boosterName);
+Task<> JellyBoardManager::OnBoosterActivated(Booster booster, Handle<JellyBoardCell> cell) {
+  const bool isShuffle = booster == Booster::Shuffle;
   if (!isShuffle && !cell) throw ArgumentError("The booster needs a value for \"cell\".");
-  if (!isShuffle && !tool) throw ArgumentError("The booster " + boosterName + " is not implemented.");
 
   _gameManager->DisableInput();
   _player->Load({});
-  co_await LogFailureOf(isShuffle ? UseShuffle() : UseTool(*tool, cell->Coordinates()));
+  co_await LogFailureOf(isShuffle ? UseShuffle() : UseTool(booster, cell->Coordinates()));
   const bool boosterUsed = _player->Report().HadEffect();
-  Attempt([&] { _gameManager->OnInGameBoosterUsed(boosterName, boosterUsed); });
+  Attempt([&] { _gameManager->OnInGameBoosterUsed(booster, boosterUsed); });
   if (boosterUsed) co_await FinishMove();
 }
 
@@ -159,8 +156,7 @@ Task<> JellyBoardManager::UseTool(Booster tool, Vec2Int cell) {
       tool == Booster::Hammer ? kHammerAim * _gameBoard->CellSize() : kSweepAim * _gameBoard->WorldUnit();
   const Signal<> hit;
   const Task<> flight = _gameManager->PlayBoosterAnimation(
-      std::string(BoosterName(tool)), _gameBoard->Cell(cell).GetNode().WorldPosition() + aim,
-      [hit] { hit.Set(); });
+      tool, _gameBoard->Cell(cell).GetNode().WorldPosition() + aim, [hit] { hit.Set(); });
   co_await WhenAny({hit.Wait(), flight});
 
   _player->Load(BoardRules::UseBooster(_gameBoard->_state, tool, cell));
@@ -180,7 +176,7 @@ Task<> JellyBoardManager::UseShuffle() {
 }
 
 Task<> JellyBoardManager::OnFireworksBoosterActivated(Handle<JellyBoardCell> fireworkCell) {
-  Attempt([&] { _gameManager->OnPreGameBoosterUsed(Constants::PRE_LEVEL_BOOSTER_FIREWORKS); });
+  Attempt([&] { _gameManager->OnPreGameBoosterUsed(Booster::Fireworks); });
   _player->Load(BoardRules::UseBooster(_gameBoard->_state, Booster::Fireworks, fireworkCell->Coordinates()));
   ReportMove();
   co_await FinishMove();

@@ -23,7 +23,7 @@ class JellyBoardManager : public Component {
   void CancelGamePieceDrag();
 
   /// Uses the hammer, the glove or the drill on a cell, or the shuffle, which needs none.
-  Task<> OnBoosterActivated(std::string boosterName, Handle<JellyBoardCell> cell);
+  Task<> OnBoosterActivated(Booster booster, Handle<JellyBoardCell> cell);
   Task<> OnFireworksBoosterActivated(Handle<JellyBoardCell> fireworkCell);
   Task<> OnBroomBoosterActivated();
 

@@ -11,12 +11,14 @@ void JellySpawnerManager::Initialize(std::unique_ptr<IJellySpawnerAlgorithm> alg
 }
 
 void JellySpawnerManager::PrepareGamePiece() {
-  if (!_currentGamePiece) CreateGamePiece(_spawnerAlgorithm->GeneratePiece(_currentSpawnIndex++));
+  if (!_currentGamePiece) {
+    CreateGamePiece(ParseCellText(_spawnerAlgorithm->GeneratePiece(_currentSpawnIndex++)).value());
+  }
 }
 
-void JellySpawnerManager::SetBooster(std::string_view boosterName) {
+void JellySpawnerManager::SetBooster(Booster booster) {
   RemoveGamePiece();
-  CreateGamePiece(boosterName);
+  CreateGamePiece({.Booster = booster});
 }
 
 void JellySpawnerManager::RemoveGamePiece() {
@@ -24,8 +26,7 @@ void JellySpawnerManager::RemoveGamePiece() {
   _currentGamePiece = nullptr;
 }
 
-void JellySpawnerManager::CreateGamePiece(std::string_view text) {
-  const BoardItemContainerState state = ParseCellText(text).value();
+void JellySpawnerManager::CreateGamePiece(const BoardItemContainerState& state) {
   _currentGamePiece = GetNode().Instantiate<JellyGamePiece>("board/GamePiece");
   _currentGamePiece->Initialize(*GetNode().FindInParents<JellyGameBoard>(), state);
 }

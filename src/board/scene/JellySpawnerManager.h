@@ -19,11 +19,11 @@ class JellySpawnerManager : public Component {
   /// Makes the next piece, unless there is one in hand.
   void PrepareGamePiece();
   /// Replaces the piece in hand, which is lost, by a bomb or a colour picker.
-  void SetBooster(std::string_view boosterName);
+  void SetBooster(Booster booster);
   void RemoveGamePiece();
 
  private:
-  void CreateGamePiece(std::string_view text);
+  void CreateGamePiece(const BoardItemContainerState& state);
 
   std::unique_ptr<IJellySpawnerAlgorithm> _spawnerAlgorithm;
   int _currentSpawnIndex = 0;

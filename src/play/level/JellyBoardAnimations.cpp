@@ -1,7 +1,6 @@
 #include "play/level/JellyBoardAnimations.h"
 
 #include "board/scene/BoardMetrics.h"
-#include "core/Constants.h"
 #include "core/feedback/Feedback.h"
 #include "platform/engine/tween/Tweens.h"
 
@@ -24,14 +23,20 @@ Tween Grow(Node& tool) { return Tweens::Scale(tool, kToolScale, kGrowSeconds).Se
 
 void JellyBoardAnimations::FitToBoard() { GetNode().SetScale(_gameBoard->WorldUnit() / kBoardUnit); }
 
-Task<> JellyBoardAnimations::PlayBoosterAnimation(const std::string& boosterName, Vec2 startPos, Vec2 endPos,
+Task<> JellyBoardAnimations::PlayBoosterAnimation(Booster tool, Vec2 startPos, Vec2 endPos,
                                                   HitCallback onBoosterHit) {
   FitToBoard();
   const Vec2 start = GetNode().ToLocal(startPos), end = GetNode().ToLocal(endPos);
-  if (boosterName == Constants::BOOSTER_HAMMER) return PlayHammerAnimation(start, end, onBoosterHit);
-  if (boosterName == Constants::BOOSTER_GLOVE) return PlayGloveAnimation(end, onBoosterHit);
-  if (boosterName == Constants::BOOSTER_DRILL) return PlayDrillAnimation(start, end, onBoosterHit);
-  return {};
+  switch (tool) {
+    case Booster::Hammer:
+      return PlayHammerAnimation(start, end, onBoosterHit);
+    case Booster::Glove:
+      return PlayGloveAnimation(end, onBoosterHit);
+    case Booster::Drill:
+      return PlayDrillAnimation(start, end, onBoosterHit);
+    default:
+      return {};
+  }
 }
 
 Task<> JellyBoardAnimations::PlayHammerAnimation(Vec2 startPos, Vec2 endPos, HitCallback onBoosterHit) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include "board/scene/JellyGameBoard.h"
 
@@ -16,8 +15,7 @@ class JellyBoardAnimations : public Component {
   void Initialize(JellyGameBoard& board) { _gameBoard = board; }
 
   /// Takes world positions, and calls back at the impact. A booster without a tool does neither.
-  Task<> PlayBoosterAnimation(const std::string& boosterName, Vec2 startPos, Vec2 endPos,
-                              HitCallback onBoosterHit);
+  Task<> PlayBoosterAnimation(Booster tool, Vec2 startPos, Vec2 endPos, HitCallback onBoosterHit);
   /// The wand stays after this ends, until it is stopped.
   Task<> PlayWandAnimation();
   void StopWandAnimation() { _wand->SetActive(false); }

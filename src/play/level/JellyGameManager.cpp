@@ -15,6 +15,14 @@ namespace Tamsel {
 
 namespace {
 IAppLogger& Logger() { return SystemsContainer::Current()->Logger(); }
+
+/// The inventory, the selection of pre-level boosters and the analytics know a booster by its id.
+std::string IdOf(Booster booster) { return std::string(BoosterName(booster)); }
+
+bool Holds(const BoosterCounts& counts, const std::string& id) {
+  const auto count = counts.find(id);
+  return count != counts.end() && count->second > 0;
+}
 }  // namespace
 
 // The set-up.
@@ -78,7 +86,7 @@ void JellyGameManager::InitializeDependencies() {
 }
 
 void JellyGameManager::PlaceFireworks() {
-  if (!_selectedPreLevelBoosters[Constants::PRE_LEVEL_BOOSTER_FIREWORKS]) return;
+  if (!IsSelected(Booster::Fireworks)) return;
   BoardData& board = _currentLevelData->BoardData;
   if (const auto cell = board.FindFirstEmptyCellCoordinates()) {
     board.Board[*cell] = Constants::PRE_LEVEL_BOOSTER_FIREWORKS;
@@ -95,7 +103,7 @@ void JellyGameManager::OnGamePiecePlaced(const BoardItemContainerState& piece) {
   OnGamePiecePlacedAction();
   DisableInput();
   if (piece.Booster) {
-    OnPreGameBoosterUsed(std::string(BoosterName(*piece.Booster)));
+    OnPreGameBoosterUsed(*piece.Booster);
   } else {
     _gameplaySystem->OnGamePieceDropped();
   }
@@ -205,75 +213,79 @@ bool JellyGameManager::TakesButtonPresses() const {
          TouchInput::Current().TouchCount() <= 1;
 }
 
-bool JellyGameManager::Owns(const std::string& boosterName) const {
-  const BoosterCounts& counts = _gameplaySystem->InGameBoostersCount();
-  return counts.contains(boosterName) && counts.at(boosterName) > 0;
+bool JellyGameManager::Owns(Booster booster) const {
+  return Holds(_gameplaySystem->InGameBoostersCount(), IdOf(booster));
 }
 
 bool JellyGameManager::HasBoosterInReach() const {
-  for (const auto& [boosterName, unlocked] : _gameplaySystem->GetBoostersStatus()) {
-    if (unlocked && Owns(boosterName)) return true;
+  for (const auto& [id, unlocked] : _gameplaySystem->GetBoostersStatus()) {
+    if (unlocked && Holds(_gameplaySystem->InGameBoostersCount(), id)) return true;
   }
   return std::ranges::any_of(
       _gameBoard->State(), [](const CellState& cell) { return cell && cell->Booster == Booster::Fireworks; });
 }
 
-Task<> JellyGameManager::OnInGameBoosterClicked(std::string boosterName) {
+Task<> JellyGameManager::OnInGameBoosterClicked(Booster booster) {
   if (!TakesButtonPresses()) co_return;
-  if (!Owns(boosterName)) {
+  if (!Owns(booster)) {
     // No move may begin in the gaps between the offer's popups.
     DisableInput();
-    const auto failure = co_await ErrorOf(_gameplaySystem->ShowBuyBoosterPopup(boosterName));
+    const auto failure = co_await ErrorOf(_gameplaySystem->ShowBuyBoosterPopup(IdOf(booster)));
     EnableInput();
     RefreshScreen();
     if (failure) std::rethrow_exception(failure);
   }
-  if (Owns(boosterName) && !_levelEnded) ArmInGameBooster(boosterName);
+  if (Owns(booster) && !_levelEnded) ArmInGameBooster(booster);
 }
 
-void JellyGameManager::ArmInGameBooster(const std::string& boosterName) {
+void JellyGameManager::ArmInGameBooster(Booster booster) {
   // A tutorial drives the highlight itself.
   const bool highlights = !_gameplaySystem->TutorialsHandler().IsTutorialInProgress();
   OnBoosterClicked();
-  if (highlights) _gameplayScreen->ToggleBoosterHighlight(boosterName);
-  _inputController->SetInGameBooster(boosterName, [this, boosterName, highlights] {
-    if (highlights) _gameplayScreen->ToggleBoosterHighlight(boosterName);
-    _inputController->SetInGameBooster({});
+  if (highlights) _gameplayScreen->ToggleBoosterHighlight(booster);
+  _inputController->SetInGameBooster(booster, [this, booster, highlights] {
+    if (highlights) _gameplayScreen->ToggleBoosterHighlight(booster);
+    _inputController->SetInGameBooster(std::nullopt);
   });
 }
 
-Task<> JellyGameManager::PlayBoosterAnimation(std::string boosterName, Vec2 endPosition,
+Task<> JellyGameManager::PlayBoosterAnimation(Booster tool, Vec2 endPosition,
                                               std::function<void()> onBoosterHit) {
-  const Vec2 start = _gameplayScreen->GetInGameBoosterButtonPosition(boosterName);
-  return _boardAnimations->PlayBoosterAnimation(boosterName, start, endPosition, std::move(onBoosterHit));
+  const Vec2 start = _gameplayScreen->GetInGameBoosterButtonPosition(tool);
+  return _boardAnimations->PlayBoosterAnimation(tool, start, endPosition, std::move(onBoosterHit));
 }
 
-void JellyGameManager::OnInGameBoosterUsed(const std::string& boosterName, bool consumed) {
+void JellyGameManager::OnInGameBoosterUsed(Booster booster, bool consumed) {
   if (!consumed || _levelEnded) return EnableInput();
   // Before the hook, which may end the tutorial that makes this use free.
-  _gameplaySystem->OnInGameBoosterUsed(boosterName);
+  _gameplaySystem->OnInGameBoosterUsed(IdOf(booster));
   RefreshScreen();
   OnBoosterUsed();
 }
 
-void JellyGameManager::OnPreGameBoosterActivated(const std::string& boosterName) {
-  if (!TakesButtonPresses() || !_selectedPreLevelBoosters[boosterName]) return;
+void JellyGameManager::OnPreGameBoosterActivated(Booster booster) {
+  if (!TakesButtonPresses() || !IsSelected(booster)) return;
   OnPreBoosterClicked();
-  _spawnerManager->SetBooster(boosterName);
-  Deselect(boosterName);
+  _spawnerManager->SetBooster(booster);
+  Deselect(booster);
 }
 
-void JellyGameManager::OnPreGameBoosterUsed(const std::string& boosterName) {
+void JellyGameManager::OnPreGameBoosterUsed(Booster booster) {
   OnPreBoosterActivated();
-  if (boosterName == Constants::PRE_LEVEL_BOOSTER_FIREWORKS) {
+  if (booster == Booster::Fireworks) {
     DisableInput();
-    Deselect(boosterName);
+    Deselect(booster);
   }
-  _gameplaySystem->OnPreGameBoosterUsed(boosterName);
+  _gameplaySystem->OnPreGameBoosterUsed(IdOf(booster));
 }
 
-void JellyGameManager::Deselect(const std::string& preLevelBooster) {
-  _selectedPreLevelBoosters[preLevelBooster] = false;
+bool JellyGameManager::IsSelected(Booster preLevelBooster) const {
+  const auto selected = _selectedPreLevelBoosters.find(IdOf(preLevelBooster));
+  return selected != _selectedPreLevelBoosters.end() && selected->second;
+}
+
+void JellyGameManager::Deselect(Booster preLevelBooster) {
+  _selectedPreLevelBoosters[IdOf(preLevelBooster)] = false;
   RefreshScreen();
 }
 

@@ -42,9 +42,9 @@ class JellyGameManager : public Component, public IJellyGameManager, public IJel
   JellyGameplayScreen& GameplayScreen() const { return *_gameplayScreen; }
 
   /// Arms the booster, after offering to buy it when none is left.
-  Task<> OnInGameBoosterClicked(std::string boosterName);
+  Task<> OnInGameBoosterClicked(Booster booster);
   /// Makes a selected bomb or colour picker the piece in hand.
-  void OnPreGameBoosterActivated(const std::string& boosterName);
+  void OnPreGameBoosterActivated(Booster booster);
 
  private:
   void DisableInput() override { _inputController->EnableControls(false); }
@@ -53,10 +53,9 @@ class JellyGameManager : public Component, public IJellyGameManager, public IJel
   Task<bool> OnInvalidBoardItemPlacement() override;
   void OnMoveReported(const GoalCounts& toCome) override;
   bool AreAllGoalsCompleted() const override { return _currentLevelData->LevelTarget.AreAllCompleted(); }
-  void OnInGameBoosterUsed(const std::string& boosterName, bool consumed) override;
-  void OnPreGameBoosterUsed(const std::string& boosterName) override;
-  Task<> PlayBoosterAnimation(std::string boosterName, Vec2 endPosition,
-                              std::function<void()> onBoosterHit) override;
+  void OnInGameBoosterUsed(Booster booster, bool consumed) override;
+  void OnPreGameBoosterUsed(Booster booster) override;
+  Task<> PlayBoosterAnimation(Booster tool, Vec2 endPosition, std::function<void()> onBoosterHit) override;
   Task<> PlayWandAnimation() override { return _boardAnimations->PlayWandAnimation(); }
   void StopWandAnimation() override { _boardAnimations->StopWandAnimation(); }
   Node* FindGoalIcon(JellyTargetTypes type) const override;
@@ -74,11 +73,12 @@ class JellyGameManager : public Component, public IJellyGameManager, public IJel
   void CompleteLevel(bool hasWon);
 
   bool TakesButtonPresses() const;
-  bool Owns(const std::string& boosterName) const;
+  bool Owns(Booster booster) const;
   /// An unlocked in-game booster that the player holds, or a fireworks that lies on the board.
   bool HasBoosterInReach() const;
-  void ArmInGameBooster(const std::string& boosterName);
-  void Deselect(const std::string& preLevelBooster);
+  void ArmInGameBooster(Booster booster);
+  bool IsSelected(Booster preLevelBooster) const;
+  void Deselect(Booster preLevelBooster);
   void RefreshScreen();
 
   Part<JellyGameBoard> _gameBoard{this};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Constants.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/scene/Stage.h"
 #include "play/service/BaseGameplaySystem.h"
@@ -23,8 +22,8 @@ void JellyInputController::Initialize(JellyBoardManager& boardManager, JellyGame
   _gameBoard = board;
 }
 
-void JellyInputController::SetInGameBooster(std::string boosterName, std::function<void()> disarm) {
-  _currentActiveBooster = std::move(boosterName);
+void JellyInputController::SetInGameBooster(std::optional<Booster> booster, std::function<void()> disarm) {
+  _currentActiveBooster = booster;
   _disarm = std::move(disarm);
 }
 
@@ -33,7 +32,7 @@ void JellyInputController::OnUpdate() {
   if (!touch) return;
   if (touch->phase == TouchPhase::Began) {
     _dragging = false;
-    _touchSpent = !_currentActiveBooster.empty();
+    _touchSpent = _currentActiveBooster.has_value();
     if (_controlsEnabled) _touchSpent ? AimBooster(touch->position) : BeginTouch(touch->position);
   } else if (_dragging && _controlsEnabled) {
     ContinueDrag(*touch);
@@ -58,10 +57,10 @@ void JellyInputController::ContinueDrag(const Touch& touch) {
 }
 
 void JellyInputController::AimBooster(Vec2 position) {
-  const bool isShuffle = _currentActiveBooster == Constants::BOOSTER_SHUFFLE;
+  const bool isShuffle = _currentActiveBooster == Booster::Shuffle;
   JellyBoardCell* cell = isShuffle ? nullptr : InteractableCellAt(position);
   if (isShuffle ? IsOnShuffleButton(position) : cell != nullptr) {
-    _jellyBoardManager->OnBoosterActivated(_currentActiveBooster, cell).Detach();
+    _jellyBoardManager->OnBoosterActivated(*_currentActiveBooster, cell).Detach();
   } else if (GetSystem<BaseGameplaySystem>().TutorialsHandler().IsTutorialInProgress()) {
     return;
   }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <functional>
-#include <string>
+#include <optional>
 
 #include "board/scene/JellyBoardManager.h"
 #include "platform/engine/input/TouchInput.h"
@@ -19,9 +19,9 @@ class JellyInputController : public Component {
   /// For tutorials. The fireworks and an armed booster still take taps.
   void EnableDrag(bool enable) { _dragEnabled = enable; }
 
-  /// Arms a booster, or disarms with an empty name. `disarm` is called when a touch has used or missed it.
-  void SetInGameBooster(std::string boosterName, std::function<void()> disarm = {});
-  const std::string& ActiveBooster() const { return _currentActiveBooster; }
+  /// Arms a booster, or disarms with none. `disarm` is called when a touch has used or missed it.
+  void SetInGameBooster(std::optional<Booster> booster, std::function<void()> disarm = {});
+  std::optional<Booster> ActiveBooster() const { return _currentActiveBooster; }
   /// Whether the latest touch began while a booster was armed, and so belongs to that booster.
   bool IsTouchSpent() const { return _touchSpent; }
 
@@ -34,7 +34,7 @@ class JellyInputController : public Component {
 
   Handle<JellyBoardManager> _jellyBoardManager;
   Handle<JellyGameBoard> _gameBoard;
-  std::string _currentActiveBooster;
+  std::optional<Booster> _currentActiveBooster;
   std::function<void()> _disarm;
   bool _controlsEnabled = false, _dragEnabled = true;
   bool _dragging = false, _touchSpent = false;

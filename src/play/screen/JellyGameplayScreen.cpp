@@ -16,9 +16,16 @@ constexpr float kBoosterFadeSeconds = 0.15f, kIntroFadeSeconds = 0.4f;
 constexpr float kBoostersReturnDelaySeconds = 0.4f;
 
 template <class T = BaseBoosterButton>
-T* FindButton(const Node& holder, const std::string& boosterName) {
-  const Node* node = boosterName.empty() ? nullptr : holder.Find(boosterName);
+T* FindButton(const Node& holder, Booster booster) {
+  const Node* node = holder.Find(BoosterName(booster));
   return node ? node->TryGet<T>() : nullptr;
+}
+
+/// A button hands over the id that names its node.
+Booster BoosterOf(const std::string& id) {
+  const auto booster = FindBooster(id);
+  if (!booster) throw DataError("The booster button " + id + " is named by no booster's id.");
+  return *booster;
 }
 
 Vec2 PositionOf(const BaseBoosterButton* button) {
@@ -92,7 +99,7 @@ void JellyGameplayScreen::BindLevel(const JellyGameplayScreenViewData& data) {
 
 void JellyGameplayScreen::BindButtons(const JellyGameplayScreenViewData& data) {
   const auto arm = [this](const std::string& id) {
-    if (_gameManager) _gameManager->OnInGameBoosterClicked(id).Detach();
+    if (_gameManager) _gameManager->OnInGameBoosterClicked(BoosterOf(id)).Detach();
   };
   for (Node* button : _boosterButtons->Children()) {
     const std::string& id = button->Name();
@@ -100,7 +107,7 @@ void JellyGameplayScreen::BindButtons(const JellyGameplayScreenViewData& data) {
     button->Get<BoosterButton>().Init({id, count, !ValueOf(data.BoostersStatus, id), arm});
   }
   const auto take = [this](const std::string& id) {
-    if (_gameManager) _gameManager->OnPreGameBoosterActivated(id);
+    if (_gameManager) _gameManager->OnPreGameBoosterActivated(BoosterOf(id));
   };
   for (Node* button : _preLevelBoosterButtons->Children()) {
     const std::string& id = button->Name();
@@ -124,17 +131,17 @@ void JellyGameplayScreen::OnTargetCollected(JellyTargetTypes targetType) {
   _levelTargets->RefreshLevelTargetGoals(_currentLevelTarget);
 }
 
-void JellyGameplayScreen::ToggleBoosterHighlight(const std::string& boosterName) {
-  auto* button = FindButton<BoosterButton>(*_boosterButtons, boosterName);
+void JellyGameplayScreen::ToggleBoosterHighlight(Booster booster) {
+  auto* button = FindButton<BoosterButton>(*_boosterButtons, booster);
   if (_touchBlocker->IsActive() || !button) return DisableBoosterHighlight();
-  PrepareSelectedBoosterInfoScreen(*button);
+  PrepareSelectedBoosterInfoScreen(*button, booster);
   _touchBlocker->SetActive(true);
   button->Highlight(true, false);
 }
 
-void JellyGameplayScreen::PrepareSelectedBoosterInfoScreen(BoosterButton& button) {
+void JellyGameplayScreen::PrepareSelectedBoosterInfoScreen(BoosterButton& button, Booster booster) {
   _boosterHeader->Show(button);
-  if (button.BoosterType() != Constants::BOOSTER_SHUFFLE) return SetBoardSpotlight(true);
+  if (booster != Booster::Shuffle) return SetBoardSpotlight(true);
   _shuffleButton->SetActive(true);
   FadeDim(1, kBoosterFadeSeconds);
 }
@@ -177,23 +184,23 @@ Tween JellyGameplayScreen::FadeDim(float alpha, float seconds) {
   return _dimFade = Tweens::Fade(*_dim, alpha, seconds);
 }
 
-void JellyGameplayScreen::ToggleInGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle) {
-  if (auto* button = FindButton(*_boosterButtons, boosterName)) {
+void JellyGameplayScreen::ToggleInGameBoosterTutorialHighlight(Booster booster, bool toggle) {
+  if (auto* button = FindButton(*_boosterButtons, booster)) {
     _touchBlocker->SetActive(toggle);
     button->Highlight(toggle, true);
   }
 }
 
-void JellyGameplayScreen::TogglePreGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle) {
-  if (auto* button = FindButton(*_preLevelBoosterButtons, boosterName)) button->Highlight(toggle, true);
+void JellyGameplayScreen::TogglePreGameBoosterTutorialHighlight(Booster booster, bool toggle) {
+  if (auto* button = FindButton(*_preLevelBoosterButtons, booster)) button->Highlight(toggle, true);
 }
 
-Vec2 JellyGameplayScreen::GetInGameBoosterButtonPosition(const std::string& boosterName) const {
-  return PositionOf(FindButton(*_boosterButtons, boosterName));
+Vec2 JellyGameplayScreen::GetInGameBoosterButtonPosition(Booster booster) const {
+  return PositionOf(FindButton(*_boosterButtons, booster));
 }
 
-Vec2 JellyGameplayScreen::GetPreGameBoosterButtonPosition(const std::string& boosterName) const {
-  return PositionOf(FindButton(*_preLevelBoosterButtons, boosterName));
+Vec2 JellyGameplayScreen::GetPreGameBoosterButtonPosition(Booster booster) const {
+  return PositionOf(FindButton(*_preLevelBoosterButtons, booster));
 }
 
 Task<> JellyGameplayScreen::ToggleGameplayScreenComponentsVisibility(bool show, bool animate) {

@@ -1,6 +1,7 @@
 // The screen around the jelly board: goals, moves, boosters, the menu and the level-end fireworks.
 #pragma once
 
+#include "board/rules/state/Booster.h"
 #include "play/screen/GameEndAnimation.h"
 #include "play/screen/JellyGameplayScreenViewData.h"
 #include "play/screen/boosters/BoosterInfoHeader.h"
@@ -21,18 +22,18 @@ class JellyGameplayScreen : public BaseScreen {
   JellyLevelTargets& LevelTarget() const { return *_levelTargets; }
 
   /// Opens that booster's header and lifts its button; closes them when a booster is highlighted already.
-  void ToggleBoosterHighlight(const std::string& boosterName);
+  void ToggleBoosterHighlight(Booster booster);
   void DisableBoosterHighlight();
   /// Off, the in-game boosters fade out as a tutorial's speech fades into their place, and no booster takes
   /// touches. On, they fade in, and take touches, once the speech has faded from their place.
   void SetBoostersAvailable(bool available);
-  // Both ignore an id that has no button. While an in-game button is lifted, no other takes touches.
-  void ToggleInGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle);
-  void TogglePreGameBoosterTutorialHighlight(const std::string& boosterName, bool toggle);
+  // Both ignore a booster that has no button. While an in-game button is lifted, no other takes touches.
+  void ToggleInGameBoosterTutorialHighlight(Booster booster, bool toggle);
+  void TogglePreGameBoosterTutorialHighlight(Booster booster, bool toggle);
 
-  // World positions; zero for an id that has no button.
-  Vec2 GetInGameBoosterButtonPosition(const std::string& boosterName) const;
-  Vec2 GetPreGameBoosterButtonPosition(const std::string& boosterName) const;
+  // World positions; zero for a booster that has no button.
+  Vec2 GetInGameBoosterButtonPosition(Booster booster) const;
+  Vec2 GetPreGameBoosterButtonPosition(Booster booster) const;
 
   /// Always begins with the goals in the middle of the screen. When hiding, that pause keeps the loading
   /// overlay from being a mere flash.
@@ -47,7 +48,7 @@ class JellyGameplayScreen : public BaseScreen {
   void HideScreenComponents();
   void OnTargetCollected(JellyTargetTypes targetType);
 
-  void PrepareSelectedBoosterInfoScreen(BoosterButton& button);
+  void PrepareSelectedBoosterInfoScreen(BoosterButton& button, Booster booster);
   void SetBoardSpotlight(bool on);
   Tween FadeDim(float alpha, float seconds);
 

@@ -1,6 +1,6 @@
 #include "board/rules/moves/BoardRules.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "board/rules/matching/JellyBoardMatchChecker.h"
 #include "support/BoardSketch.h"
@@ -192,6 +192,56 @@ TEST(BoardRules, ShuffleMovesEveryCellOfFreeJelly) {
   }
   BoardState lone = BoardSketch::Board("R _Donut-1");
   EXPECT_FALSE(BoardRules::Shuffle(lone, random).HadEffect());
+}
+
+/// The cells that the orders of a booster's own waves reached, before the board settles.
+std::vector<Vec2Int> CellsActedOn(const MoveReport& report) {
+  std::vector<Vec2Int> cells;
+  for (size_t i = 0; i < report.SettlingStart; ++i) {
+    const auto* step = std::get_if<CollectStep>(&report.Steps[i]);
+    if (!step) continue;
+    for (const ContainerCollection& each : step->Collections) {
+      if (std::ranges::find(cells, each.Cell) == cells.end()) cells.push_back(each.Cell);
+    }
+  }
+  return cells;
+}
+
+// A tutorial lights up a booster's cells before the player uses it there.
+TEST(JellyBoardMatchChecker, GivesTheCellsThatABoosterActsOn) {
+  constexpr char kBoard[] = "G . Y _Donut-1 / R_Cage-1 . RRGG B / _Button-2 Y . RGBY";
+  const struct {
+    Booster booster;
+    const char* board;
+    Vec2Int cell;
+  } cases[] = {
+      {Booster::Hammer, kBoard, {0, 1}},
+      {Booster::Hammer, kBoard, {1, 1}},
+      {Booster::Hammer, kBoard, {0, 0}},
+      {Booster::Glove, kBoard, {2, 1}},
+      {Booster::Glove, kBoard, {1, 2}},
+      {Booster::Drill, kBoard, {3, 0}},
+      {Booster::Drill, kBoard, {1, 2}},
+      {Booster::Broom, kBoard, {0, 0}},
+      {Booster::Bomb, "G . Y / R bomb . / Y _Button-2 RRGG / B B B", {1, 2}},
+      {Booster::Fireworks, "G . Y / R fireworks . / Y _Button-2 RRGG", {1, 1}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.board << " at " << test.cell.x << " " << test.cell.y);
+    BoardState board = BoardSketch::Board(test.board);
+    const auto cells = JellyBoardMatchChecker::GetBoosterCells(board, test.booster, test.cell);
+    EXPECT_THAT(cells, testing::UnorderedElementsAreArray(
+                           CellsActedOn(BoardRules::UseBooster(board, test.booster, test.cell))));
+  }
+
+  BoardState board = BoardSketch::Board(kBoard);
+  const auto cells = JellyBoardMatchChecker::GetBoosterCells(board, Booster::Shuffle, {0, 0});
+  EXPECT_EQ(cells.size(), 9u) << "every cell that holds something";
+  EXPECT_FALSE(BoardRules::UseBooster(board, Booster::Shuffle, {0, 0}).HadEffect()) << "it collects nothing";
+  RandomSource random(1);
+  const MoveReport shuffle = BoardRules::Shuffle(board, random);
+  for (const ContainerMove& move : std::get<ShuffleStep>(shuffle.Steps[0]).Moves)
+    EXPECT_NE(std::ranges::find(cells, move.From), cells.end());
 }
 
 TEST(JellyBoardMatchChecker, AimsBlocksAtTheMiddleOfTheirMatch) {

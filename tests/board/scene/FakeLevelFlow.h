@@ -46,12 +46,12 @@ class FakeLevelFlow : public Component, public IJellyLevelFlow {
     co_return true;
   }
   bool AreAllGoalsCompleted() const override { return level.LevelTarget.AreAllCompleted(); }
-  void OnInGameBoosterUsed(const std::string&, bool consumed) override {
+  void OnInGameBoosterUsed(Booster, bool consumed) override {
     boostersConsumed += consumed;
     inputOn = !consumed;
   }
-  void OnPreGameBoosterUsed(const std::string&) override { inputOn = false; }
-  Task<> PlayBoosterAnimation(std::string, Vec2, std::function<void()> onBoosterHit) override {
+  void OnPreGameBoosterUsed(Booster) override { inputOn = false; }
+  Task<> PlayBoosterAnimation(Booster, Vec2, std::function<void()> onBoosterHit) override {
     co_await NextFrame();
     onBoosterHit();
     co_await NextFrame();

@@ -7,7 +7,6 @@
 #include "board/scene/FakeLevelFlow.h"
 #include "board/view/jelly/AbstractJellyBlock.h"
 #include "board/view/jelly/JellyBlock.h"
-#include "core/Constants.h"
 #include "support/BoardSketch.h"
 #include "support/TestEngine.h"
 
@@ -28,8 +27,8 @@ class JellyBoardManagerTest : public testing::Test, public TestEngine {
     level.LevelTarget = std::move(goals);
     Start(std::move(level));
   }
-  Task<> Use(std::string booster, Vec2Int cell) {
-    return flow->manager->OnBoosterActivated(std::move(booster), flow->board->Cell(cell));
+  Task<> Use(Booster booster, Vec2Int cell) {
+    return flow->manager->OnBoosterActivated(booster, flow->board->Cell(cell));
   }
   std::string Sketch() const { return BoardSketch::Of(flow->board->State()); }
 
@@ -77,10 +76,10 @@ TEST_P(RandomPlayTest, ViewsAndGoalsFollowTheSimulation) {
       Await(flow->manager->OnFireworksBoosterActivated(flow->board->Cell(cell)));
     } else if (choice < 3) {
       simulation.UseBooster(static_cast<Booster>(choice), cell);
-      Await(Use(std::string(BoosterName(static_cast<Booster>(choice))), cell));
+      Await(Use(static_cast<Booster>(choice), cell));
     } else if (choice == 3) {
       simulation.Shuffle();
-      Await(Use(Constants::BOOSTER_SHUFFLE, cell));
+      Await(Use(Booster::Shuffle, cell));
     } else {
       const bool hadNoRoom = simulation.CurrentStatus() == LevelSimulation::Status::OutOfBoard;
       if (hadNoRoom || simulation.Drop(cell.x).Overflowed) simulation.UseBroom();
@@ -119,7 +118,7 @@ TEST_F(JellyBoardManagerTest, ARefusedPieceLosesItsRedFrameWhenABoosterMakesRoom
   flow->manager->OnGamePieceDrag(flow->board->Cell({0, 0}).GetNode().WorldPosition());
   Await(flow->Drop(0));
   EXPECT_TRUE(frame.IsActive());
-  Await(Use(Constants::BOOSTER_HAMMER, {0, 0}));
+  Await(Use(Booster::Hammer, {0, 0}));
   EXPECT_FALSE(frame.IsActive());
 }
 
@@ -135,7 +134,7 @@ TEST_F(JellyBoardManagerTest, GoalsFallAtCollectionAndThePanelWhenAFlightLands) 
 TEST_F(JellyBoardManagerTest, PolaroidsShareOneCountOfPhotos) {
   Start("_Polaroid-1 _Polaroid-1", "R");
   for (const int column : {0, 1, 0}) {
-    Await(Use(Constants::BOOSTER_HAMMER, {column, 0}));
+    Await(Use(Booster::Hammer, {column, 0}));
     Await(flow->manager->WaitForCollectionAnimations());
   }
   EXPECT_EQ(flow->shown[Polaroid], 2);
@@ -153,7 +152,7 @@ TEST_F(JellyBoardManagerTest, OffersTheBroomOnlyWhenNoColumnTakesThePiece) {
   RunFor(1);
   ExpectViewsShowTheData();
 
-  flow->spawner->SetBooster(Constants::PRE_LEVEL_BOOSTER_BOMB);
+  flow->spawner->SetBooster(Booster::Bomb);
   Await(flow->Drop(0));
   EXPECT_EQ(flow->broomOffers, 1);
   EXPECT_EQ(Sketch(), ". . / . .");
@@ -176,9 +175,9 @@ TEST_F(JellyBoardManagerTest, TutorialsRestrictDropsButNotGravity) {
   for (const Vec2Int at : flow->board->State().Coordinates())
     flow->board->Cell(at).ToggleCellPlaceability(false);
   Await(flow->Drop(1));
-  Await(Use(Constants::BOOSTER_HAMMER, {1, 0}));
+  Await(Use(Booster::Hammer, {1, 0}));
   EXPECT_EQ(flow->boostersConsumed, 0);
-  Await(Use(Constants::BOOSTER_HAMMER, {0, 0}));
+  Await(Use(Booster::Hammer, {0, 0}));
   EXPECT_EQ(Sketch(), ". . / . . / G .");
   EXPECT_EQ(flow->boostersConsumed, 1);
 }

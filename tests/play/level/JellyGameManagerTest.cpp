@@ -99,7 +99,7 @@ TEST_F(JellyGameManagerTest, AfterTryAgainEveryButtonServesTheNewAttemptEvenWith
   Do({"play", "use booster_hammer 5 0", "tap booster_hammer"});
   EXPECT_THAT(Popups(), SizeIs(1)) << "the last one is used up, so the button offers more";
   Do({"tap Close"});
-  EXPECT_EQ(Manager().InputController().ActiveBooster(), "");
+  EXPECT_EQ(Manager().InputController().ActiveBooster(), std::nullopt);
 
   Do({"drop 3"});
   AskToLeave();

@@ -15,9 +15,12 @@ struct JellyInputControllerTest : InLevel {
     const Vec2 pixel = Stage::Current().WorldToPixel(world);
     Do({fmt::format("touch {} {:.0f} {:.0f}", phase, pixel.x, pixel.y)});
   }
-  const std::string& Armed() const { return Manager().InputController().ActiveBooster(); }
+  std::string Armed() const {
+    const auto armed = Manager().InputController().ActiveBooster();
+    return armed ? std::string(BoosterName(*armed)) : "";
+  }
   Vec2 HammerButton() const {
-    return Manager().GameplayScreen().GetInGameBoosterButtonPosition("booster_hammer");
+    return Manager().GameplayScreen().GetInGameBoosterButtonPosition(Booster::Hammer);
   }
 };
 
@@ -44,7 +47,7 @@ TEST_F(JellyInputControllerTest, OnlyAWholeTouchThatBeginsOffTheButtonsDropsTheP
 
 TEST_F(JellyInputControllerTest, AMissPutsAnArmedBoosterAwayAndDoesNothingElse) {
   Manager().GameBoard().Cell({5, 0}).ToggleCellPlaceability(false);
-  const Vec2 glove = Manager().GameplayScreen().GetInGameBoosterButtonPosition("booster_glove");
+  const Vec2 glove = Manager().GameplayScreen().GetInGameBoosterButtonPosition(Booster::Glove);
   const struct {
     const char *booster, *title;
     Vec2 miss;

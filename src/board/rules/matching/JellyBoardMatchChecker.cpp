@@ -83,6 +83,8 @@ std::vector<Vec2Int> FireworksCells(const BoardState& board, Vec2Int fireworks) 
 std::vector<Vec2Int> WholeCellsOf(const BoardState& board, Booster booster, Vec2Int cell) {
   std::vector<Vec2Int> cells;
   switch (booster) {
+    case Booster::Shuffle:
+      return {};
     case Booster::Hammer:
     case Booster::ColorPicker:
       return {cell};
@@ -144,6 +146,21 @@ JellyMatchData JellyBoardMatchChecker::GetBoosterMatchData(const BoardState& boa
   JellyMatchData result;
   result.AppendMatch(area);
   return result;
+}
+
+std::vector<Vec2Int> JellyBoardMatchChecker::GetBoosterCells(const BoardState& board, Booster booster,
+                                                             Vec2Int cell) {
+  std::vector<Vec2Int> cells;
+  if (booster == Booster::Shuffle) {
+    for (const Vec2Int at : board.Coordinates()) {
+      if (board[at]) cells.push_back(at);
+    }
+    return cells;
+  }
+  for (const CellMatch& match : GetBoosterMatchData(board, booster, cell).DistinctMatches) {
+    if (board[match.Cell]) cells.push_back(match.Cell);
+  }
+  return cells;
 }
 
 }  // namespace Tamsel

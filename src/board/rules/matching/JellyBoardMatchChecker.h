@@ -12,6 +12,10 @@ struct JellyBoardMatchChecker {
 
   /// What `booster` takes when it is used on `cell`. A lying booster's own cell comes first.
   static JellyMatchData GetBoosterMatchData(const BoardState& board, Booster booster, Vec2Int cell);
+
+  /// The cells of that area that hold something; a row comes from the left and a column from the bottom. The
+  /// shuffle collects nothing, but works on every cell that holds something.
+  static std::vector<Vec2Int> GetBoosterCells(const BoardState& board, Booster booster, Vec2Int cell);
 };
 
 }  // namespace Tamsel

@@ -6,9 +6,10 @@
 namespace Tamsel {
 
 namespace {
-constexpr std::array<std::string_view, 7> kNames{BoosterIds::BOOSTER_HAMMER,
+constexpr std::array<std::string_view, 8> kNames{BoosterIds::BOOSTER_HAMMER,
                                                  BoosterIds::BOOSTER_GLOVE,
                                                  BoosterIds::BOOSTER_DRILL,
+                                                 BoosterIds::BOOSTER_SHUFFLE,
                                                  BoosterIds::POST_LEVEL_BOOSTER_BROOM,
                                                  BoosterIds::PRE_LEVEL_BOOSTER_BOMB,
                                                  BoosterIds::PRE_LEVEL_BOOSTER_COLOR_PICKER,

@@ -21,8 +21,9 @@ struct BoosterIds {
   static constexpr char POST_LEVEL_BOOSTER_BROOM[] = "post_level_booster_broom";
 };
 
-/// The last three lie on the board as items; the others are tools that are applied to it.
-enum class Booster : uint8_t { Hammer, Glove, Drill, Broom, Bomb, ColorPicker, Fireworks };
+/// The first four are the player's in-level boosters; the last three lie on the board as items. The values
+/// are never stored or sent; their ids are.
+enum class Booster : uint8_t { Hammer, Glove, Drill, Shuffle, Broom, Bomb, ColorPicker, Fireworks };
 
 constexpr bool LiesOnBoard(Booster booster) { return booster >= Booster::Bomb; }
 

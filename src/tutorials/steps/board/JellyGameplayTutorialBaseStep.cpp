@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Constants.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/engine/templates/Attributes.h"
 
@@ -15,17 +14,17 @@ Task<> JellyGameplayTutorialBaseStep::Show(bool animate) {
   return ShowInLevel(animate);
 }
 
-std::string JellyGameplayTutorialBaseStep::BoosterOf(const Attributes& attributes,
-                                                     std::initializer_list<std::string_view> boosters) {
-  std::string booster = attributes.RequiredText("booster");
-  if (std::ranges::find(boosters, booster) == boosters.end())
-    attributes.Fail(booster + " is none of the boosters that the step can point at");
-  return booster;
+Booster JellyGameplayTutorialBaseStep::BoosterOf(const Attributes& attributes,
+                                                 std::initializer_list<Booster> boosters) {
+  const std::string id = attributes.RequiredText("booster");
+  const auto booster = FindBooster(id);
+  if (!booster || std::ranges::find(boosters, *booster) == boosters.end())
+    attributes.Fail(id + " is none of the boosters that the step can point at");
+  return *booster;
 }
 
-std::string JellyGameplayTutorialBaseStep::InGameBoosterOf(const Attributes& attributes) {
-  return BoosterOf(attributes, {Constants::BOOSTER_HAMMER, Constants::BOOSTER_GLOVE, Constants::BOOSTER_DRILL,
-                                Constants::BOOSTER_SHUFFLE});
+Booster JellyGameplayTutorialBaseStep::InGameBoosterOf(const Attributes& attributes) {
+  return BoosterOf(attributes, {Booster::Hammer, Booster::Glove, Booster::Drill, Booster::Shuffle});
 }
 
 std::vector<Vec2Int> JellyGameplayTutorialBaseStep::CellsWhere(

@@ -19,11 +19,10 @@ class JellyGameplayTutorialBaseStep : public LayerTutorialStep {
   explicit JellyGameplayTutorialBaseStep(float fadeSeconds = kFadeSeconds) : LayerTutorialStep(fadeSeconds) {}
   virtual Task<> ShowInLevel(bool animate) = 0;
 
-  /// The attribute `booster`, which must be one of those that the step can point at.
-  static std::string BoosterOf(const Attributes& attributes,
-                               std::initializer_list<std::string_view> boosters);
+  /// The booster whose id is the attribute `booster`, which must be one of those that the step can point at.
+  static Booster BoosterOf(const Attributes& attributes, std::initializer_list<Booster> boosters);
   /// One of the four boosters of the booster bar.
-  static std::string InGameBoosterOf(const Attributes& attributes);
+  static Booster InGameBoosterOf(const Attributes& attributes);
 
   JellyGameManager& GameManager() const { return *_gameManager; }
   JellyGameBoard& GameBoard() const { return _gameManager->GameBoard(); }

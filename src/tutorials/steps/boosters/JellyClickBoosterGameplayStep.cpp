@@ -5,16 +5,16 @@
 namespace Tamsel {
 
 void JellyClickBoosterGameplayStep::Configure(const Attributes& attributes) {
-  _boosterName = InGameBoosterOf(attributes);
+  _booster = InGameBoosterOf(attributes);
 }
 
 Task<> JellyClickBoosterGameplayStep::ShowInLevel(bool animate) {
   constexpr float kRaise = 100, kBounce = 44;
-  const Vec2 button = GameplayScreen().GetInGameBoosterButtonPosition(_boosterName);
+  const Vec2 button = GameplayScreen().GetInGameBoosterButtonPosition(_booster);
   _boosterPointer->PlayArrowJumpingAnimation(button + Vec2(0, kRaise), kBounce, false);
-  GameplayScreen().ToggleInGameBoosterTutorialHighlight(_boosterName, true);
+  GameplayScreen().ToggleInGameBoosterTutorialHighlight(_booster, true);
   UndoLater(GameplayScreen(), [this](JellyGameplayScreen& screen) {
-    screen.ToggleInGameBoosterTutorialHighlight(_boosterName, false);
+    screen.ToggleInGameBoosterTutorialHighlight(_booster, false);
   });
   DarkenBoard();
   CompleteOn(GameManager().OnBoosterClicked);

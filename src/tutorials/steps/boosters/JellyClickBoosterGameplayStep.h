@@ -16,7 +16,7 @@ class JellyClickBoosterGameplayStep : public JellyGameplayTutorialBaseStep {
 
  private:
   Part<JellyTutorialPointer> _boosterPointer{this};
-  std::string _boosterName;
+  Booster _booster = Booster::Hammer;
 };
 
 }  // namespace Tamsel

@@ -13,7 +13,7 @@ class JellyClickPrelevelBoosterGameplayStep : public JellyGameplayTutorialBaseSt
 
  private:
   Part<JellyTutorialPointer> _boosterPointer{this};
-  std::string _boosterName;
+  Booster _booster = Booster::Bomb;
 };
 
 }  // namespace Tamsel

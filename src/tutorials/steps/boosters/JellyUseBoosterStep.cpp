@@ -1,24 +1,27 @@
 #include "tutorials/steps/boosters/JellyUseBoosterStep.h"
 
-#include "core/Constants.h"
+#include "board/rules/matching/JellyBoardMatchChecker.h"
 #include "platform/engine/templates/Attributes.h"
 
 namespace Tamsel {
 
 void JellyUseBoosterStep::Configure(const Attributes& attributes) {
-  _boosterName = InGameBoosterOf(attributes);
+  _booster = InGameBoosterOf(attributes);
   _coordinate = Vec2Int(attributes.Vector("cell"));
 }
 
 Task<> JellyUseBoosterStep::ShowInLevel(bool) {
-  UndoLater(GameManager().InputController(), [](JellyInputController& input) { input.SetInGameBooster({}); });
-  const auto coords = GetBoardItemCoordsToHighlightForBooster();
-  if (coords.empty()) throw DataError("The board holds nothing for " + _boosterName + " to hit.");
+  UndoLater(GameManager().InputController(),
+            [](JellyInputController& input) { input.SetInGameBooster(std::nullopt); });
+  const auto coords = JellyBoardMatchChecker::GetBoosterCells(GameBoard().State(), _booster, _coordinate);
+  if (coords.empty()) {
+    throw DataError("The board holds nothing for " + std::string(BoosterName(_booster)) + " to hit.");
+  }
   HighlightBoardItems(coords);
-  GameplayScreen().ToggleBoosterHighlight(_boosterName);
+  GameplayScreen().ToggleBoosterHighlight(_booster);
   UndoLater(GameplayScreen(), [](JellyGameplayScreen& screen) { screen.DisableBoosterHighlight(); });
 
-  if (_boosterName == Constants::BOOSTER_SHUFFLE) {
+  if (_booster == Booster::Shuffle) {
     ListenWhileShown(GameManager().OnShuffleButtonClicked, [this] { OnShuffleButtonClicked(); });
   } else {
     SetEnabledCellsByList(coords);
@@ -27,16 +30,6 @@ Task<> JellyUseBoosterStep::ShowInLevel(bool) {
   }
   CompleteOn(GameManager().OnBoosterUsed);
   return Appear(false);
-}
-
-std::vector<Vec2Int> JellyUseBoosterStep::GetBoardItemCoordsToHighlightForBooster() const {
-  return CellsWhere([this](Vec2Int cell) {
-    if (!GameBoard().Cell(cell).BoardItemsContainer()) return false;
-    if (_boosterName == Constants::BOOSTER_HAMMER) return cell == _coordinate;
-    if (_boosterName == Constants::BOOSTER_GLOVE) return cell.y == _coordinate.y;
-    if (_boosterName == Constants::BOOSTER_DRILL) return cell.x == _coordinate.x;
-    return true;
-  });
 }
 
 /// The middle of a row, or the top of a column.

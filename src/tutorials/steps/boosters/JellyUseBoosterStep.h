@@ -15,11 +15,10 @@ class JellyUseBoosterStep : public JellyGameplayTutorialBaseStep {
   Task<> ShowInLevel(bool animate) override;
 
  private:
-  std::vector<Vec2Int> GetBoardItemCoordsToHighlightForBooster() const;
   Vec2 GetPointerPositionForBooster(const std::vector<Vec2Int>& coords) const;
   void OnShuffleButtonClicked();
 
-  std::string _boosterName;
+  Booster _booster = Booster::Hammer;
   Vec2Int _coordinate{0};
 };
 
