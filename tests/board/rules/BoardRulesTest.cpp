@@ -235,6 +235,7 @@ TEST(JellyBoardMatchChecker, GivesTheCellsThatABoosterActsOn) {
   }
 
   BoardState board = BoardSketch::Board(kBoard);
+  EXPECT_THAT(JellyBoardMatchChecker::GetBoosterCells(board, Booster::Drill, {4, 0}), testing::IsEmpty());
   const auto cells = JellyBoardMatchChecker::GetBoosterCells(board, Booster::Shuffle, {0, 0});
   EXPECT_EQ(cells.size(), 9u) << "every cell that holds something";
   EXPECT_FALSE(BoardRules::UseBooster(board, Booster::Shuffle, {0, 0}).HadEffect()) << "it collects nothing";

@@ -157,8 +157,9 @@ std::vector<Vec2Int> JellyBoardMatchChecker::GetBoosterCells(const BoardState& b
     }
     return cells;
   }
+  // A tutorial names its cell in data, which may lie off the board.
   for (const CellMatch& match : GetBoosterMatchData(board, booster, cell).DistinctMatches) {
-    if (board[match.Cell]) cells.push_back(match.Cell);
+    if (board.Contains(match.Cell) && board[match.Cell]) cells.push_back(match.Cell);
   }
   return cells;
 }
