@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/backend/services/AchievementService.h"
+#include "platform/backend/services/StatsService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "playtest/Sight.h"
 #include "support/LevelPlay.h"
@@ -15,11 +16,14 @@ struct NextLaunch {
   int lives = 0;
   /// The counts of every stage of every live event.
   int64_t events = 0;
+  /// The stats of the items collected, by stat.
+  std::map<std::string, int64_t> collected;
 
   bool operator==(const NextLaunch&) const = default;
   friend std::ostream& operator<<(std::ostream& out, const NextLaunch& p) {
-    return out << "level " << p.level << ", coins " << p.coins << ", lives " << p.lives << ", events "
-               << p.events;
+    out << "level " << p.level << ", coins " << p.coins << ", lives " << p.lives << ", events " << p.events;
+    for (const auto& [stat, value] : p.collected) out << ", " << stat << " " << value;
+    return out;
   }
 };
 
@@ -82,7 +86,11 @@ struct WinEndings : LevelPlay {
     for (const AchievementRecord& event : GetSystem<AchievementService>().RepeatAchievements()) {
       for (const auto& stage : event.SubAchievements) events += stage.Count;
     }
-    return {player.level, player.coins, player.lives, events};
+    std::map<std::string, int64_t> collected;
+    for (const auto& [stat, record] : GetSystem<StatsService>().PublicStats()) {
+      if (stat.ends_with("_collected")) collected[stat] = record.Value;
+    }
+    return {player.level, player.coins, player.lives, events, std::move(collected)};
   }
 
   /// Plays the win out to the home screen and relaunches.

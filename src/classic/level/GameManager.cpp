@@ -17,6 +17,11 @@ constexpr int kBoosterStars = 3;
 IAppLogger& Logger() { return SystemsContainer::Current()->Logger(); }
 
 const char* TextOf(bool value) { return value ? "True" : "False"; }
+
+CollectedItems With(CollectedItems collected, const std::map<BoardItemType, int>& more) {
+  for (const auto [type, count] : more) collected[std::string(ToString(type))] += count;
+  return collected;
+}
 }  // namespace
 
 // The set-up.
@@ -113,12 +118,9 @@ void GameManager::OnGamePiecePlaced(const GamePiece& gamePiece) {
 
 void GameManager::ForeseeWin() {
   LevelTarget goals = _currentLevelData->LevelTarget;
-  CollectedItems collected = _collectedBoardItems;
-  for (const auto [type, count] : GetItemsCollectedAtOnce(Screen().GameBoard().BoardCellsState())) {
-    collected[std::string(ToString(type))] += count;
-    goals.Collect(type, count);
-  }
-  if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(collected);
+  const auto atOnce = GetItemsCollectedAtOnce(Screen().GameBoard().BoardCellsState());
+  for (const auto [type, count] : atOnce) goals.Collect(type, count);
+  if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(With(_collectedBoardItems, atOnce));
 }
 
 void GameManager::OnBoardItemCollected(const BoardItem& item) {
@@ -137,7 +139,10 @@ Task<> GameManager::PostMoveLogic() {
   if (_levelEnded) co_return;
   if (AreAllGoalsCompleted()) {
     Screen().Lock();
-    _gameplaySystem->OnLevelWon(_collectedBoardItems);
+    // With what the bonus will blast, which the level's end then finds collected: an end during the bonus
+    // loses none of it.
+    _gameplaySystem->OnLevelWon(
+        With(_collectedBoardItems, LevelWonBonus::ItemsToCollect(Screen().GameBoard(), *_currentLevelData)));
     co_await _levelWonBonus->TriggerLevelWonAnimation(Screen(), _currentLevelData);
     co_return StopGame(true);
   }

@@ -1,6 +1,7 @@
 #include "classic/level/LevelWonBonus.h"
 
 #include "classic/items/BlockBoardItem.h"
+#include "classic/rules/HitRules.h"
 #include "classic/rules/LevelData.h"
 #include "classic/screen/GameplayScreen.h"
 #include "core/Constants.h"
@@ -17,7 +18,7 @@ Task<> LevelWonBonus::TriggerLevelWonAnimation(Handle<GameplayScreen> screen,
   co_await screen->ShowLevelEndAnimation(skip.Token());
 
   const int movesLeft = level->SpawnerData.MovesLeft;
-  if (movesLeft > 0 && level->LevelRewards.contains(Constants::CURRENCIES_COINS)) {
+  if (BlastsBlocks(*level)) {
     const LevelReward coins = level->LevelRewards.at(Constants::CURRENCIES_COINS);
     _uncountedCoins = coins.Multiplier * movesLeft;
     co_await screen->ShowRewards(coins.BaseAmount);
@@ -29,6 +30,15 @@ Task<> LevelWonBonus::TriggerLevelWonAnimation(Handle<GameplayScreen> screen,
     }
   }
   _inputController->CancelOnDoubleTap(std::nullopt);
+}
+
+std::map<BoardItemType, int> LevelWonBonus::ItemsToCollect(const GameBoard& board, const LevelData& level) {
+  if (!BlastsBlocks(level)) return {};
+  return GetItemsCollectedByWinBonus(board.BoardCellsState(), level.SpawnerData.MovesLeft);
+}
+
+bool LevelWonBonus::BlastsBlocks(const LevelData& level) {
+  return level.SpawnerData.MovesLeft > 0 && level.LevelRewards.contains(Constants::CURRENCIES_COINS);
 }
 
 Task<> LevelWonBonus::LevelEndCoinCollectAnimation(int movesCount, CancellationToken canceller) {

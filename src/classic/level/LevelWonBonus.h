@@ -12,8 +12,12 @@ struct LevelData;
 class LevelWonBonus : public Component {
  public:
   Task<> TriggerLevelWonAnimation(Handle<GameplayScreen> screen, std::shared_ptr<const LevelData> level);
+  /// What the bonus will collect from the settled board of the won level, unless a double tap cuts it short.
+  static std::map<BoardItemType, int> ItemsToCollect(const GameBoard& board, const LevelData& level);
 
  private:
+  /// Blocks are thrown for the moves left and blasted into coins only when the level pays coins.
+  static bool BlastsBlocks(const LevelData& level);
   Task<> LevelEndCoinCollectAnimation(int movesCount, CancellationToken canceller);
   Task<> SendGoalStars(int movesCount, CancellationToken canceller);
   void OnStarHit(Vec2Int cell);

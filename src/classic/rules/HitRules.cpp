@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "classic/rules/BoardQueries.h"
+
 namespace Tamsel::Classic {
 namespace {
 
@@ -61,6 +63,18 @@ std::map<BoardItemType, int> GetItemsCollectedAtOnce(const CellStateGrid& board)
     const auto item = items.find(id);
     if (item != items.end() && hits > 0 && hits >= item->second->HitsLeft) ++collected[item->second->Type];
   }
+  return collected;
+}
+
+std::map<BoardItemType, int> GetItemsCollectedByWinBonus(const CellStateGrid& board, int movesLeft) {
+  std::map<BoardItemType, int> collected;
+  if (movesLeft <= 0) return collected;
+  for (const auto& cell : board) {
+    if (cell && cell->HasRegularLayer()) ++collected[cell->Layer(kMainLayer)->Type];
+  }
+  // The blocks go to free cells only, and fewer of them are left than moves on a crowded board.
+  if (const int blocks = std::min(movesLeft, static_cast<int>(GetPlaceableCells(board).size())); blocks > 0)
+    collected[BoardItemType::Block] += blocks;
   return collected;
 }
 

@@ -21,4 +21,9 @@ std::vector<ItemHits> GetItemHits(const CellStateGrid& board, const MatchData& m
 /// the items have hits left. What falls or is uncovered afterwards may collect more.
 std::map<BoardItemType, int> GetItemsCollectedAtOnce(const CellStateGrid& board);
 
+/// What the bonus of a won level collects from its settled board: every regular item that a line could
+/// take, and a block for each move left, as far as there are free cells for them. Nothing when no move is
+/// left.
+std::map<BoardItemType, int> GetItemsCollectedByWinBonus(const CellStateGrid& board, int movesLeft);
+
 }  // namespace Tamsel::Classic

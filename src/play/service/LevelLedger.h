@@ -22,7 +22,8 @@ class LevelLedger {
   void ReportStart() const;
 
   /// Keeps the win of the attempt under way on the device, with all that its end will write, and takes its
-  /// life off the stake. Called again, with more collected, it records that too while nothing has been sent.
+  /// life off the stake. Called again with other items collected, it records those instead while nothing has
+  /// been sent.
   void RecordWin(const CollectedItems& collectedBoardItems);
   /// The attempt under way has been won, though its end may not have been booked yet.
   bool HasRecordedWin() const;

@@ -4,8 +4,10 @@
 #include "classic/screen/GameplayScreen.h"
 #include "events/features/collection/BoardItemCollectionEventsBar.h"
 #include "platform/backend/services/EventLeaderboardService.h"
+#include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/scene/Stage.h"
 #include "play/popups/GeneralLayoutPopupInfoIcon.h"
+#include "play/service/PendingResults.h"
 #include "playtest/ClassicLevel.h"
 
 namespace Tamsel::Classic {
@@ -59,6 +61,38 @@ TEST_F(ClassicLevelTest, AWinBlastsABlockForEachMoveLeftAndPays) {
   EXPECT_EQ(Player().lives, 5);
   Do({"play"});
   EXPECT_EQ(Board(), "b... .... .... bbb.");
+}
+
+TEST_F(ClassicLevelTest, TheWinIsKeptWithAllThatItsBonusThenBlasts) {
+  const struct {
+    const char* name;
+    SketchedLevel level;
+    Vec2Int winningCell;
+    CollectedItems collected;
+  } cases[] = {
+      {"stars in the far corners",
+       {.rows = "s.......n ......... ......... ......... ......... ......... ......... ......... bbbbbbbb.",
+        .blocks = 8},
+       {8, 0},
+       {{"Block", 9 + 4}, {"Star", 1}, {"Supernova", 1}}},
+      // The winning block completes a row and a column; 10 cells are then free for the 29 moves left.
+      {"fewer free cells than moves",
+       {.rows = "b.bb bb.b bbb. .bbb", .moves = 30},
+       {0, 0},
+       {{"Block", 7 + 6 + 10}}},
+  };
+  for (const auto& [name, level, winningCell, collected] : cases) {
+    SCOPED_TRACE(name);
+    Start(level);
+    ClassicLevel::Place(game, winningCell);
+    game.Wait(1.5f);
+    const std::vector<PendingLevelResult> kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+    ASSERT_EQ(kept.size(), 1u);
+    game.Settle();
+    EXPECT_EQ(FindOnStage<GameManager>()->CollectedBoardItems(), collected);
+    EXPECT_EQ(kept[0].Collected, collected) << "before the bonus";
+    Do({"kill"});
+  }
 }
 
 TEST_F(ClassicLevelTest, TheCollectionEventShowsClassicBlocksInTheResultAndOnItsBar) {

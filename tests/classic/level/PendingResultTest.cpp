@@ -11,8 +11,10 @@ namespace {
 struct PendingResultTest : WinEndings {
   PendingResultTest() : WinEndings({.game = {.classic = true}}) {}
 
-  /// A single block fills the gap in the bottom line, which meets the goal.
-  const SketchedLevel level{.rows = "....... ....... ....... ....... ....... ....... bbbbbb.", .blocks = 6};
+  /// A single block fills the gap in the bottom line, which meets the goal; the bonus then blasts a block, a
+  /// star and a supernova that are left, and a block for each of the 4 moves left.
+  const SketchedLevel level{
+      .rows = "..b.n.. ....... b.s...b ....... ....... ....... bbbbbb.", .blocks = 6, .moves = 5};
 };
 
 void PlaceToWin(Playtest& game) { ClassicLevel::Place(game, {6, 0}); }
@@ -23,20 +25,37 @@ TEST_F(PendingResultTest, AClassicWinSurvivesAnEndDuringItsLinesAndItsBonus) {
   const NextLaunch win = OneWin(level, kClassicPlayerLevel, PlaceToWin);
   ASSERT_EQ(win.level, kClassicPlayerLevel + 1);
   ASSERT_EQ(win.lives, 5);
+  const std::map<std::string, int64_t> linesAndBonus{
+      {"Block_collected", 7 + 3 + 4}, {"Star_collected", 1}, {"Supernova_collected", 1}};
+  ASSERT_EQ(win.collected, linesAndBonus);
+  ASSERT_EQ(win.events, 7 + 3 + 4 + 1 + 1 + 4 * 10) << "the collection counts stars as blocks, and 10 a move";
 
-  for (const Moment& moment : BothEndings({{"while the line breaks", After(0.1f)},
-                                           {"during the fireworks", After(1.2f)},
-                                           {"during the bonus", After(4)},
-                                           {"on the result popup", [](Playtest& game) { game.Settle(); }}})) {
-    SCOPED_TRACE(std::string(moment.name) + (moment.ending == Ending::Quit ? ", quit" : ", killed"));
-    Enter(level, kClassicPlayerLevel);
-    PlaceToWin(game);
-    moment.reach(game);
-    const NextLaunch relaunched = Relaunch(moment.ending);
-    // The bonus may not have blasted its blocks for the collection.
-    EXPECT_EQ(std::tuple(relaunched.level, relaunched.coins, relaunched.lives),
-              std::tuple(win.level, win.coins, win.lives));
-    EXPECT_EQ(Relaunch(), relaunched);
+  const struct {
+    Moment moment;
+    /// The bonus is known once the move has settled.
+    bool keepsTheBonus;
+  } cases[] = {
+      {{"while the line breaks", After(0.1f)}, false},
+      {{"during the fireworks", After(1.5f)}, true},
+      {{"as the stars land", After(3.6f)}, true},
+      {{"as the blocks blast", After(5.2f)}, true},
+      {{"on the result popup", [](Playtest& game) { game.Settle(); }}, true},
+  };
+  for (const auto& [reach, keepsTheBonus] : cases) {
+    for (const Moment& moment : BothEndings({reach})) {
+      SCOPED_TRACE(std::string(moment.name) + (moment.ending == Ending::Quit ? ", quit" : ", killed"));
+      Enter(level, kClassicPlayerLevel);
+      PlaceToWin(game);
+      moment.reach(game);
+      const NextLaunch relaunched = Relaunch(moment.ending);
+      if (keepsTheBonus) {
+        EXPECT_EQ(relaunched, win);
+      } else {
+        EXPECT_EQ(std::tuple(relaunched.level, relaunched.coins, relaunched.lives),
+                  std::tuple(win.level, win.coins, win.lives));
+      }
+      EXPECT_EQ(Relaunch(), relaunched);
+    }
   }
 }
 

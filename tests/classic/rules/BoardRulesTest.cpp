@@ -84,6 +84,29 @@ TEST(ClassicHits, LinesGrassAndLandedDucks) {
   }
 }
 
+TEST(ClassicHits, TheWinBonusTakesEveryRegularItemAndABlockForEachMoveThatHasAFreeCell) {
+  const struct {
+    const char* board;
+    int movesLeft;
+    const char* collected;
+  } cases[] = {
+      {"bsn ...", 2, "Block 3, Star 1, Supernova 1"},
+      // A block on grass counts; a box, a vase and a duck stay; grass takes a block.
+      {"G2.. vdg.", 9, "Block 5"},
+      // The curtain covers the whole board.
+      {".. C.", 4, ""},
+      {"b#b b#b", 3, "Block 4"},
+      {"bs ..", 0, ""},
+      {"## #b", -1, ""},
+  };
+  for (const auto& [sketch, movesLeft, expected] : cases) {
+    std::string collected;
+    for (const auto [type, count] : GetItemsCollectedByWinBonus(SketchStates(sketch, kLegend), movesLeft))
+      collected += fmt::format("{}{} {}", collected.empty() ? "" : ", ", ToString(type), count);
+    EXPECT_EQ(collected, expected) << sketch << " with " << movesLeft << " moves left";
+  }
+}
+
 TEST(ClassicQueries, PiecesFitOnlyOnFreeCells) {
   const GamePieceShapeData hook{"hook", {{1, 0}, {0, 1}, {1, 1}}};
   const CellStateGrid board = SketchStates("b.g b#. ..b");
