@@ -63,6 +63,13 @@ void Profile(Playtest& playtest, Arguments&, Json& answer) {
   answer["p99Ms"] = costs[costs.size() * 99 / 100].milliseconds;
   answer["maxMs"] = costs.back().milliseconds;
   answer["maxDrawCalls"] = std::ranges::max(costs, {}, &Playtest::FrameCost::drawCalls).drawCalls;
+  std::ranges::sort(costs, {}, &Playtest::FrameCost::shownMilliseconds);
+  answer["shownP50Ms"] = costs[costs.size() / 2].shownMilliseconds;
+  answer["shownP99Ms"] = costs[costs.size() * 99 / 100].shownMilliseconds;
+  answer["shownMaxMs"] = costs.back().shownMilliseconds;
+  float total = 0;
+  for (const auto& cost : costs) total += cost.shownMilliseconds;
+  answer["shownMs"] = total;
 }
 }  // namespace
 

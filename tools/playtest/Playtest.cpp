@@ -109,9 +109,10 @@ void Playtest::Step() {
   const DrawList* picture = _rendering ? &engine.Draw() : nullptr;
   const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
   const bool drawn = picture && GetDisplay().Present(*picture, engine.GetStage().View());
+  const std::chrono::duration<float, std::milli> shown = std::chrono::steady_clock::now() - start;
   ++_frameCosts.frames;
   if (_frameCosts.kept.size() < _options.keptFrameCosts)
-    _frameCosts.kept.push_back({spent.count(), drawn ? picture->BatchCount() : 0});
+    _frameCosts.kept.push_back({spent.count(), drawn ? picture->BatchCount() : 0, shown.count()});
   if (engine.Environment().IsQuitRequested()) Quit();
 }
 

@@ -39,6 +39,8 @@ class Playtest {
   struct FrameCost {
     float milliseconds;
     size_t drawCalls;
+    /// The whole frame: the game's work, and drawing and showing the picture, the rasteriser's included.
+    float shownMilliseconds;
   };
 
   Playtest() : Playtest(Options()) {}
