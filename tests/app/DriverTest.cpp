@@ -61,5 +61,22 @@ TEST(Driver, AProfileCountsTheFramesBeyondTheCostsItKeeps) {
   EXPECT_EQ(playtest.Run("profile")["frames"], 60);
 }
 
+/// A whole frame holds the game's own work and the picture's drawing and showing, and the sum of whole frames
+/// holds the longest.
+TEST(Driver, AProfileTimesWholeFramesAroundTheGamesOwnWork) {
+  Playtest playtest;
+  playtest.Run("launch");
+  playtest.Run("render on");
+  playtest.Run("profile");
+  playtest.Run("wait 0.5");
+  const Json profile = playtest.Run("profile");
+  const auto ms = [&](const char* field) { return profile[field].get<double>(); };
+  EXPECT_GE(ms("shownP50Ms"), ms("p50Ms"));
+  EXPECT_GE(ms("shownP99Ms"), ms("p99Ms"));
+  // The frame whose own work was the longest took longer still when it was shown.
+  EXPECT_GT(ms("shownMaxMs"), ms("maxMs"));
+  EXPECT_GE(ms("shownMs"), ms("shownMaxMs"));
+}
+
 }  // namespace
 }  // namespace Tamsel
