@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "BackendFixture.h"
 #include "platform/backend/server/Database.h"
@@ -145,24 +146,53 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
   }
 }
 
+/// Runs `start` in another process on save after save in a new folder, until a kill cuts one short at a
+/// random moment, and returns the folder.
+std::string CutShort(const std::string& folder, RandomSource& random,
+                     const std::function<void(const std::string& save)>& start) {
+  Files::CreateFolder(folder);
+  const pid_t child = fork();
+  if (child < 0) throw Error("No process.");
+  if (child == 0) {
+    for (int save = 0;; ++save) start(fmt::format("{}/{}.db", folder, save));
+  }
+  usleep(random.Range(2'000, 20'000));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return folder;
+}
+
 TEST_F(StorageTest, AFirstStartCutShortLeavesNoSaveThatLooksDamaged) {
   RandomSource random(3);
   for (int round = 0; round < 20; ++round) {
-    const std::string folder = Files::CreateFolder(fmt::format("{}/first{}", dataDir.Path(), round));
-    const pid_t child = fork();
-    if (child < 0) throw Error("No process.");
-    if (child == 0) {
-      // First starts, one after another, until one of them is cut short.
-      for (int start = 0;; ++start) Database(fmt::format("{}/{}.db", folder, start));
-    }
-    usleep(random.Range(2'000, 20'000));
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
+    const std::string folder = CutShort(fmt::format("{}/first{}", dataDir.Path(), round), random,
+                                        [](const std::string& save) { Database{save}; });
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
       if (file.path().extension() == ".db") EXPECT_EQ(Database(file.path()).DamagedCopy(), "") << file.path();
     }
   }
   EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(StorageTest, ADamagedSaveReplacedByAStartCutShortIsStillToldOf) {
+  RandomSource random(5);
+  for (int round = 0; round < 20; ++round) {
+    const std::string folder =
+        CutShort(fmt::format("{}/damaged{}", dataDir.Path(), round), random, [](const std::string& save) {
+          std::ofstream(save) << std::string(4096, '?');
+          Database{save};
+        });
+    // Every save that a start got to, by any of its files.
+    std::set<std::string> saves;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      const std::string name = file.path().filename();
+      saves.insert(folder + "/" + name.substr(0, name.find(".db") + 3));
+    }
+    for (const std::string& save : saves) {
+      const std::string copy = Database(save).DamagedCopy();
+      EXPECT_TRUE(std::filesystem::exists(copy)) << save << " tells of " << copy;
+    }
+  }
 }
 
 TEST_F(StorageTest, RefusesASecondCopyOfTheGameAndANewerSchema) {

@@ -48,21 +48,32 @@ bool IsEmptySave(const std::string& path) {
   return std::filesystem::exists(path) && isEmpty(path) && isEmpty(path + "-wal");
 }
 
-/// Moves the file and its log to a name that is still free, and returns that name.
-std::string SetAside(const std::string& path) {
+/// A name beside `path` that no set-aside copy has taken.
+std::string FreeAsideName(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
+  return aside;
+}
+
+/// Moves the file and its log to `aside`, the file itself last.
+void SetAside(const std::string& path, const std::string& aside) {
   for (const char* suffix : {"-wal", "-shm", ""}) {
     if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
   }
-  return aside;
 }
+
+/// A whole new save that waits to replace a damaged one. Only a finished draft is renamed to it.
+std::string ReadyName(const std::string& path) { return path + ".ready"; }
 }  // namespace
 
 Database::Database(const std::string& path) : _path(path) {
   try {
     if (IsEmptySave(path)) throw SQLite::Exception("it is empty", SQLITE_NOTADB);
-    if (!std::filesystem::exists(path)) Create(path);
+    if (!std::filesystem::exists(path)) {
+      // A start cut short between setting a damaged save aside and moving its successor in.
+      const bool ready = std::filesystem::exists(ReadyName(path));
+      Files::MoveIntoPlace(ready ? ReadyName(path) : Draft(path), path);
+    }
     Open(path);
     _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
   } catch (const SQLite::Exception& error) {
@@ -72,18 +83,21 @@ Database::Database(const std::string& path) : _path(path) {
     if (_connection)
       sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
-    _damagedCopy = SetAside(path);
+    _damagedCopy = FreeAsideName(path);
     EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
                       error.what(), _damagedCopy);
-    // Kept in the new file, so that a start cut short before the player has read of it tells again.
-    Create(path, _damagedCopy);
+    // The new file names the copy until the player has read of it, and is whole before the damaged one
+    // leaves its place, so that a start cut short at any moment tells again.
+    Files::MoveIntoPlace(Draft(path, _damagedCopy), ReadyName(path));
+    SetAside(path, _damagedCopy);
+    Files::MoveIntoPlace(ReadyName(path), path);
     Open(path);
   }
 }
 
-void Database::Create(const std::string& path, const std::string& damagedCopy) {
-  // Made whole under another name and only then moved into place, so that a start cut short leaves no save
-  // at all rather than an empty one, which only damage makes.
+std::string Database::Draft(const std::string& path, const std::string& damagedCopy) {
+  // Made whole under another name, so that a start cut short leaves no save at all rather than an empty
+  // one, which only damage makes.
   const std::string draft = path + ".new";
   for (const char* suffix : {"-wal", "-shm", ""}) std::filesystem::remove(draft + suffix);
   Open(draft);
@@ -91,7 +105,7 @@ void Database::Create(const std::string& path, const std::string& damagedCopy) {
     Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, damagedCopy});
   // Closing folds the log into the file.
   Close();
-  Files::MoveIntoPlace(draft, path);
+  return draft;
 }
 
 void Database::ForgetDamagedCopy() {

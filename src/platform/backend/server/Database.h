@@ -48,8 +48,9 @@ class Database {
   std::optional<std::string> First(const char* sql, Parameters parameters = {});
 
  private:
-  /// A new save at `path`, which tells of `damagedCopy` until it is forgotten.
-  void Create(const std::string& path, const std::string& damagedCopy = "");
+  /// A whole new save for `path`, closed under another name, which tells of `damagedCopy` until it is
+  /// forgotten.
+  std::string Draft(const std::string& path, const std::string& damagedCopy = "");
   void Open(const std::string& path);
   void Close();
 
