@@ -1,5 +1,7 @@
 #include "classic/level/GameManager.h"
 
+#include <algorithm>
+
 #include "classic/rules/HitRules.h"
 #include "classic/rules/RandomSpawnerFromPool.h"
 #include "classic/screen/GameplayScreen.h"
@@ -20,6 +22,12 @@ const char* TextOf(bool value) { return value ? "True" : "False"; }
 
 CollectedItems With(CollectedItems collected, const std::map<BoardItemType, int>& more) {
   for (const auto [type, count] : more) collected[std::string(ToString(type))] += count;
+  return collected;
+}
+
+/// Each count the larger of the two.
+CollectedItems AtLeast(CollectedItems collected, const CollectedItems& floor) {
+  for (const auto& [kind, count] : floor) collected[kind] = std::max(collected[kind], count);
   return collected;
 }
 }  // namespace
@@ -72,6 +80,7 @@ Task<> GameManager::InitializeDependencies() {
   GameBoard& board = Screen().GameBoard();
   _levelEnded = false;
   _collectedBoardItems.clear();
+  _foreseenWin.clear();
   _collections =
       board.Items().SubscribeToCollectionEvent([this](const BoardItem& item) { OnBoardItemCollected(item); });
   _boardManager->Initialize(*this, board, Screen());
@@ -120,7 +129,9 @@ void GameManager::ForeseeWin() {
   LevelTarget goals = _currentLevelData->LevelTarget;
   const auto atOnce = GetItemsCollectedAtOnce(Screen().GameBoard().BoardCellsState());
   for (const auto [type, count] : atOnce) goals.Collect(type, count);
-  if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(With(_collectedBoardItems, atOnce));
+  if (!goals.AreAllCompleted()) return;
+  _foreseenWin = With(_collectedBoardItems, atOnce);
+  _gameplaySystem->OnLevelWon(_foreseenWin);
 }
 
 void GameManager::OnBoardItemCollected(const BoardItem& item) {
@@ -129,8 +140,9 @@ void GameManager::OnBoardItemCollected(const BoardItem& item) {
   if (LevelTarget& goals = _currentLevelData->LevelTarget; goals.AmountOf(type) > 0) {
     goals.Collect(type);
     Screen().LevelTargets().RefreshLevelTargetGoals(goals);
-    // Kept at once, though the move and the bonus may go on collecting for a while.
-    if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(_collectedBoardItems);
+    // Kept at once, though the move and the bonus may go on collecting for a while. A goal met before the
+    // foreseen lines have all broken keeps what they will still collect.
+    if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(AtLeast(_collectedBoardItems, _foreseenWin));
   }
   Screen().OnBoardItemCollected(item);
 }

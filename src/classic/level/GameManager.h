@@ -78,6 +78,8 @@ class GameManager : public Component, public IGameManager {
   GameplayScreen* _gameplayScreen = nullptr;
   std::shared_ptr<LevelData> _currentLevelData;
   CollectedItems _collectedBoardItems;
+  /// What the win was kept with when the lines of the winning piece were known.
+  CollectedItems _foreseenWin;
   Subscription _collections;
   bool _levelEnded = false;
 };

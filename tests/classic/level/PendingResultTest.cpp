@@ -59,6 +59,26 @@ TEST_F(PendingResultTest, AClassicWinSurvivesAnEndDuringItsLinesAndItsBonus) {
   }
 }
 
+TEST_F(PendingResultTest, AClassicWinKeepsItsWholeLineThoughTheGoalIsMetBeforeItsLastBlockBreaks) {
+  // The sixth block of the line meets the goal, and the duck that then falls keeps the move from settling.
+  const SketchedLevel ducked{.rows = "....d.. ....... ....... ....... bbbbbb.", .blocks = 6, .moves = 1};
+  const NextLaunch win = OneWin(ducked, kClassicPlayerLevel, PlaceToWin);
+  const std::map<std::string, int64_t> lineAndDuck{{"Block_collected", 7}, {"Duck_collected", 1}};
+  ASSERT_EQ(win.collected, lineAndDuck);
+
+  for (const float seconds : {0.6f, 1.f}) {
+    SCOPED_TRACE(fmt::format("killed {} s after the move", seconds));
+    Enter(ducked, kClassicPlayerLevel);
+    PlaceToWin(game);
+    game.Wait(seconds);
+    const NextLaunch relaunched = Relaunch();
+    // The duck may not have landed; the collection counts only the blocks.
+    EXPECT_EQ(std::tuple(relaunched.level, relaunched.coins, relaunched.lives, relaunched.events),
+              std::tuple(win.level, win.coins, win.lives, win.events));
+    EXPECT_EQ(relaunched.collected.at("Block_collected"), 7);
+  }
+}
+
 TEST_F(PendingResultTest, AClassicWinWhoseWritesAllFailIsSentAtTheNextLaunch) {
   const NextLaunch win = OneWin(level, kClassicPlayerLevel, PlaceToWin);
   ExpectFailedCalls();
