@@ -112,7 +112,7 @@ void Playtest::Step() {
   const std::chrono::duration<float, std::milli> shown = std::chrono::steady_clock::now() - start;
   ++_frameCosts.frames;
   if (_frameCosts.kept.size() < _options.keptFrameCosts)
-    _frameCosts.kept.push_back({spent.count(), drawn ? picture->BatchCount() : 0, shown.count()});
+    _frameCosts.kept.push_back({spent.count(), shown.count(), drawn ? picture->BatchCount() : 0});
   if (engine.Environment().IsQuitRequested()) Quit();
 }
 

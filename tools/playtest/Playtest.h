@@ -36,11 +36,12 @@ class Playtest {
     size_t keptFrameCosts = 1 << 18;
   };
 
+  /// The two times sit together so that a cost takes 16 bytes: a long run keeps a quarter of a million.
   struct FrameCost {
     float milliseconds;
-    size_t drawCalls;
     /// The whole frame: the game's work, and drawing and showing the picture, the rasteriser's included.
     float shownMilliseconds;
+    size_t drawCalls;
   };
 
   Playtest() : Playtest(Options()) {}
