@@ -1,6 +1,7 @@
 // The playtest driver itself: starting over in one process, and its profile of a long run.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/base/Json.h"
@@ -61,20 +62,32 @@ TEST(Driver, AProfileCountsTheFramesBeyondTheCostsItKeeps) {
   EXPECT_EQ(playtest.Run("profile")["frames"], 60);
 }
 
-/// A whole frame holds the game's own work and the picture's drawing and showing, and the sum of whole frames
-/// holds the longest.
+/// A whole frame holds the game's own work and the picture's drawing and showing. Painting the whole window
+/// takes far longer than reading the clock twice, so a frame timed before its picture was shown cannot pass.
 TEST(Driver, AProfileTimesWholeFramesAroundTheGamesOwnWork) {
+  constexpr float kLeastWholePictureMs = 0.05f;
   Playtest playtest;
-  playtest.Run("launch");
-  playtest.Run("render on");
-  playtest.Run("profile");
+  Play(playtest, {"set level 12", "set tutorials done", "launch", "home", "render on", "wait 0.1"});
+  playtest.TakeFrameCosts();
+  // A new scene is painted whole.
+  playtest.Run("tap ShopTab");
+  const auto [frames, costs] = playtest.TakeFrameCosts();
+  ASSERT_THAT(costs, Not(IsEmpty()));
+  float longestShowing = 0;
+  for (const Playtest::FrameCost& cost : costs) {
+    EXPECT_GE(cost.shownMilliseconds, cost.milliseconds);
+    if (cost.drawCalls > 0)
+      longestShowing = std::max(longestShowing, cost.shownMilliseconds - cost.milliseconds);
+  }
+  EXPECT_GT(longestShowing, kLeastWholePictureMs);
+
+  // The profile sums and ranks the whole frames as it does the game's own work.
   playtest.Run("wait 0.5");
   const Json profile = playtest.Run("profile");
   const auto ms = [&](const char* field) { return profile[field].get<double>(); };
   EXPECT_GE(ms("shownP50Ms"), ms("p50Ms"));
   EXPECT_GE(ms("shownP99Ms"), ms("p99Ms"));
-  // The frame whose own work was the longest took longer still when it was shown.
-  EXPECT_GT(ms("shownMaxMs"), ms("maxMs"));
+  EXPECT_GE(ms("shownMaxMs"), ms("maxMs"));
   EXPECT_GE(ms("shownMs"), ms("shownMaxMs"));
 }
 
