@@ -124,11 +124,12 @@ struct AtlasPages::Copy {
 
 /// Packed as if it were square, but only as tall as the rows in use. While it fills, in the first seconds of
 /// a scene, it keeps its pixels, from which a taller texture is made when a picture goes below the rows. A
-/// page that has let them go paints its pictures again to grow.
+/// page that has let them go has the renderer copy its rows into the taller texture.
 struct AtlasPages::Page {
   /// A page that grows starts with no rows.
-  Page(SDL_Renderer& renderer, Vec2Int size, bool grows, uint64_t frame)
+  Page(SDL_Renderer& renderer, TextureCopier& copier, Vec2Int size, bool grows, uint64_t frame)
       : renderer(renderer),
+        copier(copier),
         size(size),
         rows(grows ? 0 : size.y),
         grewInFrame(frame),
@@ -144,16 +145,16 @@ struct AtlasPages::Page {
     stbrp_rect spot{.w = bitmap.size.x, .h = bitmap.size.y};
     if (!stbrp_pack_rects(&packer, &spot, 1)) return std::nullopt;
     const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
-    if (spot.y + spot.h > rows) {
-      if (!pixels) PaintAgain();
+    const bool below = spot.y + spot.h > rows;
+    if (below) {
       Grow((spot.y + spot.h + kPageRows - 1) / kPageRows * kPageRows);
-      Put(bitmap, spot);
-      SDL_UpdateTexture(texture.get(), nullptr, pixels->Row(0), size.x * 4);
       grewInFrame = now;
-    } else {
-      if (pixels) Put(bitmap, spot);
-      SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
     }
+    if (pixels) Put(bitmap, spot);
+    if (below && pixels)
+      SDL_UpdateTexture(texture.get(), nullptr, pixels->Row(0), size.x * 4);
+    else
+      SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
     if (grows) copies.emplace_back(copy, spot);
     const Vec2 low = Vec2(spot.x, spot.y) + static_cast<float>(frame),
                high = Vec2(spot.x, spot.y) + Vec2(bitmap.size) - static_cast<float>(frame);
@@ -166,6 +167,7 @@ struct AtlasPages::Page {
   size_t Bytes() const { return size_t{4} * size.x * rows + (pixels ? pixels->pixels.size() * 4 : 0); }
 
   SDL_Renderer& renderer;
+  TextureCopier& copier;
   Vec2Int size;
   int rows;
   uint64_t grewInFrame;
@@ -188,18 +190,24 @@ struct AtlasPages::Page {
     for (const auto& [copy, spot] : copies) Put(copy.Framed(), spot);
   }
 
-  /// Makes a taller texture for the pixels. The old one goes at once: nothing has been drawn with it yet in
-  /// this frame, and the places on it move to the new one.
+  /// Makes a taller texture. A page that has let go of its pixels has its rows copied into it in video
+  /// memory, and where the renderer cannot do that, paints them again: then it holds its pixels, which are
+  /// to be uploaded whole. The old texture goes at once: nothing has been drawn with it yet in this frame, and
+  /// the places on it move to the new one.
   void Grow(int newRows) {
-    pixels->pixels.resize(static_cast<size_t>(size.x) * newRows);
-    pixels->size.y = newRows;
-    texture = CreatePage(renderer, {size.x, newRows});
+    SdlTexture taller = CreatePage(renderer, {size.x, newRows});
+    if (pixels || !copier.CopyRows(*texture, *taller, rows)) {
+      if (!pixels) PaintAgain();
+      pixels->pixels.resize(static_cast<size_t>(size.x) * newRows);
+      pixels->size.y = newRows;
+    }
+    texture = std::move(taller);
     rows = newRows;
   }
 };
 
 AtlasPages::AtlasPages(SDL_Renderer& renderer)
-    : _renderer(renderer), _white{.size = {1, 1}, .paint = [] { return Bitmap({1, 1}, 0xffffffff); }} {}
+    : _renderer(renderer), _copier(renderer), _white{.size = {1, 1}, .paint = [] { return Bitmap({1, 1}, 0xffffffff); }} {}
 
 AtlasPages::~AtlasPages() = default;
 
@@ -304,7 +312,7 @@ void AtlasPages::StoreShownPart(const Texture& texture, const Bitmap& bitmap, Pl
 AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap, const Copy& copy) {
   // Alone on its page, a picture's edges are repeated by the page's own clamping.
   if (NeedsOwnPage(bitmap.size + 2)) {
-    _pages.push_back(std::make_unique<Page>(_renderer, bitmap.size, false, _frame));
+    _pages.push_back(std::make_unique<Page>(_renderer, _copier, bitmap.size, false, _frame));
     return _pages.back()->TryStore(bitmap, 0, copy, _frame).value();
   }
   const Bitmap framed = bitmap.Extruded();
@@ -320,7 +328,7 @@ AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap, const Copy& copy) {
   for (const auto& page : _pages) {
     if (const auto place = storeOn(*page)) return *place;
   }
-  _pages.push_back(std::make_unique<Page>(_renderer, Vec2Int(kPageSize), true, _frame));
+  _pages.push_back(std::make_unique<Page>(_renderer, _copier, Vec2Int(kPageSize), true, _frame));
   return storeOn(*_pages.back()).value();
 }
 

@@ -9,6 +9,7 @@
 
 #include "platform/engine/graphics/Sdl.h"
 #include "platform/engine/graphics/Texture.h"
+#include "platform/engine/graphics/TextureCopier.h"
 
 namespace Ostrel {
 
@@ -77,6 +78,7 @@ class AtlasPages {
   size_t Bytes() const;
 
   SDL_Renderer& _renderer;
+  TextureCopier _copier;
   const Texture _white;
   std::vector<std::unique_ptr<Page>> _pages;
   std::unordered_map<uint64_t, Placed> _places;

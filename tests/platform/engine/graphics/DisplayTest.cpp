@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/engine/graphics/Texture.h"
 
@@ -229,46 +230,58 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
   EXPECT_EQ(paints, 3);
 }
 
-/// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later by painting its
-/// pictures again, a part kept of a large one among them; what it held stays where it was drawn.
+/// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later by the renderer copying
+/// its rows, so that none of its pictures, a part kept of a large one among them, is painted again; what it
+/// held stays where it was drawn. Both of the renderers that the game can draw with copy.
 TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
-  int paints = 0;
-  const auto counted = [&paints](Texture texture) {
-    texture.paint = [&paints, paint = texture.paint] {
-      ++paints;
-      return paint();
+  for (const char* renderer : {"opengl", "opengles2"}) {
+    SCOPED_TRACE(renderer);
+    setenv("SDL_RENDER_DRIVER", renderer, 1);
+    Display ownDisplay{{.size = {100, 100}, .offscreen = true}};
+    unsetenv("SDL_RENDER_DRIVER");
+    DrawList ownList;
+    int paints = 0;
+    const auto counted = [&paints](Texture texture) {
+      texture.paint = [&paints, paint = texture.paint] {
+        ++paints;
+        return paint();
+      };
+      return texture;
     };
-    return texture;
-  };
-  const Texture small = counted(Quartered(7, {20, 20})), wide = counted(Quartered(8, {2040, 150})),
-                late = counted(Quartered(9, {2040, 150})), large = counted(Quartered(12, {1400, 400}));
-  const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
-    list.Clear();
-    list.AddSprite(SpriteOf(large), {}, {{0, -50}, {350, 150}}, {});
-    float left = 0;
-    for (const Texture* texture : textures) {
-      list.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 30, 100}}, {});
-      left += 35;
+    const Texture small = counted(Quartered(7, {20, 20})), wide = counted(Quartered(8, {2040, 150})),
+                  late = counted(Quartered(9, {2040, 150})), large = counted(Quartered(12, {1400, 400}));
+    const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
+      ownList.Clear();
+      ownList.AddSprite(SpriteOf(large), {}, {{0, -50}, {350, 150}}, {});
+      float left = 0;
+      for (const Texture* texture : textures) {
+        ownList.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 30, 100}}, {});
+        left += 35;
+      }
+      ownList.AddRect({}, {{x, 95}, {x + 2, 97}}, {});
+      ownDisplay.Present(ownList, view);
+    };
+    present({&small}, 0);
+    present({&small, &wide}, 1);
+    EXPECT_EQ(paints, 3);
+    for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
+    present({&small, &wide, &late}, 0);
+    EXPECT_EQ(paints, 4);
+    // Drawn again after a frame without them, so that what the shot shows comes from the page as it is now.
+    ownList.Clear();
+    ownDisplay.Present(ownList, view);
+    present({&small, &wide, &late}, 0);
+    shot = Shot(ownDisplay, ownList);
+    for (const int left : {0, 35, 70}) {
+      SCOPED_TRACE(left);
+      EXPECT_EQ(At(left + 5, 80), kRed);
+      EXPECT_EQ(At(left + 25, 80), kGreen);
+      EXPECT_EQ(At(left + 5, 20), kGreen);
     }
-    list.AddRect({}, {{x, 95}, {x + 2, 97}}, {});
-    display.Present(list, view);
-  };
-  present({&small}, 0);
-  present({&small, &wide}, 1);
-  EXPECT_EQ(paints, 3);
-  for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
-  present({&small, &wide, &late}, 0);
-  EXPECT_EQ(paints, 7);
-  Shoot();
-  for (const int left : {0, 35, 70}) {
-    SCOPED_TRACE(left);
-    EXPECT_EQ(At(left + 5, 80), kRed);
-    EXPECT_EQ(At(left + 25, 80), kGreen);
-    EXPECT_EQ(At(left + 5, 20), kGreen);
+    EXPECT_EQ(At(32, 75), kRed);
+    EXPECT_EQ(At(32, 25), kGreen);
+    EXPECT_EQ(ownList.BatchCount(), 1u);
   }
-  EXPECT_EQ(At(32, 75), kRed);
-  EXPECT_EQ(At(32, 25), kGreen);
-  EXPECT_EQ(list.BatchCount(), 1u);
 }
 
 /// A picture is kept only in the sizes that were drawn: another is painted when it is first needed.
