@@ -192,8 +192,8 @@ struct AtlasPages::Page {
 
   /// Makes a taller texture. A page that has let go of its pixels has its rows copied into it in video
   /// memory, and where the renderer cannot do that, paints them again: then it holds its pixels, which are
-  /// to be uploaded whole. The old texture goes at once: nothing has been drawn with it yet in this frame, and
-  /// the places on it move to the new one.
+  /// to be uploaded whole. The old texture goes at once: nothing has been drawn with it yet in this frame,
+  /// and the places on it move to the new one.
   void Grow(int newRows) {
     SdlTexture taller = CreatePage(renderer, {size.x, newRows});
     if (pixels || !copier.CopyRows(*texture, *taller, rows)) {
@@ -207,7 +207,9 @@ struct AtlasPages::Page {
 };
 
 AtlasPages::AtlasPages(SDL_Renderer& renderer)
-    : _renderer(renderer), _copier(renderer), _white{.size = {1, 1}, .paint = [] { return Bitmap({1, 1}, 0xffffffff); }} {}
+    : _renderer(renderer),
+      _copier(renderer),
+      _white{.size = {1, 1}, .paint = [] { return Bitmap({1, 1}, 0xffffffff); }} {}
 
 AtlasPages::~AtlasPages() = default;
 

@@ -19,18 +19,19 @@ constexpr std::array<std::pair<const char*, const char*>, 3> kCopyImage{{
     {"GL_OES_copy_image", "glCopyImageSubDataOES"},
 }};
 
-bool IsOpenGl(SDL_Renderer& renderer) {
+std::string_view RendererName(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(&renderer, &info) != 0 || !info.name) return false;
-  const std::string_view name = info.name;
-  return name.starts_with("opengl");
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && info.name ? info.name : "";
 }
 }  // namespace
 
-TextureCopier::TextureCopier(SDL_Renderer& renderer) : _opengl(IsOpenGl(renderer)) {}
+TextureCopier::TextureCopier(SDL_Renderer& renderer)
+    : _opengl(RendererName(renderer).starts_with("opengl")), _desktop(RendererName(renderer) == "opengl") {}
 
 void TextureCopier::Resolve() {
   _resolved = true;
+  // Desktop OpenGL without textures of any size gets rectangle textures from SDL, which are bound elsewhere.
+  if (_desktop && !SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two")) return;
   for (const auto& [extension, function] : kCopyImage) {
     if (!SDL_GL_ExtensionSupported(extension)) continue;
     _copyImage = reinterpret_cast<CopyImage>(SDL_GL_GetProcAddress(function));
@@ -54,8 +55,6 @@ unsigned TextureCopier::NameOf(SDL_Texture& texture) {
 
 bool TextureCopier::CopyRows(SDL_Texture& from, SDL_Texture& to, int rows) {
   if (!_opengl) return false;
-  // A texture other than a plain two-dimensional one (a rectangle, where sizes must be powers of two) has
-  // no name bound here, and is not copied.
   const unsigned source = NameOf(from), target = NameOf(to);
   if (source == 0 || target == 0) return false;
   int width = 0;

@@ -21,11 +21,11 @@ class TextureCopier {
 
   /// Looks for the copy once the renderer's context is current; a renderer that is not OpenGL has none.
   void Resolve();
-  /// The OpenGL name of `texture`, or 0.
+  /// The OpenGL name of `texture`, or 0 where it cannot be copied.
   unsigned NameOf(SDL_Texture& texture);
 
   bool _resolved = false;
-  bool _opengl;
+  bool _opengl, _desktop;
   CopyImage _copyImage = nullptr;
   GetInteger _getInteger = nullptr;
   GetError _getError = nullptr;
