@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -231,14 +232,28 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
 }
 
 /// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later by the renderer copying
-/// its rows, so that none of its pictures, a part kept of a large one among them, is painted again; what it
-/// held stays where it was drawn. Both of the renderers that the game can draw with copy.
+/// its rows, so that none of its pictures, a part kept of a large one among them, is painted again; where the
+/// renderer cannot copy, by painting them again. What it held stays where it was drawn. Both of the renderers
+/// that the game can draw with copy, and either without the copy paints.
 TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
-  for (const char* renderer : {"opengl", "opengles2"}) {
-    SCOPED_TRACE(renderer);
+  constexpr std::array kCopyExtensions{"GL_ARB_copy_image", "GL_EXT_copy_image", "GL_OES_copy_image"};
+  const struct {
+    const char* renderer;
+    bool copies;
+  } cases[] = {{"opengl", true}, {"opengles2", true}, {"opengl", false}, {"opengles2", false}};
+  for (const auto& [renderer, copies] : cases) {
+    SCOPED_TRACE(fmt::format("{}, {}", renderer, copies ? "copying" : "without the copy"));
+    // SDL takes an extension set to 0 in the environment for one the driver lacks.
+    if (!copies) {
+      for (const char* extension : kCopyExtensions) setenv(extension, "0", 1);
+    }
+    // A renderer named by the environment sends each call on its own, unless told to batch as the game's
+    // does.
     setenv("SDL_RENDER_DRIVER", renderer, 1);
+    setenv("SDL_RENDER_BATCHING", "1", 1);
     Display ownDisplay{{.size = {100, 100}, .offscreen = true}};
     unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_RENDER_BATCHING");
     DrawList ownList;
     int paints = 0;
     const auto counted = [&paints](Texture texture) {
@@ -266,7 +281,8 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
     EXPECT_EQ(paints, 3);
     for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
     present({&small, &wide, &late}, 0);
-    EXPECT_EQ(paints, 4);
+    // Painting again takes in the small and the wide one, and the part kept of the large one.
+    EXPECT_EQ(paints, copies ? 4 : 7);
     // Drawn again after a frame without them, so that what the shot shows comes from the page as it is now.
     ownList.Clear();
     ownDisplay.Present(ownList, view);
@@ -281,6 +297,7 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
     EXPECT_EQ(At(32, 75), kRed);
     EXPECT_EQ(At(32, 25), kGreen);
     EXPECT_EQ(ownList.BatchCount(), 1u);
+    for (const char* extension : kCopyExtensions) unsetenv(extension);
   }
 }
 
