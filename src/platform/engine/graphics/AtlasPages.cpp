@@ -124,7 +124,8 @@ struct AtlasPages::Copy {
 
 /// Packed as if it were square, but only as tall as the rows in use. While it fills, in the first seconds of
 /// a scene, it keeps its pixels, from which a taller texture is made when a picture goes below the rows. A
-/// page that has let them go has the renderer copy its rows into the taller texture.
+/// page that has let them go grows once a frame, when the frame has found all its pictures: the pictures
+/// below its rows wait until then, and the renderer copies its rows into the taller texture.
 struct AtlasPages::Page {
   /// A page that grows starts with no rows.
   Page(SDL_Renderer& renderer, TextureCopier& copier, Vec2Int size, bool grows, uint64_t frame)
@@ -132,6 +133,7 @@ struct AtlasPages::Page {
         copier(copier),
         size(size),
         rows(grows ? 0 : size.y),
+        wantedRows(rows),
         grewInFrame(frame),
         skyline(size.x),
         texture(grows ? nullptr : CreatePage(renderer, size)) {
@@ -140,26 +142,47 @@ struct AtlasPages::Page {
   }
 
   /// `frame` is the width of the repeated edge around the picture in `bitmap`, which `copy` paints again;
-  /// `now` is the frame drawn.
+  /// `now` is the frame drawn. The place of a picture that waits lies below the texture until it is stored.
   std::optional<Place> TryStore(const Bitmap& bitmap, int frame, const Copy& copy, uint64_t now) {
     stbrp_rect spot{.w = bitmap.size.x, .h = bitmap.size.y};
     if (!stbrp_pack_rects(&packer, &spot, 1)) return std::nullopt;
     const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
     const bool below = spot.y + spot.h > rows;
-    if (below) {
-      Grow((spot.y + spot.h + kPageRows - 1) / kPageRows * kPageRows);
+    const int needed = (spot.y + spot.h + kPageRows - 1) / kPageRows * kPageRows;
+    if (below && !pixels) {
+      wantedRows = std::max(wantedRows, needed);
+      waiting.emplace_back(bitmap, spot);
+    } else if (below) {
+      Grow(needed);
       grewInFrame = now;
-    }
-    if (pixels) Put(bitmap, spot);
-    if (below && pixels)
+      Put(bitmap, spot);
       SDL_UpdateTexture(texture.get(), nullptr, pixels->Row(0), size.x * 4);
-    else
+    } else {
+      if (pixels) Put(bitmap, spot);
       SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
+    }
     if (grows) copies.emplace_back(copy, spot);
     const Vec2 low = Vec2(spot.x, spot.y) + static_cast<float>(frame),
                high = Vec2(spot.x, spot.y) + Vec2(bitmap.size) - static_cast<float>(frame);
     const Vec2 texels(size.x, rows);
     return Place{texture.get(), {low / texels, high / texels}};
+  }
+
+  /// Grows to the rows that the pictures which wait need, and stores them. Returns whether it grew.
+  bool StoreWaiting(uint64_t now) {
+    if (waiting.empty()) return false;
+    Grow(wantedRows);
+    grewInFrame = now;
+    for (const auto& [bitmap, spot] : waiting) {
+      const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
+      if (pixels)
+        Put(bitmap, spot);
+      else
+        SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
+    }
+    if (pixels) SDL_UpdateTexture(texture.get(), nullptr, pixels->Row(0), size.x * 4);
+    waiting.clear();
+    return true;
   }
 
   void LetGoOfPixels() { pixels.reset(); }
@@ -169,7 +192,8 @@ struct AtlasPages::Page {
   SDL_Renderer& renderer;
   TextureCopier& copier;
   Vec2Int size;
-  int rows;
+  /// Those of the texture, and those that it is to have once the pictures that wait are stored.
+  int rows, wantedRows;
   uint64_t grewInFrame;
   std::vector<stbrp_node> skyline;
   stbrp_context packer{};
@@ -178,6 +202,8 @@ struct AtlasPages::Page {
   std::optional<Bitmap> pixels;
   /// Of a page that grows: what lies where, to be painted again.
   std::vector<std::pair<Copy, stbrp_rect>> copies;
+  /// The pictures found in this frame that lie below the rows of a page that has let go of its pixels.
+  std::vector<std::pair<Bitmap, stbrp_rect>> waiting;
   bool grows = !texture;
 
  private:
@@ -185,9 +211,12 @@ struct AtlasPages::Page {
     for (int y = 0; y < spot.h; ++y) std::copy_n(bitmap.Row(y), spot.w, pixels->Row(spot.y + y) + spot.x);
   }
 
-  void PaintAgain() {
-    pixels.emplace(Vec2Int(size.x, rows));
-    for (const auto& [copy, spot] : copies) Put(copy.Framed(), spot);
+  /// Those within the rows: the pictures that wait are put from their own pixels.
+  void PaintAgain(int newRows) {
+    pixels.emplace(Vec2Int(size.x, newRows));
+    for (const auto& [copy, spot] : copies) {
+      if (spot.y + spot.h <= rows) Put(copy.Framed(), spot);
+    }
   }
 
   /// Makes a taller texture. A page that has let go of its pixels has its rows copied into it in video
@@ -196,13 +225,14 @@ struct AtlasPages::Page {
   /// and the places on it move to the new one.
   void Grow(int newRows) {
     SdlTexture taller = CreatePage(renderer, {size.x, newRows});
-    if (pixels || !copier.CopyRows(*texture, *taller, rows)) {
-      if (!pixels) PaintAgain();
+    if (pixels) {
       pixels->pixels.resize(static_cast<size_t>(size.x) * newRows);
       pixels->size.y = newRows;
+    } else if (!copier.CopyRows(*texture, *taller, rows)) {
+      PaintAgain(newRows);
     }
     texture = std::move(taller);
-    rows = newRows;
+    rows = wantedRows = newRows;
   }
 };
 
@@ -332,6 +362,15 @@ AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap, const Copy& copy) {
   }
   _pages.push_back(std::make_unique<Page>(_renderer, _copier, Vec2Int(kPageSize), true, _frame));
   return storeOn(*_pages.back()).value();
+}
+
+void AtlasPages::StoreWaiting() {
+  for (const auto& page : _pages) {
+    const SDL_Texture* before = page->texture.get();
+    const int rowsBefore = page->rows;
+    if (page->StoreWaiting(_frame))
+      Moved(before, page->texture.get(), static_cast<float>(rowsBefore) / static_cast<float>(page->rows));
+  }
 }
 
 void AtlasPages::Moved(const SDL_Texture* from, SDL_Texture* to, float heightRatio) {

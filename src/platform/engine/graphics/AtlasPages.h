@@ -42,8 +42,12 @@ class AtlasPages {
 
   /// Where the copy of `texture` lies that best suits its size on the screen. Null is plain white. `shown`
   /// is the part of the picture that the screen shows, in fractions of it with v running down: a picture
-  /// with a page of its own keeps only that part, until a later frame shows more of it.
+  /// with a page of its own keeps only that part, until a later frame shows more of it. The place holds
+  /// once the frame has found all its pictures and called `StoreWaiting`.
   const Place& Find(const Texture* texture, float texelsPerPixel, const Rect& shown = kWhole);
+  /// Stores the pictures of this frame that wait for their page to grow, each page growing once, and moves
+  /// the places on it.
+  void StoreWaiting();
   /// Whether `Find` keeps only the part of the picture that is shown.
   static bool KeepsShownPart(const Texture& texture);
   /// Those of a texture that `Find` has placed.

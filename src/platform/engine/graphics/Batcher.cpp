@@ -160,6 +160,7 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, std::span<const Rec
   }
   // A hidden picture is loaded all the same, so that it is ready when what hides it goes.
   for (size_t area = 0; area < _areas.size(); ++area) FindHidden(list, area, pages);
+  pages.StoreWaiting();
 
   for (size_t i = 0; i < shapes.size(); ++i) {
     if (!_shownIn[i]) continue;

@@ -231,10 +231,11 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
   EXPECT_EQ(paints, 3);
 }
 
-/// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later by the renderer copying
-/// its rows, so that none of its pictures, a part kept of a large one among them, is painted again; where the
-/// renderer cannot copy, by painting them again. What it held stays where it was drawn. Both of the renderers
-/// that the game can draw with copy, and either without the copy paints.
+/// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later, once for two pictures
+/// that come in one frame, by the renderer copying its rows, so that none of its pictures, a part kept of a
+/// large one among them, is painted again; where the renderer cannot copy, by painting them again. What it
+/// held stays where it was drawn. Both of the renderers that the game can draw with copy, and either without
+/// the copy paints.
 TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
   constexpr std::array kCopyExtensions{"GL_ARB_copy_image", "GL_EXT_copy_image", "GL_OES_copy_image"};
   const struct {
@@ -264,14 +265,15 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
       return texture;
     };
     const Texture small = counted(Quartered(7, {20, 20})), wide = counted(Quartered(8, {2040, 150})),
-                  late = counted(Quartered(9, {2040, 150})), large = counted(Quartered(12, {1400, 400}));
+                  late = counted(Quartered(9, {2040, 150})), later = counted(Quartered(10, {2040, 150})),
+                  large = counted(Quartered(12, {1400, 400}));
     const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
       ownList.Clear();
       ownList.AddSprite(SpriteOf(large), {}, {{0, -50}, {350, 150}}, {});
       float left = 0;
       for (const Texture* texture : textures) {
-        ownList.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 30, 100}}, {});
-        left += 35;
+        ownList.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 20, 100}}, {});
+        left += 25;
       }
       ownList.AddRect({}, {{x, 95}, {x + 2, 97}}, {});
       ownDisplay.Present(ownList, view);
@@ -280,22 +282,22 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
     present({&small, &wide}, 1);
     EXPECT_EQ(paints, 3);
     for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
-    present({&small, &wide, &late}, 0);
+    present({&small, &wide, &late, &later}, 0);
     // Painting again takes in the small and the wide one, and the part kept of the large one.
-    EXPECT_EQ(paints, copies ? 4 : 7);
+    EXPECT_EQ(paints, copies ? 5 : 8);
     // Drawn again after a frame without them, so that what the shot shows comes from the page as it is now.
     ownList.Clear();
     ownDisplay.Present(ownList, view);
-    present({&small, &wide, &late}, 0);
+    present({&small, &wide, &late, &later}, 0);
     shot = Shot(ownDisplay, ownList);
-    for (const int left : {0, 35, 70}) {
+    for (const int left : {0, 25, 50, 75}) {
       SCOPED_TRACE(left);
-      EXPECT_EQ(At(left + 5, 80), kRed);
-      EXPECT_EQ(At(left + 25, 80), kGreen);
-      EXPECT_EQ(At(left + 5, 20), kGreen);
+      EXPECT_EQ(At(left + 4, 80), kRed);
+      EXPECT_EQ(At(left + 16, 80), kGreen);
+      EXPECT_EQ(At(left + 4, 20), kGreen);
     }
-    EXPECT_EQ(At(32, 75), kRed);
-    EXPECT_EQ(At(32, 25), kGreen);
+    EXPECT_EQ(At(22, 75), kRed);
+    EXPECT_EQ(At(22, 25), kGreen);
     EXPECT_EQ(ownList.BatchCount(), 1u);
     for (const char* extension : kCopyExtensions) unsetenv(extension);
   }
