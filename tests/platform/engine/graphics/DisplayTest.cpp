@@ -231,11 +231,11 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
   EXPECT_EQ(paints, 3);
 }
 
-/// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later, once for two pictures
-/// that come in one frame, by the renderer copying its rows, so that none of its pictures, a part kept of a
-/// large one among them, is painted again; where the renderer cannot copy, by painting them again. What it
-/// held stays where it was drawn. Both of the renderers that the game can draw with copy, and either without
-/// the copy paints.
+/// A page grows while a scene fills it, from the pixels it keeps meanwhile, and later, for two pictures that
+/// come in one frame and wait for its other pictures, by the renderer copying its rows, so that none of its
+/// pictures, a part kept of a large one among them, is painted again; where the renderer cannot copy, by
+/// painting them again. What it held stays where it was drawn. Both of the renderers that the game can draw
+/// with copy, and either without the copy paints.
 TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
   constexpr std::array kCopyExtensions{"GL_ARB_copy_image", "GL_EXT_copy_image", "GL_OES_copy_image"};
   const struct {
