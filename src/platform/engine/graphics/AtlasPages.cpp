@@ -211,7 +211,8 @@ struct AtlasPages::Page {
     for (int y = 0; y < spot.h; ++y) std::copy_n(bitmap.Row(y), spot.w, pixels->Row(spot.y + y) + spot.x);
   }
 
-  /// Those within the rows: the pictures that wait are put from their own pixels.
+  /// Paints the pictures within the rows again, into pixels `newRows` tall; those that wait are put from
+  /// their own bitmaps.
   void PaintAgain(int newRows) {
     pixels.emplace(Vec2Int(size.x, newRows));
     for (const auto& [copy, spot] : copies) {
