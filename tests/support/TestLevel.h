@@ -18,11 +18,11 @@ struct TestLevel {
       "level": {0}, "difficulty": "{5}",
       "boardData": {{"boardWidth": 6, "boardHeight": 6, "board": [{3}]}},
       "jellyLevelTarget": {{"targets": [{{"type": "Jelly", "amount": {2}}}]}},
-      "levelRewards": {{"coins": {{"baseAmount": 50, "movesMultiplier": 10}}}},
+      "levelRewards": {{"coins": {{"baseAmount": {6}, "movesMultiplier": {7}}}}},
       "jellySpawnerData": {{"spawnerSequence": [{4}], "moveLimit": {1},
                             "spawnerShapesProbability": {{"0": 1}}, "colorProbability": {{"Red": 1}}}}
     }})",
-                       number, moves, goal, Cells(), pieces, difficulty);
+                       number, moves, goal, Cells(), pieces, difficulty, paysCoins ? 50 : 0, paysCoins ? 10 : 0);
   }
 
   int number = 2;
@@ -31,6 +31,8 @@ struct TestLevel {
   std::string difficulty = "Normal";
   /// In place of the usual board, one that is full but for the top of the first column, and matches nothing.
   bool crowded = false;
+  /// 50 coins and 10 for each move left, or none at all.
+  bool paysCoins = true;
 
  private:
   static constexpr char kRed[] = R"("Red,Red,Red,Red_")";

@@ -14,6 +14,7 @@
 #include "platform/base/Runtime.h"
 #include "platform/engine/AppEnvironment.h"
 #include "platform/engine/scene/SceneLoader.h"
+#include "platform/storage/PreferencesStore.h"
 
 namespace Tamsel {
 
@@ -78,6 +79,18 @@ Task<> GameCoordinator::RetryWhenAsked() {
     co_await IdleDelay(kUnaskedRetrySeconds);
   }
   InitializeSystems().Detach();
+}
+
+// What the disk refused while the game ran is written when it may be the last chance: the system may end a game
+// in the background.
+void GameCoordinator::OnPause(bool paused) {
+  SystemsCoordinatorBase::OnPause(paused);
+  if (paused && _platform) Preferences().Save();
+}
+
+void GameCoordinator::OnQuit() {
+  SystemsCoordinatorBase::OnQuit();
+  if (_platform) Preferences().Save();
 }
 
 void GameCoordinator::OnUpdate() {

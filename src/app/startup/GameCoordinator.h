@@ -20,6 +20,8 @@ class GameCoordinator : public SystemsCoordinatorBase {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnPause(bool paused) override;
+  void OnQuit() override;
 
   Task<std::shared_ptr<SystemsContainer>> CreateSystemsAsync() override;
   void SystemsInitializeCompleted() override;

@@ -8,6 +8,7 @@
 #include "events/model/achievements/JellyPassAchievementEvent.h"
 #include "events/model/league/LeaderboardEvent.h"
 #include "events/model/quest/LevelProgressionAchievementEvent.h"
+#include "platform/backend/BackendErrors.h"
 #include "platform/backend/services/AchievementService.h"
 #include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/backend/services/InventoryService.h"
@@ -172,20 +173,24 @@ EventUpdatePlan EventsSystem::PlanUpdate(const UpdateEventRequests& requests) co
 }
 
 Task<EventsSystem::UpdateOutcome> EventsSystem::ApplyUpdate(EventUpdatePlan plan) {
-  auto scored = co_await UpdateLeaderboardEventProgressAsync(plan.Scores);
-  auto filled = co_await UpdateAchievementEventProgressAsync(std::move(plan));
+  std::exception_ptr scoreFailure;
+  std::exception_ptr fillFailure;
+  auto scored = co_await UpdateLeaderboardEventProgressAsync(plan.Scores, &scoreFailure);
+  auto filled = co_await UpdateAchievementEventProgressAsync(std::move(plan), &fillFailure);
+  const std::exception_ptr failure = MayGoThroughLater(scoreFailure) ? scoreFailure : fillFailure;
 
   // What was written has paid its rewards, so it is shown even when the other write failed.
   EventProgressions written;
   if (scored) written.merge(*scored);
   if (filled) written.merge(*filled);
-  if ((!scored || !filled) && written.empty()) co_return UpdateOutcome{};
+  if ((!scored || !filled) && written.empty()) co_return UpdateOutcome{.Failure = failure};
   // Perhaps only the answers were lost. A caller who is given a result does not look again itself.
   if (!filled) _refresher.Request(0);
-  co_return UpdateOutcome{.Written = std::move(written), .Complete = scored && filled};
+  co_return UpdateOutcome{.Written = std::move(written), .Complete = scored && filled, .Failure = failure};
 }
 
-Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgressAsync(Amounts amounts) {
+Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgressAsync(
+    Amounts amounts, std::exception_ptr* failure) {
   if (amounts.empty()) co_return EventProgressions();
   const auto sendScores = [&] {
     std::vector<Task<>> writes;
@@ -193,7 +198,8 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgr
       writes.push_back(_eventLeaderboardsSystem.UpdateAsync(NameOf(id), score));
     return WhenAll(std::move(writes));
   };
-  if (co_await RetryOnNetworkError(&_logger, "update leaderboard event", sendScores)) co_return std::nullopt;
+  if ((*failure = co_await RetryOnNetworkError(&_logger, "update leaderboard event", sendScores)))
+    co_return std::nullopt;
 
   EventProgressions progressions;
   for (const auto& [id, score] : amounts)
@@ -202,13 +208,13 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgr
 }
 
 Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgressAsync(
-    EventUpdatePlan plan) {
+    EventUpdatePlan plan, std::exception_ptr* failure) {
   StageAmounts update;
   for (const auto& [id, amount] : plan.Points) {
     for (const auto& [stageId, share] : plan.Shares[id]) update[stageId] = share;
   }
   const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
-  if (co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate)) {
+  if ((*failure = co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate))) {
     // If only the answers were lost, rewards have been paid. The home screen opens the chests it knows of.
     co_await RefreshHoldings();
     co_return std::nullopt;

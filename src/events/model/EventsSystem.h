@@ -57,6 +57,8 @@ class EventsSystem : public InitializableSystem, public IPausableSystem {
     std::optional<EventProgressions> Written;
     /// Every write went through.
     bool Complete = false;
+    /// Why a write did not go through; of two, the one that a later try may mend.
+    std::exception_ptr Failure;
   };
 
   /// Writes a level's progress to the backend, and gives what was written: `ApplyUpdate(PlanUpdate(...))`.
@@ -82,8 +84,11 @@ class EventsSystem : public InitializableSystem, public IPausableSystem {
   void AddLeagueEvent();
   void Add(std::unique_ptr<IGameplayEvent> event);
 
-  Task<std::optional<EventProgressions>> UpdateLeaderboardEventProgressAsync(Amounts amounts);
-  Task<std::optional<EventProgressions>> UpdateAchievementEventProgressAsync(EventUpdatePlan plan);
+  // These give none when the write failed, and keep its failure in `failure`.
+  Task<std::optional<EventProgressions>> UpdateLeaderboardEventProgressAsync(Amounts amounts,
+                                                                             std::exception_ptr* failure);
+  Task<std::optional<EventProgressions>> UpdateAchievementEventProgressAsync(EventUpdatePlan plan,
+                                                                             std::exception_ptr* failure);
 
   IAppLogger& _logger;
   AchievementService& _achievementsSystem;

@@ -1,4 +1,5 @@
-// How a backend call fails: on the network, where a retry may help, or by a refusal, where it will not.
+// How a backend call fails: on the network, where a retry may help; by a failure to carry it out, where a
+// later try may; or by a refusal, where none will.
 #pragma once
 
 #include "platform/base/Errors.h"
@@ -38,7 +39,19 @@ enum class Refusal {
   Internal
 };
 
-/// The backend answered with an error, and changed nothing.
+/// The backend could not carry the request out and changed nothing: its storage is full or failed, or its server
+/// erred. The same request may go through later, once that has passed. A hosted backend's server errors are
+/// these.
+struct UnavailableError : Error {
+  using Error::Error;
+};
+
+/// The device's own storage took no write, as when it is full.
+struct StorageError : UnavailableError {
+  using UnavailableError::UnavailableError;
+};
+
+/// The backend refused the request, and changed nothing: sent again, it would be refused again.
 class ServerError : public Error {
  public:
   ServerError(Refusal code, const std::string& message) : Error(message), _code(code) {}
@@ -47,5 +60,10 @@ class ServerError : public Error {
  private:
   Refusal _code;
 };
+
+/// Whether the same request may go through when sent again later. A refusal would be refused again.
+inline bool MayGoThroughLater(const std::exception_ptr& error) {
+  return IsNetworkError(error) || Is<UnavailableError>(error);
+}
 
 }  // namespace Ostrel

@@ -101,9 +101,15 @@ std::optional<std::string> TryRead(const std::string& path) {
 
 void WriteAtomically(const std::string& path, std::string_view contents) {
   const std::string draft = path + ".new";
-  const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-  file.Write(contents);
-  file.Sync();
+  try {
+    const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    file.Write(contents);
+    file.Sync();
+  } catch (const Error&) {
+    // On a full disk, the part that was written would take what little space is left.
+    unlink(draft.c_str());
+    throw;
+  }
   MoveIntoPlace(draft, path);
 }
 

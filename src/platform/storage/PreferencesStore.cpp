@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Json.h"
@@ -167,9 +168,11 @@ void PreferencesStore::Record(std::string_view line) {
     if (!_journal) _journal = std::make_unique<Journal>(_path);
     _journal->file.Write(line);
     _fileBytes += line.size();
+    _refused = false;
   } catch (const Error& error) {
+    // The file may end in part of the line now, and lacks the change: only a whole new file mends both.
     _needsRewrite = true;
-    EngineLog().Error("[Storage] {}", error.what());
+    if (!std::exchange(_refused, true)) EngineLog().Error("[Storage] {}", error.what());
   }
 }
 
@@ -179,7 +182,7 @@ void PreferencesStore::Rewrite() {
   _journal.reset();
   Files::WriteAtomically(_path, contents);
   _fileBytes = _rewrittenBytes = contents.size();
-  _needsRewrite = _unsaved = false;
+  _needsRewrite = _unsaved = _refused = false;
 }
 
 }  // namespace Ostrel

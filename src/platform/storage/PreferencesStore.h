@@ -31,7 +31,8 @@ class PreferencesStore {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
 
-  /// When the disk refuses a change, that is logged, and the next change writes both.
+  /// When the disk refuses a change, that is logged, the change is kept in memory, and the next change or
+  /// `Save()` writes them all.
   void SetInt(std::string_view key, int value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }
   void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
@@ -40,9 +41,12 @@ class PreferencesStore {
   /// Empties this store. The player's wipe is `DeleteAllPreferences()`, which takes the protected values too.
   void DeleteAll();
 
-  /// Starts to push the changes to the disk in the background, so that they survive a power cut too.
+  /// Writes again what the disk refused, and starts to push the changes to the disk in the background, so that
+  /// they survive a power cut too.
   void Save();
   bool HasUnsavedChanges() const { return _unsaved; }
+  /// The disk refused the last write, as when it is full: some change is kept in memory only.
+  bool HasRefusedChanges() const { return _refused; }
 
  private:
   struct Journal;
@@ -64,6 +68,7 @@ class PreferencesStore {
   /// The file lacks a change or ends in part of a line, so it cannot be appended to.
   bool _needsRewrite = false;
   bool _unsaved = false;
+  bool _refused = false;
 };
 
 /// The running game's preferences.

@@ -8,6 +8,7 @@
 #include "core/store/InAppReviewSystem.h"
 #include "core/time/FpsTracker.h"
 #include "events/model/EventsSystem.h"
+#include "platform/backend/BackendErrors.h"
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/GameServerService.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kReviewLevel = 21;
 constexpr char kLeaderboardId[] = "user";
-/// A write that the backend refuses every time must not be sent for ever.
+/// A write whose answer is lost every time must not be sent for ever.
 constexpr int kMostSends = 20;
 
 int AverageFps() { return static_cast<int>(std::nearbyint(GetSystem<FpsTracker>().CurrentAvgFPS())); }
@@ -35,14 +36,14 @@ Task<> Into(T* outcome, Task<T> task) {
 }
 
 /// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
-/// True when it went through, or was refused: sent again it would be refused again.
-Task<bool> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
-                     std::function<Task<>()> send) {
+/// Gives the failure that ended them, or null.
+Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
+                                   std::function<Task<>()> send) {
   std::exception_ptr failure;
   co_await RetryScope(std::move(lastingId)).Attempt([&] {
     return Into(&failure, RetryOnNetworkError(logger, std::move(type), std::move(send)));
   });
-  co_return !IsNetworkError(failure);
+  co_return failure;
 }
 
 }  // namespace
@@ -76,7 +77,8 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
     PendingLevelResult more = *kept;
     more.Collected = collectedBoardItems;
     more.Events = _events.PlanWin(collectedBoardItems);
-    return _pending.Keep(std::move(more));
+    _pending.Keep(std::move(more));
+    return TryAgainLater();
   }
 
   PendingLevelResult result{.SessionId = info.UniqueLevelId,
@@ -92,6 +94,7 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
   _pending.Keep(std::move(result));
   Preferences().SetInt(Constants::STARTED_LEVEL, 0);
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, 0);
+  TryAgainLater();
 }
 
 bool LevelLedger::HasRecordedWin() const {
@@ -101,7 +104,7 @@ bool LevelLedger::HasRecordedWin() const {
 void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
   RecordWin(collectedBoardItems);
   ReportCoins();
-  CloseAttempt({SendResult(_context.Info.UniqueLevelId, /*atLevelEnd=*/true)});
+  CloseAttempt({SendResult(_context.Info.UniqueLevelId, /*atLevelEnd=*/true, /*counted=*/true)});
 
   if (!_context.IsClassic()) {
     const auto jelly = collectedBoardItems.find("Jelly");
@@ -125,37 +128,50 @@ void LevelLedger::CloseAttempt(std::vector<Task<>> writes) {
   GetSystem<FpsTracker>().ToggleAvgCalculations(false);
 }
 
-Task<> LevelLedger::SendPendingResults() {
+Task<> LevelLedger::SendPendingResults() { return SendKept(/*counted=*/true); }
+
+bool LevelLedger::TakeStorageWarning() { return CannotSave() && !std::exchange(_storageWarned, true); }
+
+Task<> LevelLedger::SendKept(bool counted) {
   if (_sendingPending.IsDone())
-    _sendingPending = _context.Attempt("send the results of won levels", SendEach());
+    _sendingPending = _context.Attempt("send the results of won levels", SendEach(counted));
   return _sendingPending;
 }
 
-Task<> LevelLedger::SendEach() {
+Task<> LevelLedger::SendEach(bool counted) {
   std::vector<std::string> sessions;
   for (const PendingLevelResult& result : _pending.All()) {
     // The level's own end sends that of the attempt under way.
     if (_context.Phase != LevelPhase::Playing || result.SessionId != _context.Info.UniqueLevelId)
       sessions.push_back(result.SessionId);
   }
-  for (std::string& session : sessions) co_await SendResult(std::move(session), /*atLevelEnd=*/false);
+  for (std::string& session : sessions)
+    co_await SendResult(std::move(session), /*atLevelEnd=*/false, counted);
 }
 
-Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
+Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd, bool counted) {
   auto kept = _pending.Find(sessionId);
   if (!kept) co_return;
+  // One that an older version kept, waiting for the coins of a level that paid none.
+  if (kept->IsComplete()) {
+    _pending.Forget(sessionId);
+    co_return;
+  }
   if (kept->Sends >= kMostSends) {
     _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept->Level,
                           kept->Sends);
     _pending.Forget(sessionId);
     co_return;
   }
-  ++kept->Sends;
-  _pending.Keep(*kept);
+  // The sends after a pause do not count: a full disk may last long, and giving up would lose the win.
+  if (counted) {
+    ++kept->Sends;
+    _pending.Keep(*kept);
+  }
   const PendingLevelResult& result = *kept;
   std::vector<Task<>> writes;
   const auto send = [&](const char* write, const char* type, std::function<Task<>()> call) {
-    if (!result.Confirmed.contains(write))
+    if (!result.IsDone(write))
       writes.push_back(SendWrite(sessionId, result.RequestId, write, type, std::move(call)));
   };
   // In this order, as the backend should see them.
@@ -164,12 +180,10 @@ Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
   });
   send(PendingResults::kStats, "update stats",
        [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
-  if (result.Coins > 0) {
-    send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
-      return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
-    });
-  }
-  if (!result.Confirmed.contains(PendingResults::kEvents)) {
+  send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
+    return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
+  });
+  if (!result.IsDone(PendingResults::kEvents)) {
     writes.push_back(SendEvents(sessionId, result.RequestId, result.Events, atLevelEnd));
   } else if (atLevelEnd) {
     _events.OnWinWritten(std::nullopt);
@@ -179,8 +193,11 @@ Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
 
 Task<> LevelLedger::SendWrite(std::string sessionId, std::string lastingId, std::string write,
                               std::string type, std::function<Task<>()> send) {
-  if (co_await SendUnder(lastingId + "/" + write, &_context.Logger, std::move(type), std::move(send)))
-    _pending.Confirm(sessionId, write);
+  const auto failure =
+      co_await SendUnder(lastingId + "/" + write, &_context.Logger, std::move(type), std::move(send));
+  // A refusal is done with too: sent again, it would be refused again.
+  if (!MayGoThroughLater(failure)) _pending.Confirm(sessionId, write);
+  TryAgainLater(failure);
 }
 
 Task<> LevelLedger::SendEvents(std::string sessionId, std::string lastingId, EventUpdatePlan plan,
@@ -191,9 +208,32 @@ Task<> LevelLedger::SendEvents(std::string sessionId, std::string lastingId, Eve
     return Into(&outcome, events->ApplyUpdate(std::move(plan)));
   }));
   if (failure) _context.Logger.Error("Failed to update the live events, error: {0}", Describe(failure));
-  if (outcome.Complete) _pending.Confirm(sessionId, PendingResults::kEvents);
+  const std::exception_ptr unsent = failure ? failure : outcome.Failure;
+  if (!MayGoThroughLater(unsent)) _pending.Confirm(sessionId, PendingResults::kEvents);
+  TryAgainLater(unsent);
   if (atLevelEnd) _events.OnWinWritten(std::move(outcome.Written));
 }
+
+void LevelLedger::TryAgainLater(const std::exception_ptr& failure) {
+  _notCarriedOut |= Is<UnavailableError>(failure);
+  _storageRefused |= Is<StorageError>(failure);
+  if ((_notCarriedOut || CannotSave()) && _sendingAgain.IsDone())
+    _sendingAgain = _context.Attempt("save the results of won levels", SendAgainAfterPauses());
+}
+
+Task<> LevelLedger::SendAgainAfterPauses() {
+  while (_notCarriedOut || CannotSave()) {
+    co_await IdleDelay(_pauseBeforeSendingAgain.Next());
+    _notCarriedOut = _storageRefused = false;
+    // The results are kept in the preferences: first what the disk refused of them.
+    Preferences().Save();
+    co_await SendKept(/*counted=*/false);
+  }
+  _pauseBeforeSendingAgain.Reset();
+  _storageWarned = false;
+}
+
+bool LevelLedger::CannotSave() const { return _storageRefused || Preferences().HasRefusedChanges(); }
 
 int64_t LevelLedger::CoinsOfWin() const {
   const auto& rewards = _context.Level->LevelRewards;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/Event.h"
+#include "platform/base/GrowingPause.h"
 #include "play/service/BoosterStock.h"
 #include "play/service/LevelEvents.h"
 #include "play/service/PendingResults.h"
@@ -12,8 +13,16 @@ struct LevelAttemptReport;
 
 class LevelLedger {
  public:
+  /// Between the sends of a result that the backend could not carry out, as while its storage is full.
+  static constexpr float kFirstPauseSeconds = 5;
+  static constexpr float kLongestPauseSeconds = 60;
+
   LevelLedger(LevelContext& context, BoosterStock& boosters, LevelEvents& events)
-      : _context(context), _boosters(boosters), _events(events), _pending(context.Logger) {}
+      : _context(context),
+        _boosters(boosters),
+        _events(events),
+        _pending(context.Logger),
+        _pauseBeforeSendingAgain(kFirstPauseSeconds, kLongestPauseSeconds) {}
 
   /// Takes a life when the last run of the game ended in the middle of a level that it had not won.
   void ChargeAbandonedLevel() const;
@@ -38,13 +47,23 @@ class LevelLedger {
   /// them or they have failed again. Never fails.
   Task<> SendPendingResults();
 
+  /// True once while the device's storage takes no write of the results, which wait in memory meanwhile: the
+  /// player is to be told then. Once the storage takes writes again, a later spell is told too.
+  bool TakeStorageWarning();
+
  private:
-  Task<> SendEach();
-  Task<> SendResult(std::string sessionId, bool atLevelEnd);
+  /// `counted`: the sends count towards giving up.
+  Task<> SendKept(bool counted);
+  Task<> SendEach(bool counted);
+  Task<> SendResult(std::string sessionId, bool atLevelEnd, bool counted);
   /// The write's lasting id is `lastingId` and its name.
   Task<> SendWrite(std::string sessionId, std::string lastingId, std::string write, std::string type,
                    std::function<Task<>()> send);
   Task<> SendEvents(std::string sessionId, std::string lastingId, EventUpdatePlan plan, bool atLevelEnd);
+  /// After a write that the backend could not carry out, or that the device's storage refused.
+  void TryAgainLater(const std::exception_ptr& failure = nullptr);
+  Task<> SendAgainAfterPauses();
+  bool CannotSave() const;
   int64_t CoinsOfWin() const;
   void ReportCoins() const;
   void CloseAttempt(std::vector<Task<>> writes);
@@ -57,6 +76,14 @@ class LevelLedger {
   Task<> _levelEndServerSyncTasks;
   Task<> _sendingPending;
   Subscription _connectivity;
+
+  /// A write could not be carried out since the last pause.
+  bool _notCarriedOut = false;
+  /// The backend's storage refused a write since the last pause.
+  bool _storageRefused = false;
+  bool _storageWarned = false;
+  GrowingPause _pauseBeforeSendingAgain;
+  Task<> _sendingAgain;
 };
 
 }  // namespace Tamsel

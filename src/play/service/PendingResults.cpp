@@ -11,13 +11,6 @@ namespace {
 
 constexpr char kStorageKey[] = "pending-results";
 
-bool IsComplete(const PendingLevelResult& result) {
-  return std::ranges::all_of(
-      std::initializer_list<const char*>{PendingResults::kScore, PendingResults::kStats,
-                                         PendingResults::kCoins, PendingResults::kEvents},
-      [&](const char* write) { return result.Confirmed.contains(write); });
-}
-
 }  // namespace
 
 OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
@@ -28,6 +21,16 @@ std::vector<StatChange> PendingLevelResult::StatChanges() const {
   for (const auto& [kind, count] : Collected)
     changes.push_back({kind + "_collected", count, StatOperator::Delta});
   return changes;
+}
+
+bool PendingLevelResult::IsDone(const std::string& write) const {
+  return Confirmed.contains(write) || (write == PendingResults::kCoins && Coins <= 0);
+}
+
+bool PendingLevelResult::IsComplete() const {
+  return std::ranges::all_of(std::initializer_list<const char*>{PendingResults::kScore, PendingResults::kStats,
+                                                                PendingResults::kCoins, PendingResults::kEvents},
+                             [&](const char* write) { return IsDone(write); });
 }
 
 std::vector<PendingLevelResult> PendingResults::All() const {
@@ -65,7 +68,7 @@ void PendingResults::Confirm(const std::string& sessionId, const std::string& wr
   const auto found = std::ranges::find(results, sessionId, &PendingLevelResult::SessionId);
   if (found == results.end()) return;
   found->Confirmed.insert(write);
-  if (IsComplete(*found)) results.erase(found);
+  if (found->IsComplete()) results.erase(found);
   Store(results);
 }
 

@@ -40,6 +40,10 @@ struct PendingLevelResult {
 
   /// The progression, then a count of each item collected.
   std::vector<StatChange> StatChanges() const;
+  /// Whether the write is confirmed, or has nothing to send.
+  bool IsDone(const std::string& write) const;
+  /// Every write is done, so nothing is left to send.
+  bool IsComplete() const;
 
   bool operator==(const PendingLevelResult&) const = default;
 };
@@ -62,7 +66,7 @@ class PendingResults {
   // Each change reaches the device's storage before it returns.
   /// Adds the result, or replaces that of the same attempt.
   void Keep(PendingLevelResult result) const;
-  /// Forgets the result once all of its writes are confirmed.
+  /// Forgets the result once all of its writes are done.
   void Confirm(const std::string& sessionId, const std::string& write) const;
   void Forget(const std::string& sessionId) const;
 

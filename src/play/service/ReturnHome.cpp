@@ -17,6 +17,11 @@ namespace Tamsel {
 namespace {
 constexpr int kShortestLoadingMs = 1500;
 constexpr int kNotificationPermissionLevel = 11;
+
+Task<> TellThatStorageIsFull(UISystem* ui) {
+  co_await ShowMessage(
+      ui, {"Storage full", "Your progress can't be saved until some space is freed on this device.", "Okay"});
+}
 }  // namespace
 
 Task<> ReturnHome::LeaveGame(bool hasWon) {
@@ -41,6 +46,9 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
   // Together, or the fading cover would bare the level's screen.
   co_await WhenAll({HideLoadingPopup(&_context.Ui, loading),
                     ShowHomeScreen(hasWon ? MakeViewData(std::move(win)) : nullptr)});
+  // The won level waits in memory, and is written once the storage takes writes again.
+  if (_ledger.TakeStorageWarning())
+    _context.Attempt("tell that the game cannot save", TellThatStorageIsFull(&_context.Ui)).Detach();
   AskForAttention();
 }
 

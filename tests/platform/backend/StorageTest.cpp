@@ -1,4 +1,3 @@
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include "BackendFixture.h"
 #include "platform/backend/server/Database.h"
 #include "platform/backend/services/AchievementService.h"
+#include "support/FullDisk.h"
 
 namespace Ostrel {
 namespace {
@@ -206,16 +206,13 @@ TEST_F(StorageTest, RefusesASecondCopyOfTheGameAndANewerSchema) {
 
 TEST_F(StorageTest, AFullDiskFailsTheCallAndNothingElse) {
   TestBackend be(*this, catalogue.Folders());
-  rlimit usual{};
-  getrlimit(RLIMIT_FSIZE, &usual);
-  const rlimit full{0, usual.rlim_max};
-  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &full);
-  const auto purchase = be.economy.PurchaseStoreItemAsync("zebra");
-  setrlimit(RLIMIT_FSIZE, &usual);
-  std::signal(SIGXFSZ, usualHandler);
+  const auto purchase = [&] {
+    const FullDisk full;
+    return be.economy.PurchaseStoreItemAsync("zebra");
+  }();
 
-  EXPECT_THROW(Await(purchase), ServerError);
+  // Not a refusal: the same call may go through once there is space.
+  EXPECT_THROW(Await(purchase), StorageError);
   Await(be.economy.PurchaseStoreItemAsync("zebra"));
   EXPECT_EQ(be.economy.Balance("coins"), 40);
   EXPECT_EQ(be.admin.Player().items["gem"], 5);

@@ -9,6 +9,7 @@
 
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
+#include "support/FullDisk.h"
 #include "support/TestRuntime.h"
 
 namespace Ostrel {
@@ -127,6 +128,29 @@ TEST_F(StorageTest, ARefusedChangeIsLoggedAndWrittenWithTheNext) {
   Files::CreateFolder(PathOf("missing"));
   store.SetInt("second", 2);
   EXPECT_EQ(PreferencesStore(PathOf("missing/store")).GetInt("first"), 1);
+}
+
+TEST_F(StorageTest, ChangesThatAFullDiskRefusedAreKeptAndWrittenOnceThereIsSpace) {
+  PreferencesStore store(path);
+  store.SetInt("level", 1);
+  {
+    const FullDisk full;
+    store.SetInt("level", 2);
+    store.SetString("won", "16");
+    store.Save();
+    EXPECT_TRUE(store.HasRefusedChanges());
+    EXPECT_EQ(store.GetInt("level"), 2);
+  }
+  EXPECT_EQ(log.errors.size(), 1) << "once for the whole spell";
+  EXPECT_EQ(PreferencesStore(path).GetInt("level"), 1);
+
+  store.Save();
+  EXPECT_FALSE(store.HasRefusedChanges());
+  const PreferencesStore next(path);
+  EXPECT_EQ(next.GetInt("level"), 2);
+  EXPECT_EQ(next.GetString("won"), "16");
+  // What a refused rewrite had begun takes no space.
+  EXPECT_FALSE(fs::exists(path + ".new"));
 }
 
 TEST_F(StorageTest, SecretsAreEncryptedUnderAPrivateKey) {

@@ -1,6 +1,9 @@
 // A won level is never lost: however the game ends after the winning move, and whatever fails on the way, the
 // next launch finds the progress of exactly one win and every life.
+#include "platform/backend/system/SystemsContainer.h"
+#include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
+#include "support/FullDisk.h"
 #include "support/WinEndings.h"
 
 namespace Tamsel {
@@ -46,9 +49,10 @@ TEST_F(PendingResultTest, AJellyWinWhoseWritesAllFailIsSentWhenTheNetworkIsBack)
   struct Case {
     const char* name;
     std::function<void(PendingResultTest&)> thenOnline;
+    bool sentInTheRun = false;
   };
   for (const Case& when : std::initializer_list<Case>{
-           {"in the same run", [](PendingResultTest& test) { test.Do({"network on", "wait 5"}); }},
+           {"in the same run", [](PendingResultTest& test) { test.Do({"network on", "wait 5"}); }, true},
            {"at the next launch", [](PendingResultTest& test) { test.Do({"kill"}); }},
            {"at the next launch after a quit", [](PendingResultTest& test) { test.Do({"quit"}); }}}) {
     SCOPED_TRACE(when.name);
@@ -58,8 +62,41 @@ TEST_F(PendingResultTest, AJellyWinWhoseWritesAllFailIsSentWhenTheNetworkIsBack)
     EXPECT_EQ(Screen(), kHome);
     EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
     when.thenOnline(*this);
+    EXPECT_EQ(Player().level, when.sentInTheRun ? win.level : kPlayerLevel);
     EXPECT_EQ(Relaunch(), win);
   }
+}
+
+TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOnceThereIsSpace) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  expectedErrors = {"Failed to", "[Storage]"};
+
+  for (const Ending ending : {Ending::Kill, Ending::Quit}) {
+    SCOPED_TRACE(ending == Ending::Quit ? "quit" : "killed");
+    Enter(level, kPlayerLevel);
+    {
+      const FullDisk full;
+      DropToWin(game);
+      Do({"settle", "tap Continue"});
+      EXPECT_EQ(Screen(), kHome);
+      EXPECT_THAT(Texts(), testing::Contains("Storage full"));
+      Do({"tap Okay"});
+    }
+    EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
+    Do({"wait 30"});
+    EXPECT_EQ(Player().level, win.level) << "sent in the same run";
+    // The life at stake was given back on the device too.
+    EXPECT_EQ(Relaunch(ending), win);
+  }
+}
+
+TEST_F(PendingResultTest, AWinThatPaysNoCoinsIsDoneWithOnceItsWritesAreConfirmed) {
+  Enter(TestLevel{.paysCoins = false}, kPlayerLevel);
+  DropToWin(game);
+  Do({"settle", "tap Continue"});
+  EXPECT_EQ(Relaunch().level, kPlayerLevel + 1);
+  EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::IsEmpty());
 }
 
 TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunch) {

@@ -69,6 +69,8 @@ std::string BackendServer::Handle(const BackendRequest& request) {
     });
   } catch (const ServerError&) {
     throw;
+  } catch (const UnavailableError&) {
+    throw;
   } catch (const Json::exception& error) {
     throw ServerError(Refusal::InvalidArgument, fmt::format("{}: {}", request.Operation, error.what()));
   } catch (const std::exception& error) {

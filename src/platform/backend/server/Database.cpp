@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "platform/backend/BackendErrors.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
@@ -34,6 +35,20 @@ constexpr const char* kSchema = R"(
 /// and closing, unless the log grows to 64 MB in one run.
 constexpr const char* kPragmas =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16000;";
+
+/// The disk is full or failed, or the file may no longer be written: the same work may succeed later.
+bool IsStorageFailure(const SQLite::Exception& error) {
+  switch (error.getErrorCode()) {
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_BUSY:
+      return true;
+    default:
+      return false;
+  }
+}
 
 bool IsDamage(const SQLite::Exception& error) {
   return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
@@ -76,6 +91,8 @@ Database::Database(const std::string& path) : _path(path) {
     }
     Open(path);
     _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
+  } catch (const StorageError& error) {
+    throw Error(fmt::format("The saved game {} cannot be opened: {}", path, error.what()));
   } catch (const SQLite::Exception& error) {
     if (!IsDamage(error))
       throw Error(fmt::format("The saved game {} cannot be opened: {}", path, error.what()));
@@ -147,13 +164,18 @@ void Database::Close() {
 }
 
 void Database::Transact(const std::function<void()>& work) {
-  Run("BEGIN IMMEDIATE");
   try {
-    work();
-    Run("COMMIT");
-  } catch (...) {
-    // After some errors, such as a full disk, SQLite has rolled back already.
-    _connection->tryExec("ROLLBACK");
+    Run("BEGIN IMMEDIATE");
+    try {
+      work();
+      Run("COMMIT");
+    } catch (...) {
+      // After some errors, such as a full disk, SQLite has rolled back already.
+      _connection->tryExec("ROLLBACK");
+      throw;
+    }
+  } catch (const SQLite::Exception& error) {
+    if (IsStorageFailure(error)) throw StorageError(error.what());
     throw;
   }
 }
