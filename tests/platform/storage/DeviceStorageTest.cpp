@@ -140,6 +140,8 @@ TEST_F(StorageTest, ChangesThatAFullDiskRefusedAreKeptAndWrittenOnceThereIsSpace
     store.Save();
     EXPECT_TRUE(store.HasRefusedChanges());
     EXPECT_EQ(store.GetInt("level"), 2);
+    // What a refused rewrite had begun takes none of the space that is left.
+    EXPECT_FALSE(fs::exists(path + ".new"));
   }
   EXPECT_EQ(log.errors.size(), 1) << "once for the whole spell";
   EXPECT_EQ(PreferencesStore(path).GetInt("level"), 1);
@@ -149,8 +151,6 @@ TEST_F(StorageTest, ChangesThatAFullDiskRefusedAreKeptAndWrittenOnceThereIsSpace
   const PreferencesStore next(path);
   EXPECT_EQ(next.GetInt("level"), 2);
   EXPECT_EQ(next.GetString("won"), "16");
-  // What a refused rewrite had begun takes no space.
-  EXPECT_FALSE(fs::exists(path + ".new"));
 }
 
 TEST_F(StorageTest, SecretsAreEncryptedUnderAPrivateKey) {
