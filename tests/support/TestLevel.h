@@ -22,7 +22,8 @@ struct TestLevel {
       "jellySpawnerData": {{"spawnerSequence": [{4}], "moveLimit": {1},
                             "spawnerShapesProbability": {{"0": 1}}, "colorProbability": {{"Red": 1}}}}
     }})",
-                       number, moves, goal, Cells(), pieces, difficulty, paysCoins ? 50 : 0, paysCoins ? 10 : 0);
+                       number, moves, goal, Cells(), pieces, difficulty, paysCoins ? 50 : 0,
+                       paysCoins ? 10 : 0);
   }
 
   int number = 2;

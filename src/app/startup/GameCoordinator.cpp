@@ -81,8 +81,8 @@ Task<> GameCoordinator::RetryWhenAsked() {
   InitializeSystems().Detach();
 }
 
-// What the disk refused while the game ran is written when it may be the last chance: the system may end a game
-// in the background.
+// What the disk refused while the game ran is written when it may be the last chance: the system may end a
+// game in the background.
 void GameCoordinator::OnPause(bool paused) {
   SystemsCoordinatorBase::OnPause(paused);
   if (paused && _platform) Preferences().Save();

@@ -39,9 +39,9 @@ enum class Refusal {
   Internal
 };
 
-/// The backend could not carry the request out and changed nothing: its storage is full or failed, or its server
-/// erred. The same request may go through later, once that has passed. A hosted backend's server errors are
-/// these.
+/// The backend could not carry the request out and changed nothing: its storage is full or failed, or its
+/// server erred. The same request may go through later, once that has passed. A hosted backend's server
+/// errors are these.
 struct UnavailableError : Error {
   using Error::Error;
 };

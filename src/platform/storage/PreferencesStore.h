@@ -41,8 +41,8 @@ class PreferencesStore {
   /// Empties this store. The player's wipe is `DeleteAllPreferences()`, which takes the protected values too.
   void DeleteAll();
 
-  /// Writes again what the disk refused, and starts to push the changes to the disk in the background, so that
-  /// they survive a power cut too.
+  /// Writes again what the disk refused, and starts to push the changes to the disk in the background, so
+  /// that they survive a power cut too.
   void Save();
   bool HasUnsavedChanges() const { return _unsaved; }
   /// The disk refused the last write, as when it is full: some change is kept in memory only.

@@ -28,9 +28,10 @@ bool PendingLevelResult::IsDone(const std::string& write) const {
 }
 
 bool PendingLevelResult::IsComplete() const {
-  return std::ranges::all_of(std::initializer_list<const char*>{PendingResults::kScore, PendingResults::kStats,
-                                                                PendingResults::kCoins, PendingResults::kEvents},
-                             [&](const char* write) { return IsDone(write); });
+  return std::ranges::all_of(
+      std::initializer_list<const char*>{PendingResults::kScore, PendingResults::kStats,
+                                         PendingResults::kCoins, PendingResults::kEvents},
+      [&](const char* write) { return IsDone(write); });
 }
 
 std::vector<PendingLevelResult> PendingResults::All() const {

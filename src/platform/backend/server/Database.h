@@ -39,7 +39,7 @@ class Database {
   /// Opens the file again, for instance once it may be written.
   void Reopen();
 
-  /// Keeps all that `work` did or, when it throws, nothing. A disk that takes no write throws a `StorageError`.
+  /// Keeps all that `work` did or, when it throws, nothing. A disk that refuses it gives a `StorageError`.
   void Transact(const std::function<void()>& work);
 
   /// Runs a statement and gives the first column of its rows. Values travel only as parameters.
