@@ -198,8 +198,8 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgr
       writes.push_back(_eventLeaderboardsSystem.UpdateAsync(NameOf(id), score));
     return WhenAll(std::move(writes));
   };
-  if ((*failure = co_await RetryOnNetworkError(&_logger, "update leaderboard event", sendScores)))
-    co_return std::nullopt;
+  *failure = co_await RetryOnNetworkError(&_logger, "update leaderboard event", sendScores);
+  if (*failure) co_return std::nullopt;
 
   EventProgressions progressions;
   for (const auto& [id, score] : amounts)
@@ -214,7 +214,8 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
     for (const auto& [stageId, share] : plan.Shares[id]) update[stageId] = share;
   }
   const auto sendUpdate = [&] { return _achievementsSystem.UpdateAchievementsAsync(update); };
-  if ((*failure = co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate))) {
+  *failure = co_await RetryOnNetworkError(&_logger, "update achievements", sendUpdate);
+  if (*failure) {
     // If only the answers were lost, rewards have been paid. The home screen opens the chests it knows of.
     co_await RefreshHoldings();
     co_return std::nullopt;
