@@ -121,8 +121,8 @@ TEST_P(LostLineOffersTest, APurchaseToldOnceTheLineIsBackPlaysOnAsBought) {
   expectedErrors = {"Something went wrong trying to purchase this store item: addmoves_1", "Failed to"};
   LosePurchaseOfMoves();
   Do({"network on", "settle", "tap Okay"});
-  // A purchase that never reached the backend is bought anew.
-  if (!Popups().empty()) Do({"tap Action"});
+  // One that never reached the backend is offered again, and bought anew.
+  if (Player().coins == 20000) Do({"tap Action"});
   ExpectPaidOnceAndPlaying();
 }
 
