@@ -58,6 +58,7 @@ Task<PurchaseResult> EconomyService::BuyAsync(std::string itemId, std::function<
 
 Task<bool> EconomyService::SettleLostPurchasesAsync() {
   std::vector<std::pair<std::string, uint64_t>> asked;
+  asked.reserve(_lost.size());
   for (const LostPurchase& purchase : _lost) asked.emplace_back(purchase.requestId, purchase.writeCount);
   bool anyMade = false;
   for (const auto& [requestId, writeCount] : asked) {
