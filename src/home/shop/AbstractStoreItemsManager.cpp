@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/store/StorePurchases.h"
 #include "home/shop/StoreItemCard.h"
-#include "platform/backend/BackendErrors.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/InventoryService.h"
 #include "platform/backend/system/SystemsContainer.h"
@@ -16,7 +16,6 @@ namespace Ostrel {
 
 namespace {
 constexpr int kRefreshSpinnerDelayMs = 750;
-constexpr int kPurchaseAttempts = 5;
 
 void LogSetUpFailure(const StoreItemRecord& storeItem, const std::exception& failure) {
   EngineLog().Error("Something went wrong setting up the StoreItem: {0}, error is: {1}", storeItem.Id,
@@ -37,24 +36,6 @@ std::vector<StoreItemRecord> ListGroup(const std::function<bool(const std::strin
   }
   std::ranges::stable_sort(group, {}, GuaranteedCoins);
   return group;
-}
-
-/// Gives the failure, or null. A lost answer must not read as an error for an item that has been paid for, so
-/// the purchase is repeated, which the economy service charges once; when the last answer is lost too, the
-/// backend is asked whether it was made.
-Task<std::exception_ptr> Purchase(std::string itemId) {
-  auto& economy = GetSystem<EconomyService>();
-  for (int attempt = 1;; ++attempt) {
-    const auto error = co_await ErrorOf(economy.PurchaseStoreItemAsync(itemId));
-    if (!IsNetworkError(error)) co_return error;
-    if (attempt < kPurchaseAttempts) continue;
-    const auto made = co_await economy.WasLostPurchaseMadeAsync(itemId);
-    if (made == true) co_return nullptr;
-    // Only a failure that the backend has settled is an error; otherwise it stays a network failure.
-    if (made == false)
-      co_return std::make_exception_ptr(Error("The backend did not make the purchase.", error));
-    co_return error;
-  }
 }
 
 Task<> CloseOverlay(Handle<LoadingPopup> overlay) {
@@ -143,31 +124,33 @@ Task<bool> AbstractStoreItemsManager::BuyStoreItem(StoreItemRecord storeItem) {
   if (_loadingPopup.empty())
     EngineLog().Warn("A loading popup prefab hasn't been assigned to the StoreManager");
   const auto overlay = co_await OpenOverlay(std::nullopt);
-  const auto error = co_await PurchaseAndReport(std::move(storeItem));
+  const PurchaseOutcome outcome = co_await PurchaseAndReport(std::move(storeItem));
   co_await CloseOverlay(overlay);
-  co_await ShowResult(error);
+  co_await ShowResult(outcome);
 
   const auto refresh = co_await ErrorOf(
       WhenAll({GetSystem<EconomyService>().RefreshAsync(), GetSystem<InventoryService>().RefreshAsync()}));
   if (refresh) EngineLog().Warn("Could not refresh the holdings after a purchase: {0}", Describe(refresh));
-  co_return !error;
+  co_return outcome == PurchaseOutcome::Made;
 }
 
-Task<std::exception_ptr> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
-  const auto error = co_await Purchase(storeItem.Id);
-  if (error) {
+Task<PurchaseOutcome> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
+  // What an earlier purchase whose answer was lost became is told first, its coins spent included.
+  co_await SettleLostPurchasesAsync();
+  const PurchaseResult result = co_await BuyStoreItemAsync(storeItem.Id, SpendingReport(storeItem));
+  if (result.Failure) {
     EngineLog().Error("Something went wrong trying to purchase this store item: {0}, error: {1}",
-                      storeItem.Id, Describe(error));
+                      storeItem.Id, Describe(result.Failure));
   }
   try {
-    OnSoftCurrencyPurchaseResult(!error, storeItem);
+    OnSoftCurrencyPurchaseResult(result.Outcome == PurchaseOutcome::Made, storeItem);
   } catch (const std::exception& failure) {
     EngineLog().Error("Could not report the purchase of {0}: {1}", storeItem.Id, failure.what());
   }
-  co_return error;
+  co_return result.Outcome;
 }
 
-Task<> AbstractStoreItemsManager::ShowResult(std::exception_ptr error) {
+Task<> AbstractStoreItemsManager::ShowResult(PurchaseOutcome outcome) {
   if (_generalPopup.empty()) {
     EngineLog().Warn("A general popup prefab hasn't been assigned to the StoreManager");
     co_return;
@@ -178,12 +161,12 @@ Task<> AbstractStoreItemsManager::ShowResult(std::exception_ptr error) {
                                .InformationText = "Thank you for your purchase!",
                                .ActionButton1Text = "Okay",
                                .HasExitButton = true};
-  if (IsNetworkError(error)) {
-    // Neither a success nor a failure can be told yet: the backend did not answer.
+  if (outcome == PurchaseOutcome::NotKnown) {
+    // Neither a success nor a failure can be told: the backend may have made it.
     data.HeaderText = "No Connection";
     data.InformationText =
         "Your purchase may not have gone through. Check your coins once you are back online.";
-  } else if (error) {
+  } else if (outcome == PurchaseOutcome::NotMade) {
     data.HeaderText = "Error";
     data.InformationText = "Something went wrong trying to purchase this item, please try again later!";
   }

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/backend/records/StoreItemRecord.h"
+#include "platform/backend/services/EconomyService.h"
 #include "platform/engine/scene/Component.h"
 
 namespace Ostrel {
@@ -24,7 +25,11 @@ class AbstractStoreItemsManager : public Component {
  protected:
   void Configure(const Attributes& attributes) override;
   virtual bool IsBundleCategory(const std::string& category) const = 0;
+  /// The sound of one purchase's outcome, heard as it is shown.
   virtual void OnSoftCurrencyPurchaseResult(bool isPurchaseSuccessful, const StoreItemRecord& storeItem) = 0;
+  /// Reports the coins spent on the item. It runs once the purchase is known to have been made, which may be
+  /// later, after the shop has gone; empty for none.
+  virtual std::function<void()> SpendingReport(const StoreItemRecord& storeItem) const = 0;
 
  private:
   using StoreItems = std::vector<StoreItemRecord>;
@@ -34,9 +39,8 @@ class AbstractStoreItemsManager : public Component {
   void PopulateStoreItems(const StoreItems& storeItems, const std::string& cardTemplate, int& newCards);
   void CreateCard(const StoreItemRecord& storeItem, const std::string& cardTemplate, int index);
 
-  /// Gives the failure, or null when the item was bought. A `NetworkError` when the outcome is unknown.
-  Task<std::exception_ptr> PurchaseAndReport(StoreItemRecord storeItem);
-  Task<> ShowResult(std::exception_ptr error);
+  Task<PurchaseOutcome> PurchaseAndReport(StoreItemRecord storeItem);
+  Task<> ShowResult(PurchaseOutcome outcome);
   /// Blocks all touches. Null when the template names no overlay.
   Task<Handle<LoadingPopup>> OpenOverlay(std::optional<int> showContentDelayMs);
 
@@ -51,6 +55,7 @@ class TemplateStoreItemsManager : public AbstractStoreItemsManager {
  protected:
   bool IsBundleCategory(const std::string& category) const override { return category == "Bundle"; }
   void OnSoftCurrencyPurchaseResult(bool, const StoreItemRecord&) override {}
+  std::function<void()> SpendingReport(const StoreItemRecord&) const override { return {}; }
 };
 
 }  // namespace Ostrel

@@ -14,16 +14,18 @@ void StoreItemsManager::Configure(const Attributes& attributes) {
   _sourceName = attributes.RequiredText("sourceName");
 }
 
-void StoreItemsManager::OnSoftCurrencyPurchaseResult(bool isPurchaseSuccessful,
-                                                     const StoreItemRecord& storeItem) {
+void StoreItemsManager::OnSoftCurrencyPurchaseResult(bool isPurchaseSuccessful, const StoreItemRecord&) {
   Feedback::Play(isPurchaseSuccessful ? AudioName::PurchaseSuccessfulSfx : AudioName::PurchaseFailSfx,
                  VibrationName::ButtonPress);
-  if (!isPurchaseSuccessful) return;
+}
 
-  const auto& levels = GetSystem<LevelsSystem>();
-  const auto price = static_cast<int>(storeItem.Cost.Currencies.ValueOr(Constants::CURRENCIES_COINS));
-  GetSystem<CustomAnalyticsSystem>().CoinSpent(levels.CurrentLevelId(), levels.CurrentRound(), _sourceName,
-                                               price, levels.CurrentLevelVersion());
+std::function<void()> StoreItemsManager::SpendingReport(const StoreItemRecord& storeItem) const {
+  return [reason = _sourceName,
+          price = static_cast<int>(storeItem.Cost.Currencies.ValueOr(Constants::CURRENCIES_COINS))] {
+    const auto& levels = GetSystem<LevelsSystem>();
+    GetSystem<CustomAnalyticsSystem>().CoinSpent(levels.CurrentLevelId(), levels.CurrentRound(), reason,
+                                                 price, levels.CurrentLevelVersion());
+  };
 }
 
 }  // namespace Tamsel

@@ -13,6 +13,7 @@ class StoreItemsManager : public AbstractStoreItemsManager {
     return category == "Bundle" || category == "Offers";
   }
   void OnSoftCurrencyPurchaseResult(bool isPurchaseSuccessful, const StoreItemRecord& storeItem) override;
+  std::function<void()> SpendingReport(const StoreItemRecord& storeItem) const override;
 
  private:
   std::string _sourceName;

@@ -20,6 +20,11 @@ struct SocketError : NetworkError {
   using NetworkError::NetworkError;
 };
 
+/// The device had no network, so the request never left it: nothing was applied.
+struct OfflineError : SocketError {
+  using SocketError::SocketError;
+};
+
 struct WebRequestError : NetworkError {
   using NetworkError::NetworkError;
 };

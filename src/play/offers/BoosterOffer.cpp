@@ -46,14 +46,17 @@ Task<bool> BoosterOffer::ShowBuyBoosterPopup(std::string boosterName) {
   co_await popups.OpenAsync(popup);
   bool bought = false;
   while (!bought && co_await popups.InteractAsync(popup) == GeneralLayoutInteraction::Action)
-    bought = co_await Buy(pack->Id);
+    bought = co_await Buy(pack->Id, boosterName);
   co_await popups.CloseAsync(popup);
   co_return bought;
 }
 
-Task<bool> BoosterOffer::Buy(std::string packId) {
+Task<bool> BoosterOffer::Buy(std::string packId, std::string boosterName) {
   co_await _stock.ConsumeBoosters();
-  if (!co_await _purchase.PurchaseStoreItem(packId)) co_return false;
+  const auto isHeld = [&inventory = _context.Inventory, boosterName] {
+    return inventory.CountOf(boosterName) > 0;
+  };
+  if (!co_await _purchase.PurchaseStoreItem(packId, isHeld)) co_return false;
   // Should this fail too, the pack shows at the inventory's next change.
   co_await RetryOnNetworkError(&_context.Logger, "refresh inventory",
                                [this] { return _context.Inventory.RefreshAsync(); });

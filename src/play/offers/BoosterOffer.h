@@ -15,7 +15,7 @@ class BoosterOffer {
   Task<bool> ShowBuyBoosterPopup(std::string boosterName);
 
  private:
-  Task<bool> Buy(std::string packId);
+  Task<bool> Buy(std::string packId, std::string boosterName);
 
   LevelContext& _context;
   CoinPurchase& _purchase;

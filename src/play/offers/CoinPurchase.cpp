@@ -2,6 +2,7 @@
 
 #include "core/Constants.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
+#include "core/store/StorePurchases.h"
 #include "platform/backend/services/EconomyService.h"
 #include "play/catalogue/LevelsSystem.h"
 #include "play/popups/FlowPopups.h"
@@ -17,35 +18,44 @@ std::string PriceCaption(std::string_view verb, const StoreItemRecord& item) {
   return fmt::format(R"({0} <sprite="PopupAtlas" index=5> {1})", verb, CoinPriceOf(item));
 }
 
-Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId) {
+Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId, std::function<bool()> isHeld) {
   if (itemId.empty()) {
     _context.Logger.Error("Item Id cannot be null!");
     co_return false;
   }
+  if (co_await IsHeldAlready(std::move(isHeld))) co_return true;
   const auto item = _context.Economy.FindStoreItem(itemId);
   if (!item) {
     _context.Logger.Error("This store item doesn't exists: {0}", itemId);
     co_await ShowPurchaseError();
   } else if (CoinPriceOf(*item) < 0) {
-    co_await ShowFailure(itemId, std::make_exception_ptr(DataError("It has no price in coins.")));
+    co_await ShowFailure(itemId,
+                         {.Failure = std::make_exception_ptr(DataError("It has no price in coins."))});
   } else if (_context.Coins() < CoinPriceOf(*item)) {
     co_await _context.Attempt("open the shop", ShowShop());
-  } else if (const auto error = co_await ErrorOf(BehindLoadingPopup(&_context.Ui, Buy(itemId)))) {
-    co_await ShowFailure(itemId, error);
   } else {
-    ReportSpending(*item);
-    co_return true;
+    co_return co_await Buy(*item);
   }
   co_return false;
 }
 
-Task<> CoinPurchase::Buy(std::string itemId) {
-  EconomyService& economy = _context.Economy;
-  const auto error = co_await ErrorOf(economy.PurchaseStoreItemAsync(itemId));
-  if (!error) co_return;
-  // A lost answer is no failure when the backend tells that the purchase was made.
-  if (IsNetworkError(error) && co_await economy.WasLostPurchaseMadeAsync(itemId) == true) co_return;
-  std::rethrow_exception(error);
+Task<bool> CoinPurchase::IsHeldAlready(std::function<bool()> isHeld) {
+  if (_context.Economy.HasLostPurchases())
+    co_await BehindLoadingPopup(&_context.Ui, SettleLostPurchasesAsync());
+  co_return isHeld&& isHeld();
+}
+
+Task<bool> CoinPurchase::Buy(StoreItemRecord item) {
+  const auto made = std::make_shared<bool>(false);
+  const auto purchase = BuyStoreItemAsync(item.Id, SpendingReport(item, made));
+  co_await BehindLoadingPopup(&_context.Ui, purchase);
+  const PurchaseResult result = purchase.Result();
+  if (result.Outcome == PurchaseOutcome::Made) co_return true;
+  co_await ShowFailure(item.Id, result);
+  // Once the player has answered, the line may be back to tell, and the level goes on as it was paid for.
+  if (result.Outcome == PurchaseOutcome::NotKnown)
+    co_await BehindLoadingPopup(&_context.Ui, SettleLostPurchasesAsync());
+  co_return *made;
 }
 
 Task<> CoinPurchase::ShowShop() {
@@ -53,10 +63,11 @@ Task<> CoinPurchase::ShowShop() {
       _context.Ui.InstantiatePopup<AbstractPopup<std::string>>(PopupsResources::ShopPopup));
 }
 
-Task<> CoinPurchase::ShowFailure(std::string itemId, std::exception_ptr error) {
+Task<> CoinPurchase::ShowFailure(std::string itemId, PurchaseResult result) {
   _context.Logger.Error("Something went wrong trying to purchase this store item: {0}, error: {1}", itemId,
-                        Describe(error));
-  if (!Constants::IsNetworkException(error)) return ShowPurchaseError();
+                        Describe(result.Failure));
+  if (result.Outcome != PurchaseOutcome::NotKnown && !Constants::IsNetworkException(result.Failure))
+    return ShowPurchaseError();
   const auto popup = _context.Ui.InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
   popup->Initialize("Okay");
   return _context.Ui.GetPopups().AskAsync(popup);
@@ -68,11 +79,16 @@ Task<> CoinPurchase::ShowPurchaseError() {
       {"Error", "Something went wrong trying to purchase this item, please try again later!", "Okay"});
 }
 
-void CoinPurchase::ReportSpending(const StoreItemRecord& item) const {
+std::function<void()> CoinPurchase::SpendingReport(const StoreItemRecord& item,
+                                                   std::shared_ptr<bool> made) const {
   const bool inClassicLevel = _context.IsClassic() && _context.IsInLevelScene();
-  _context.Analytics.CoinSpent(
-      inClassicLevel ? _context.Info.CurrentLevelId : _context.Levels.MaxLevelReached(),
-      _context.Levels.CurrentRound(), item.Id, static_cast<int>(CoinPriceOf(item)), _context.LevelVersion());
+  const int level = inClassicLevel ? _context.Info.CurrentLevelId : _context.Levels.MaxLevelReached();
+  return
+      [analytics = &_context.Analytics, made = std::move(made), level, round = _context.Levels.CurrentRound(),
+       reason = item.Id, amount = static_cast<int>(CoinPriceOf(item)), version = _context.LevelVersion()] {
+        *made = true;
+        analytics->CoinSpent(level, round, reason, amount, version);
+      };
 }
 
 }  // namespace Tamsel

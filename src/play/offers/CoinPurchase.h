@@ -1,7 +1,7 @@
 // Buys a store item with coins, and answers every failure with a popup.
 #pragma once
 
-#include "platform/backend/records/StoreItemRecord.h"
+#include "platform/backend/services/EconomyService.h"
 #include "play/service/LevelContext.h"
 
 namespace Tamsel {
@@ -15,15 +15,21 @@ class CoinPurchase {
  public:
   explicit CoinPurchase(LevelContext& context) : _context(context) {}
 
-  /// True when it was paid for. With too few coins the shop opens in place of the purchase.
-  Task<bool> PurchaseStoreItem(std::string itemId);
+  /// True when it was paid for. With too few coins the shop opens in place of the purchase. `isHeld` tells
+  /// whether the goods are held already, paid for by a purchase whose answer was lost or that the app did not
+  /// live to use: then nothing is charged, and it is true too.
+  Task<bool> PurchaseStoreItem(std::string itemId, std::function<bool()> isHeld = {});
 
  private:
-  Task<> Buy(std::string itemId);
+  /// Asks first about the purchases whose outcome was not known.
+  Task<bool> IsHeldAlready(std::function<bool()> isHeld);
+  Task<bool> Buy(StoreItemRecord item);
   Task<> ShowShop();
-  Task<> ShowFailure(std::string itemId, std::exception_ptr error);
+  /// The connection-lost popup where the network is to blame or the outcome is not known, else the error.
+  Task<> ShowFailure(std::string itemId, PurchaseResult result);
   Task<> ShowPurchaseError();
-  void ReportSpending(const StoreItemRecord& item) const;
+  /// Sends the coins spent as the level stands now, and marks `made`: the purchase may be found made later.
+  std::function<void()> SpendingReport(const StoreItemRecord& item, std::shared_ptr<bool> made) const;
 
   LevelContext& _context;
 };

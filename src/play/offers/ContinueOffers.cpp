@@ -117,9 +117,10 @@ Task<bool> ContinueOffers::Sell(Offer offer) {
     offer.Popup.CoinsCount = std::to_string(_context.Coins());
     Feedback::Play(AudioName::OutOfMovesPopupSfx);
     if (!co_await AskLayoutPopup(&_context.Ui, offer.Popup)) co_return false;
-    // Left over from a purchase that the app did not live to use.
-    const bool paidBefore = _context.Inventory.CountOf(offer.ConsumedId) >= offer.ConsumedCount;
-    if (paidBefore || co_await _purchase.PurchaseStoreItem(offer.Item.Id)) co_return true;
+    const auto paidBefore = [&inventory = _context.Inventory, offer] {
+      return inventory.CountOf(offer.ConsumedId) >= offer.ConsumedCount;
+    };
+    if (co_await _purchase.PurchaseStoreItem(offer.Item.Id, paidBefore)) co_return true;
   }
 }
 

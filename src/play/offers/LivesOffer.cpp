@@ -33,7 +33,8 @@ Task<bool> LivesOffer::HasLives() {
 Task<bool> LivesOffer::ShowNoLivesPopup() {
   const auto refill = _context.Economy.FindStoreItem(kRefillItemId);
   while (refill && co_await Ask(*refill)) {
-    if (!co_await _purchase.PurchaseStoreItem(refill->Id)) continue;
+    const auto isHeld = [&context = _context] { return context.Lives() >= 1; };
+    if (!co_await _purchase.PurchaseStoreItem(refill->Id, isHeld)) continue;
     RefreshLives(_context).Detach();
     co_return true;
   }

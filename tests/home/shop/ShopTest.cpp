@@ -49,14 +49,13 @@ TEST_F(ShopTest, APurchaseWithoutTheCoinsOrTheNetworkShowsAnErrorAndChangesNothi
   game.Run("set coins 1000");
   LaunchTo("ShopTab");
   const auto items = game.Admin().Player().items;
-  // Offline, nothing tells whether the purchase was made, so it is reported as neither.
-  for (const auto& [id, network, header] : {std::tuple{"bundle_royal", "network on", "Error"},
-                                            {"bundle_snack", "network off", "No Connection"}}) {
+  // Offline the purchase never leaves the device, so it is known not to have been made.
+  for (const auto& [id, network] :
+       {std::pair{"bundle_royal", "network on"}, {"bundle_snack", "network off"}}) {
     game.Run(network);
     Buy(Page(), id);
     EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
-    EXPECT_THAT(Texts(), Contains(header));
-    EXPECT_THAT(Texts(), Not(Contains("Success")));
+    EXPECT_THAT(Texts(), AllOf(Contains("Error"), Not(Contains("Success")), Not(Contains("No Connection"))));
     game.Tap("Okay");
   }
   EXPECT_EQ(game.Admin().Player().coins, 1000);
@@ -90,11 +89,40 @@ TEST_F(ShopTest, APurchaseWhoseAnswersWereAllLostIsShownAsTheBackendTells) {
   }
 }
 
+TEST_F(ShopTest, APurchaseFoundMadeLaterReportsItsCoinsSpentThenAndOnce) {
+  game.Run("set coins 20000");
+  LaunchTo("ShopTab");
+  const auto spent = [this] {
+    std::vector<std::string> amounts;
+    for (const std::string& line : Journal()) {
+      if (line.find("coin_spent") == std::string::npos) continue;
+      const auto amount = line.find(R"("amount":")");
+      amounts.push_back(line.substr(amount + 10, line.find('"', amount + 10) - amount - 10));
+    }
+    return amounts;
+  };
+  game.Network().LoseNext(Loss::Answer, 5, "economy.purchase");
+  game.Network().LoseNext(Loss::Request, 5, "request.applied");
+  Buy(Page(), "bundle_snack");
+  EXPECT_THAT(Texts(), Contains("No Connection"));
+  game.Tap("Okay");
+  EXPECT_THAT(spent(), IsEmpty());
+
+  // The next purchase asks first, and tells of the lost one.
+  Buy(Page(), "special_offer");
+  EXPECT_THAT(Texts(), Contains("Success"));
+  game.Tap("Okay");
+  EXPECT_THAT(spent(), ElementsAre("575", "850"));
+  EXPECT_EQ(game.Admin().Player().coins, 20000 - (575 - 75) - (850 - 50));
+}
+
 TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
   constexpr int64_t kNetCost = 575 - 75;
   game.Run("set coins 20000");
   LaunchTo("ShopTab");
   std::map<std::string, int> shown;
+  // Paid for while "No Connection" was shown. Bought again, such a purchase is repeated, and told as made.
+  int paidUnseen = 0;
   for (int purchase = 0; purchase < 30; ++purchase) {
     SCOPED_TRACE(purchase);
     const int64_t coins = game.Admin().Player().coins;
@@ -110,9 +138,11 @@ TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
     }
     if (spent) {
       EXPECT_THAT(texts, Not(Contains("Error")));
+      if (std::ranges::find(texts, "No Connection") != texts.end()) ++paidUnseen;
+    } else if (std::ranges::find(texts, "Success") != texts.end()) {
+      EXPECT_GT(paidUnseen--, 0) << "a success that nothing paid for";
     } else {
-      EXPECT_THAT(texts,
-                  AllOf(Not(Contains("Success")), AnyOf(Contains("Error"), Contains("No Connection"))));
+      EXPECT_THAT(texts, AnyOf(Contains("Error"), Contains("No Connection")));
     }
   }
   // Most answers get through in five tries; some purchases are lost on the way there, and some answers too.

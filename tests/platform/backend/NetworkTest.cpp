@@ -96,31 +96,78 @@ TEST_F(NetworkTest, APurchaseWhoseAnswerIsLostIsChargedOnce) {
   EXPECT_EQ(be.admin.Player().items["crate"], 1) << "the goods were used, so this is a new purchase";
 }
 
-TEST_F(NetworkTest, TheBackendTellsWhetherAPurchaseWhoseAnswerWasLostWasMade) {
+TEST_F(NetworkTest, APurchaseEndsMadeNotMadeOrNotKnownAsTheBackendTells) {
+  const auto loseAll = [](int lostQuestions) {
+    return [lostQuestions](NetworkConditions& line) {
+      line.LoseNext(Loss::Answer, 5, "economy.purchase");
+      line.LoseNext(Loss::Request, lostQuestions, "request.applied");
+    };
+  };
   const struct {
     const char* name;
-    Loss loss;
-    int lostQuestions;
-    std::optional<bool> made;
-  } cases[] = {{"made", Loss::Answer, 4, true},
-               {"never made", Loss::Request, 0, false},
-               {"not known", Loss::Answer, 5, std::nullopt}};
-  int64_t coins = 100;
-  for (const auto& lost : cases) {
-    SCOPED_TRACE(lost.name);
-    be.network.LoseNext(lost.loss, 1, "economy.purchase");
-    EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
-    if (lost.loss == Loss::Answer) coins -= 10;
-    be.network.LoseNext(Loss::Request, lost.lostQuestions, "request.applied");
-    EXPECT_EQ(Await(be.economy.WasLostPurchaseMadeAsync("crate")), lost.made);
-    EXPECT_EQ(be.admin.Player().coins, coins);
-    if (lost.made) EXPECT_EQ(be.economy.Balance("coins"), coins);
+    int64_t coins;
+    std::function<void(NetworkConditions&)> line;
+    PurchaseOutcome outcome;
+  } cases[] = {
+      {"made though every answer was lost", 100, loseAll(4), PurchaseOutcome::Made},
+      {"lost on the way, as the backend tells", 100,
+       [](auto& line) { line.LoseNext(Loss::Request, 5, "economy.purchase"); }, PurchaseOutcome::NotMade},
+      // Offline not one question could be answered: none is needed, as nothing left the device.
+      {"offline", 100, [](auto& line) { line.SetOff(); }, PurchaseOutcome::NotMade},
+      {"refused for its price", 9, [](auto&) {}, PurchaseOutcome::NotMade},
+      {"not known", 100, loseAll(5), PurchaseOutcome::NotKnown},
+  };
+  for (const auto& purchase : cases) {
+    SCOPED_TRACE(purchase.name);
+    be.admin.SetCoins(purchase.coins);
+    Await(be.economy.RefreshAsync());
+    int reports = 0;
+    purchase.line(be.network);
+    const auto result = Await(be.economy.BuyAsync("crate", [&] { ++reports; }));
+    be.network.SetOn();
+    const bool made = purchase.outcome == PurchaseOutcome::Made;
+    EXPECT_EQ(result.Outcome, purchase.outcome);
+    EXPECT_EQ(result.Failure == nullptr, made);
+    EXPECT_EQ(reports, made ? 1 : 0);
+    const int64_t left = purchase.outcome == PurchaseOutcome::NotMade ? purchase.coins : purchase.coins - 10;
+    EXPECT_EQ(be.admin.Player().coins, left);
+    if (made) EXPECT_EQ(be.economy.Balance("coins"), left);
+    EXPECT_EQ(be.economy.HasLostPurchases(), purchase.outcome == PurchaseOutcome::NotKnown);
+    if (be.economy.HasLostPurchases()) {
+      // Asked once the line is back, it is told as made, and reported then, once.
+      EXPECT_TRUE(Await(be.economy.SettleLostPurchasesAsync()));
+      EXPECT_FALSE(Await(be.economy.SettleLostPurchasesAsync()));
+      EXPECT_EQ(reports, 1);
+      EXPECT_EQ(be.economy.Balance("coins"), left);
+    }
   }
-  EXPECT_EQ(Await(be.economy.WasLostPurchaseMadeAsync("zebra")), false);
-  // The purchase that nobody could tell of is repeated, not made again.
-  Await(be.economy.PurchaseStoreItemAsync("crate"));
-  EXPECT_EQ(be.admin.Player().coins, coins);
-  EXPECT_EQ(Await(be.economy.WasLostPurchaseMadeAsync("crate")), false);
+}
+
+TEST_F(NetworkTest, APurchaseWhoseOutcomeIsNotKnownIsRepeatedNotMadeAgain) {
+  int reports = 0;
+  const auto report = [&] { ++reports; };
+  be.network.LoseNext(Loss::Answer, 5, "economy.purchase");
+  be.network.LoseNext(Loss::Request, 5, "request.applied");
+  EXPECT_EQ(Await(be.economy.BuyAsync("crate", report)).Outcome, PurchaseOutcome::NotKnown);
+  // Reading the wallet meanwhile changes nothing: only the backend tells what became of it.
+  Await(be.economy.RefreshAsync());
+  be.network.LoseNext(Loss::Request, 5, "request.applied");
+  EXPECT_FALSE(Await(be.economy.SettleLostPurchasesAsync()));
+  EXPECT_EQ(Await(be.economy.BuyAsync("crate", report)).Outcome, PurchaseOutcome::Made);
+  EXPECT_EQ(be.admin.Player().coins, 90);
+  EXPECT_EQ(reports, 1);
+  EXPECT_FALSE(be.economy.HasLostPurchases());
+
+  // After another write the player may have used the goods, and a new purchase is made; the lost one stays
+  // to be asked about.
+  be.network.LoseNext(Loss::Answer, 5, "economy.purchase");
+  be.network.LoseNext(Loss::Request, 5, "request.applied");
+  EXPECT_EQ(Await(be.economy.BuyAsync("crate", report)).Outcome, PurchaseOutcome::NotKnown);
+  Await(be.economy.GrantAsync({{"coins", 1}}));
+  EXPECT_EQ(Await(be.economy.BuyAsync("crate", report)).Outcome, PurchaseOutcome::Made);
+  EXPECT_EQ(be.admin.Player().coins, 71);
+  EXPECT_TRUE(Await(be.economy.SettleLostPurchasesAsync()));
+  EXPECT_EQ(reports, 3);
 }
 
 TEST_F(NetworkTest, AServiceThatStartedOfflineFillsItsCacheWhenTheLineIsBack) {

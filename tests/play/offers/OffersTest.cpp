@@ -15,6 +15,8 @@ namespace {
 using namespace testing;
 
 struct OffersTest : LevelPlay {
+  explicit OffersTest(Playtest::Options options = {}) : LevelPlay(std::move(options)) {}
+
   static int64_t Price(const std::string& itemId) {
     return GetSystem<EconomyService>().FindStoreItem(itemId).value().Cost.Currencies.At("coins");
   }
@@ -62,37 +64,78 @@ TEST_F(OffersTest, OnlyTheFullPriceBuysAndOnlyOnline) {
   EXPECT_EQ(State()["level"]["movesLeft"], 5);
 }
 
-TEST_F(OffersTest, APurchaseWhoseAnswerIsLostGoesOnAsTheBackendMadeIt) {
+TEST_F(OffersTest, APurchaseWhoseAnswersAreLostGoesOnAsTheBackendMadeIt) {
   const struct {
     const char* name;
     Loss loss;
     int unansweredQuestions;
-    bool bought;
-  } cases[] = {{"made", Loss::Answer, 0, true},
-               {"never made", Loss::Request, 0, false},
-               {"not known", Loss::Answer, 5, false}};
+    bool shownLost;
+  } cases[] = {{"made", Loss::Answer, 0, false},
+               {"never made", Loss::Request, 0, true},
+               {"not known until the player has answered", Loss::Answer, 5, true}};
   expectedErrors = {"Something went wrong trying to purchase this store item: addmoves_1"};
+  std::vector<std::string> reports;
   for (const auto& lost : cases) {
     SCOPED_TRACE(lost.name);
     Launch(3, endless, {"set coins 5000"});
     Do({"play", "drop 3"});
-    game.Network().LoseNext(lost.loss, 1, "economy.purchase");
+    game.Network().LoseNext(lost.loss, 5, "economy.purchase");
     game.Network().LoseNext(Loss::Request, lost.unansweredQuestions, "request.applied");
     Do({"tap Action"});
     const int64_t paid = lost.loss == Loss::Answer ? Price("addmoves_1") : 0;
     EXPECT_EQ(Player().coins, 5000 - paid);
-    if (lost.bought) {
-      EXPECT_THAT(Popups(), IsEmpty());
-    } else {
+    if (lost.shownLost) {
       EXPECT_THAT(Popups(), ElementsAre("ConnectionLostPopup"));
-      // Asked again, the purchase is made, or repeated and paid for once.
-      Do({"tap Okay", "tap Action"});
-      EXPECT_EQ(Player().coins, 5000 - Price("addmoves_1"));
+      Do({"tap Okay"});
     }
+    // Not made, the offer is shown again, and bought.
+    if (!paid) Do({"tap Action"});
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(Player().coins, 5000 - Price("addmoves_1"));
     EXPECT_EQ(State()["level"]["movesLeft"], 5);
+    reports.push_back(std::to_string(Price("addmoves_1")));
+    EXPECT_EQ(Reported("coinSpent", "amount"), reports) << "once for each level";
     Do({"kill"});
   }
 }
+
+/// On a line that loses everything, which is lost first, the purchase or its answer, depends on the seed.
+struct LostLineOffersTest : OffersTest, WithParamInterface<uint64_t> {
+  LostLineOffersTest() : OffersTest({.seed = GetParam()}) {}
+
+  void LosePurchaseOfMoves() {
+    Launch(3, endless, {"set coins 20000"});
+    Do({"play", "drop 3", "network flaky 1", "tap Action"});
+    EXPECT_THAT(Popups(), ElementsAre("ConnectionLostPopup"));
+  }
+  void ExpectPaidOnceAndPlaying() {
+    EXPECT_THAT(Popups(), IsEmpty());
+    EXPECT_EQ(State()["level"]["movesLeft"], 5);
+    EXPECT_EQ(Player().coins, 20000 - Price("addmoves_1"));
+    EXPECT_EQ(GetSystem<EconomyService>().Balance("coins"), Player().coins);
+    EXPECT_FALSE(Player().items.contains(Constants::REWARD_MOVES));
+  }
+};
+
+TEST_P(LostLineOffersTest, APurchaseToldOnceTheLineIsBackPlaysOnAsBought) {
+  expectedErrors = {"Something went wrong trying to purchase this store item: addmoves_1", "Failed to"};
+  LosePurchaseOfMoves();
+  Do({"network on", "settle", "tap Okay"});
+  // One that never reached the backend is offered again, and bought anew.
+  if (Player().coins == 20000) Do({"tap Action"});
+  ExpectPaidOnceAndPlaying();
+}
+
+TEST_P(LostLineOffersTest, MovesPaidForUnseenAreUsedByTheNextOfferNotChargedAgain) {
+  expectedErrors = {"Something went wrong trying to purchase this store item: addmoves_1", "Failed to"};
+  LosePurchaseOfMoves();
+  Do({"tap Okay", "network on", "settle"});
+  EXPECT_THAT(Texts(), Contains("Out of moves!"));
+  Do({"tap Close", "tap Quit", "tap Try Again", "tap Play", "drop 3", "tap Action"});
+  ExpectPaidOnceAndPlaying();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LostLineOffersTest, Values(1, 2, 3, 4));
 
 TEST_F(OffersTest, APurchaseThatCannotBeReportedIsStillBought) {
   Launch(3, endless, {"set coins 5000"});

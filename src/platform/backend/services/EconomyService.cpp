@@ -6,6 +6,16 @@
 
 namespace Ostrel {
 
+namespace {
+constexpr const char* kPurchaseOperation = "economy.purchase";
+constexpr int kPurchaseTries = 5;
+
+/// A refusal changed nothing, and a request that never left the device cannot have arrived.
+bool MayHaveBeenApplied(const std::exception_ptr& failure) {
+  return !Is<ServerError>(failure) && !Is<OfflineError>(failure);
+}
+}  // namespace
+
 Task<> EconomyService::RefreshAsync() { return ReadAsync("economy.get", {}); }
 
 std::optional<StoreItemRecord> EconomyService::FindStoreItem(std::string_view id) const {
@@ -14,45 +24,112 @@ std::optional<StoreItemRecord> EconomyService::FindStoreItem(std::string_view id
 }
 
 Task<GrantedReward> EconomyService::PurchaseStoreItemAsync(std::string itemId) {
-  constexpr const char* kOperation = "economy.purchase";
-  GameServerClient& client = Server().Client();
-  // After any other write the player may have used the goods, and means to buy more.
-  const bool repeats = _unanswered && _unanswered->repeatable && _unanswered->itemId == itemId &&
-                       _unanswered->writeCount == client.WriteCount();
-  const std::string requestId = repeats ? _unanswered->requestId : RetryScope::NextRequestId(kOperation);
-  _unanswered.reset();
-
-  const auto purchase = AcceptAsync(client.WriteAsync(kOperation, {{"ItemId", itemId}}, requestId));
-  const uint64_t writeCount = client.WriteCount();
-  if (IsNetworkError(co_await ErrorOf(purchase))) _unanswered = {itemId, requestId, writeCount};
-  co_return purchase.Result().get<GrantedReward>();
+  LostPurchase purchase = RepeatOrBegin(itemId);
+  const auto answer = SendPurchaseAsync(itemId, purchase.requestId);
+  const auto failure = co_await ErrorOf(answer);
+  purchase.mayHaveArrived |= failure && MayHaveBeenApplied(failure);
+  if (failure && purchase.mayHaveArrived) KeepLost(std::move(purchase));
+  co_return answer.Result();
 }
 
-Task<std::optional<bool>> EconomyService::WasLostPurchaseMadeAsync(std::string itemId) {
-  if (!_unanswered || _unanswered->itemId != itemId) co_return false;
-  const std::string requestId = _unanswered->requestId;
-  std::optional<Task<bool>> answer;
-  const auto ask = [&]() -> Task<> { return answer.emplace(Server().Client().WasAppliedAsync(requestId)); };
-  if (co_await ErrorOf(WithNetworkRetries(ask))) co_return std::nullopt;
-  // Settled either way: buying again is a new purchase.
-  _unanswered.reset();
-  const bool made = answer->Result();
-  if (made) {
-    if (const auto error = co_await ErrorOf(WithNetworkRetries([this] { return RefreshAsync(); })))
-      Logger().Warn("[EconomyService] Could not read the wallet after a purchase: {0}", Describe(error));
+Task<PurchaseResult> EconomyService::BuyAsync(std::string itemId, std::function<void()> whenMade) {
+  LostPurchase purchase = RepeatOrBegin(itemId);
+  if (whenMade) purchase.whenMade = std::move(whenMade);
+  std::exception_ptr failure;
+  for (int tryNumber = 1; tryNumber <= kPurchaseTries; ++tryNumber) {
+    failure = co_await ErrorOf(SendPurchaseAsync(itemId, purchase.requestId));
+    if (!failure) break;
+    purchase.mayHaveArrived |= MayHaveBeenApplied(failure);
+    if (!IsNetworkError(failure)) break;
   }
-  co_return made;
+  if (failure && !purchase.mayHaveArrived) co_return {PurchaseOutcome::NotMade, failure};
+  if (failure) {
+    const auto applied = co_await WasAppliedAsync(purchase.requestId);
+    if (!applied) {
+      KeepLost(std::move(purchase));
+      co_return {PurchaseOutcome::NotKnown, failure};
+    }
+    if (!*applied) co_return {PurchaseOutcome::NotMade, failure};
+    co_await ReadWalletAfterPurchase();
+  }
+  ReportMade(purchase);
+  co_return {PurchaseOutcome::Made, nullptr};
+}
+
+Task<bool> EconomyService::SettleLostPurchasesAsync() {
+  std::vector<std::pair<std::string, uint64_t>> asked;
+  asked.reserve(_lost.size());
+  for (const LostPurchase& purchase : _lost) asked.emplace_back(purchase.requestId, purchase.writeCount);
+  bool anyMade = false;
+  for (const auto& [requestId, writeCount] : asked) {
+    const auto applied = co_await WasAppliedAsync(requestId);
+    // One that was sent again meanwhile is no longer told by this answer.
+    const auto lost = std::ranges::find_if(_lost, [&](const LostPurchase& purchase) {
+      return purchase.requestId == requestId && purchase.writeCount == writeCount;
+    });
+    if (!applied || lost == _lost.end()) continue;
+    const LostPurchase settled = std::move(*lost);
+    _lost.erase(lost);
+    if (*applied) {
+      anyMade = true;
+      ReportMade(settled);
+    }
+  }
+  if (anyMade) co_await ReadWalletAfterPurchase();
+  co_return anyMade;
 }
 
 Task<> EconomyService::GrantAsync(std::map<std::string, int64_t> currencies) {
   return WriteAsync("economy.grant", {{"Currencies", currencies}});
 }
 
+EconomyService::LostPurchase EconomyService::RepeatOrBegin(const std::string& itemId) {
+  const uint64_t writeCount = Server().Client().WriteCount();
+  const auto lost = std::ranges::find_if(_lost, [&](const LostPurchase& purchase) {
+    return purchase.itemId == itemId && purchase.writeCount == writeCount;
+  });
+  if (lost == _lost.end())
+    return {.itemId = itemId, .requestId = RetryScope::NextRequestId(kPurchaseOperation)};
+  LostPurchase repeated = std::move(*lost);
+  _lost.erase(lost);
+  return repeated;
+}
+
+void EconomyService::KeepLost(LostPurchase purchase) {
+  purchase.writeCount = Server().Client().WriteCount();
+  _lost.push_back(std::move(purchase));
+}
+
+void EconomyService::ReportMade(const LostPurchase& purchase) const {
+  if (!purchase.whenMade) return;
+  try {
+    purchase.whenMade();
+  } catch (const std::exception& failure) {
+    Logger().Error("Could not report the purchase of {0}: {1}", purchase.itemId, failure.what());
+  }
+}
+
+Task<GrantedReward> EconomyService::SendPurchaseAsync(std::string itemId, std::string requestId) {
+  const Json result = co_await AcceptAsync(
+      Server().Client().WriteAsync(kPurchaseOperation, {{"ItemId", itemId}}, std::move(requestId)));
+  co_return result.get<GrantedReward>();
+}
+
+Task<std::optional<bool>> EconomyService::WasAppliedAsync(std::string requestId) {
+  std::optional<Task<bool>> answer;
+  const auto ask = [&]() -> Task<> { return answer.emplace(Server().Client().WasAppliedAsync(requestId)); };
+  if (co_await ErrorOf(WithNetworkRetries(ask))) co_return std::nullopt;
+  co_return answer->Result();
+}
+
+Task<> EconomyService::ReadWalletAfterPurchase() {
+  if (const auto error = co_await ErrorOf(WithNetworkRetries([this] { return RefreshAsync(); })))
+    Logger().Warn("[EconomyService] Could not read the wallet after a purchase: {0}", Describe(error));
+}
+
 void EconomyService::UpdateCache(const Json& state) {
   _wallet = state.at("Wallet").get<IdMap<int64_t>>();
   _storeItems = state.at("StoreItems").get<std::vector<StoreItemRecord>>();
-  // The wallet now shows whether that purchase was made.
-  if (_unanswered) _unanswered->repeatable = false;
 }
 
 }  // namespace Ostrel

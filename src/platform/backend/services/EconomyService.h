@@ -1,6 +1,7 @@
 // The player's wallet and the store.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -9,6 +10,21 @@
 #include "platform/backend/records/StoreItemRecord.h"
 
 namespace Ostrel {
+
+/// What became of a purchase, as far as the game can tell.
+enum class PurchaseOutcome {
+  Made,
+  /// Refused, never sent, or the backend tells that it did not make it.
+  NotMade,
+  /// Nothing answered, not even the question whether it was made.
+  NotKnown
+};
+
+struct PurchaseResult {
+  PurchaseOutcome Outcome = PurchaseOutcome::NotMade;
+  /// What the last try failed with; null when the purchase was made.
+  std::exception_ptr Failure;
+};
 
 class EconomyService : public BackendService<EconomyService> {
  public:
@@ -25,32 +41,51 @@ class EconomyService : public BackendService<EconomyService> {
   const std::vector<StoreItemRecord>& StoreItems() const { return _storeItems; }
   std::optional<StoreItemRecord> FindStoreItem(std::string_view id) const;
 
-  /// Pays and grants in one step; refused when the funds are short. Items and energies show at their own
-  /// services' next refresh. Buying again straight after a network failure repeats that purchase, so it is
-  /// charged once.
+  /// Pays and grants in one step, in one try; refused when the funds are short. Items and energies show at
+  /// their own services' next refresh. Buying again a purchase whose answer was lost repeats it while no
+  /// other write has been made since, so it is charged once.
   Task<GrantedReward> PurchaseStoreItemAsync(std::string itemId);
-  /// After the last purchase of `itemId` failed on the network: whether the backend made it after all, asked
-  /// while the line fails, at most five times. When it was made, the wallet is read again. Null while the
-  /// line cannot tell; false when no purchase of that item is unanswered.
-  Task<std::optional<bool>> WasLostPurchaseMadeAsync(std::string itemId);
+
+  /// The purchase of every paid path: up to five tries of one purchase. When none was answered and one may
+  /// have reached the backend, the backend is asked whether it was made, and a purchase found made reads the
+  /// wallet again. `whenMade` runs once, when the purchase is known to have been made: before this returns,
+  /// or in the `SettleLostPurchasesAsync` that finds it made.
+  Task<PurchaseResult> BuyAsync(std::string itemId, std::function<void()> whenMade = {});
+
+  /// Asks again about each purchase whose outcome was not known. True when one of them was made; the wallet
+  /// has been read again then.
+  Task<bool> SettleLostPurchasesAsync();
+  bool HasLostPurchases() const { return !_lost.empty(); }
 
   Task<> GrantAsync(std::map<std::string, int64_t> currencies);
 
  private:
-  /// A purchase that the server may or may not have made.
-  struct UnansweredPurchase {
+  /// A purchase that the backend may or may not have made.
+  struct LostPurchase {
     std::string itemId;
     std::string requestId;
-    uint64_t writeCount;
-    /// Buying the same again repeats it, until the wallet has been read since.
-    bool repeatable = true;
+    /// The client's writes when it was lost: only a purchase of the same item straight after repeats it, as
+    /// after any other write the player may have used the goods and mean to buy more.
+    uint64_t writeCount = 0;
+    std::function<void()> whenMade;
+    /// Whether a try may have reached the backend; so for every purchase in the list.
+    bool mayHaveArrived = false;
   };
+
+  /// A lost purchase of the item that the next one repeats, taken out of the list, or a new purchase.
+  LostPurchase RepeatOrBegin(const std::string& itemId);
+  void KeepLost(LostPurchase purchase);
+  void ReportMade(const LostPurchase& purchase) const;
+  Task<GrantedReward> SendPurchaseAsync(std::string itemId, std::string requestId);
+  /// Null while the line cannot tell.
+  Task<std::optional<bool>> WasAppliedAsync(std::string requestId);
+  Task<> ReadWalletAfterPurchase();
 
   void UpdateCache(const Json& state) override;
 
   IdMap<int64_t> _wallet;
   std::vector<StoreItemRecord> _storeItems;
-  std::optional<UnansweredPurchase> _unanswered;
+  std::vector<LostPurchase> _lost;
 };
 
 }  // namespace Ostrel

@@ -49,6 +49,8 @@ Task<std::string> EmbeddedBackend::SendAsync(BackendRequest request) {
 }
 
 std::string EmbeddedBackend::Carry(const BackendRequest& request, Loss loss) {
+  if (loss == Loss::Request && _network.IsOff())
+    throw OfflineError("The server could not be reached: the device has no network.");
   if (loss == Loss::Request) throw SocketError("The server could not be reached.");
   std::string answer = _server->Handle(request);
   if (loss == Loss::Answer) throw TaskCanceledError("The request timed out.");

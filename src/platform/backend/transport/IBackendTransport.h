@@ -31,7 +31,8 @@ class IBackendTransport {
   virtual ~IBackendTransport() = default;
 
   /// Answers on a later frame, in the order of the requests, with the JSON object {"Result", "State"}. Fails
-  /// with a `NetworkError`, an `UnavailableError` or a `ServerError`.
+  /// with a `NetworkError`, an `UnavailableError` or a `ServerError`; with an `OfflineError` while the device
+  /// has no network.
   virtual Task<std::string> SendAsync(BackendRequest request) = 0;
 
   /// Whether the device has a network at all.
