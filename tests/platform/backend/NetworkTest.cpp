@@ -68,20 +68,21 @@ TEST_F(NetworkTest, WritesUnderALastingIdApplyOnceHoweverOftenTheyAreSentAgain) 
 }
 
 TEST_F(NetworkTest, NoNumberOfWritesAndEventsMakesTheBackendForgetAWriteThatMayBeSentAgain) {
+  const auto flood = [&](const std::function<Task<>()>& send) {
+    std::vector<Task<>> calls;
+    for (int i = 0; i < 1100; ++i) calls.push_back(send());
+    Await(WhenAll(std::move(calls)));
+  };
   const std::string lastingId = be.server.Client().NewLastingRequestId();
   const auto sendKept = [&] { return RetryScope(lastingId).Attempt([this] { return GrantOne(); }); };
   be.network.LoseNext(Loss::Answer);
   EXPECT_THROW(Await(sendKept()), NetworkError);
+  // More writes than any other id is remembered for.
+  flood([this] { return be.stats.UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}); });
   be.network.LoseNext(Loss::Answer, 1, "economy.purchase");
   EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
-
-  // Past the backend's memory of ordinary writes: the events do not count against the purchase.
-  std::vector<Task<>> between;
-  for (int i = 0; i < 1100; ++i) {
-    between.push_back(be.liveOps.Client().SendEventAsync({"tap", clock.Now(), "", {}}));
-    if (i % 2 == 0) between.push_back(be.stats.UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}));
-  }
-  Await(WhenAll(std::move(between)));
+  // The events do not count against the purchase.
+  flood([this] { return be.liveOps.Client().SendEventAsync({"tap", clock.Now(), "", {}}); });
 
   Await(sendKept());
   EXPECT_EQ(be.admin.Player().coins, 91) << "one grant and one crate";

@@ -89,10 +89,13 @@ TEST_F(PendingResultTest, AWinWhoseAnswersWereLostIsPaidOnceHoweverMuchIsSentBef
     game.Network().LoseNext(Loss::Answer, 5, write);
   DropToWin(game);
   Do({"settle", "tap Continue"});
-  // An evening's play on a line whose answers are lost, in calls that the backend does apply.
+  // An evening's play on a line whose answers are lost, in calls that the backend does apply: more writes and
+  // events than any other id is remembered for.
   std::vector<Task<>> between;
-  for (int i = 0; i < 1500; ++i)
+  for (int i = 0; i < 1100; ++i) {
     between.push_back(GetSystem<LiveOpsService>().Client().SendEventAsync({"tap", UtcNow(), "", {}}));
+    between.push_back(GetSystem<StatsService>().UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}));
+  }
   game.Await(WhenAll(std::move(between)));
   EXPECT_EQ(Relaunch(Ending::Quit), win);
 
