@@ -70,40 +70,30 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
   const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
   ExpectFailedCalls();
 
-  Enter(level, kPlayerLevel);
-  // Every try reaches the backend, and no answer comes back.
-  for (const char* write : {"economy.grant", "stats.update", "leaderboard.write", "achievements.update"})
-    game.Network().LoseNext(Loss::Answer, 5, write);
-  DropToWin(game);
-  Do({"settle", "tap Continue"});
-  EXPECT_EQ(Relaunch(), win);
-}
+  // An evening's play on a line whose answers are lost, in calls that the backend does apply, can come
+  // between: more writes and events than any other id is remembered for.
+  for (const int callsBetween : {0, 1100}) {
+    SCOPED_TRACE(std::to_string(callsBetween) + " writes and events between");
+    Enter(level, kPlayerLevel);
+    // Every try reaches the backend, and no answer comes back.
+    for (const char* write : {"economy.grant", "stats.update", "leaderboard.write", "achievements.update"})
+      game.Network().LoseNext(Loss::Answer, 5, write);
+    DropToWin(game);
+    Do({"settle", "tap Continue"});
+    std::vector<Task<>> between;
+    for (int call = 0; call < callsBetween; ++call) {
+      between.push_back(GetSystem<LiveOpsService>().Client().SendEventAsync({"tap", UtcNow(), "", {}}));
+      between.push_back(GetSystem<StatsService>().UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}));
+    }
+    game.Await(WhenAll(std::move(between)));
+    EXPECT_EQ(Relaunch(), win);
 
-TEST_F(PendingResultTest, AWinWhoseAnswersWereLostIsPaidOnceHoweverMuchIsSentBeforeIt) {
-  const TestLevel level;
-  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
-  ExpectFailedCalls();
-
-  Enter(level, kPlayerLevel);
-  for (const char* write : {"economy.grant", "stats.update", "leaderboard.write", "achievements.update"})
-    game.Network().LoseNext(Loss::Answer, 5, write);
-  DropToWin(game);
-  Do({"settle", "tap Continue"});
-  // An evening's play on a line whose answers are lost, in calls that the backend does apply: more writes and
-  // events than any other id is remembered for.
-  std::vector<Task<>> between;
-  for (int i = 0; i < 1100; ++i) {
-    between.push_back(GetSystem<LiveOpsService>().Client().SendEventAsync({"tap", UtcNow(), "", {}}));
-    between.push_back(GetSystem<StatsService>().UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}));
+    int64_t remembered = 0;
+    game.Admin().EditPlayer([&](Call& call) {
+      remembered = std::stoll(*call.Db().First("SELECT count(*) FROM requests WHERE memory = 'kept'"));
+    });
+    EXPECT_EQ(remembered, 0) << "the ids of a result that is done are released";
   }
-  game.Await(WhenAll(std::move(between)));
-  EXPECT_EQ(Relaunch(Ending::Quit), win);
-
-  int64_t remembered = 0;
-  game.Admin().EditPlayer([&](Call& call) {
-    remembered = std::stoll(*call.Db().First("SELECT count(*) FROM requests WHERE memory = 'kept'"));
-  });
-  EXPECT_EQ(remembered, 0) << "the ids of a result that is done are released";
 }
 
 TEST_F(PendingResultTest, TheCoinsShownHoldWhatAWinsEventStagePaid) {
