@@ -35,8 +35,8 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
     win.CoinsEarned = _context.CoinReward();
     win.StagesProgressed = _events.TakeStagesProgressed();
   }
-  // The home screen claims only the stages that it is shown, and what the others paid reaches the wallet
-  // shown when it is read again.
+  // The home screen plays the stages of a win that it is shown, and reads what they paid; without them both
+  // are read here.
   if (!hasWon || !win.StagesProgressed) {
     co_await _context.Attempt("refresh the achievements and the wallet",
                               WhenAll({GetSystem<AchievementService>().RefreshAsync(),

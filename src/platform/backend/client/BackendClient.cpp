@@ -126,8 +126,11 @@ Task<ServerSession> BackendClient::RequestSessionAsync(std::string operation, Js
 Task<Json> BackendClient::CallAsync(std::string operation, const Json& arguments, std::string requestId,
                                     bool kept) {
   const Signal<Json> answer;
-  BackendRequest request{_endpoint, std::move(operation), Serialise(arguments),
-                         {},        std::move(requestId), kept};
+  BackendRequest request{.Endpoint = _endpoint,
+                         .Operation = std::move(operation),
+                         .Arguments = Serialise(arguments),
+                         .RequestId = std::move(requestId),
+                         .Kept = kept};
   Deliver(Parse(SendWithSessionAsync(std::move(request))), answer, RetryScope::Current()).Detach();
   return answer.Wait();
 }

@@ -19,8 +19,8 @@ Json Applied(Call& call, const Json& arguments) {
 Json Release(Call& call, const Json& arguments) {
   const std::string under = arguments.at("LastingId").get<std::string>() + "/";
   call.Db().Run(
-      "DELETE FROM requests WHERE user_id = ?1 AND memory = 'kept' AND substr(request_id, 1, length(?2)) = "
-      "?2",
+      "DELETE FROM requests WHERE user_id = ?1 AND memory = 'kept' "
+      "AND substr(request_id, 1, length(?2)) = ?2",
       {call.UserId(), under});
   return {};
 }
