@@ -177,10 +177,10 @@ Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd) {
     _events.OnWinWritten(std::nullopt);
   }
   co_await WhenAll(std::move(writes));
-  co_await AfterSend(result, atLevelEnd);
+  co_await AfterSend(std::move(*kept), atLevelEnd);
 }
 
-Task<> LevelLedger::AfterSend(const PendingLevelResult& sent, bool atLevelEnd) {
+Task<> LevelLedger::AfterSend(PendingLevelResult sent, bool atLevelEnd) {
   const auto left = _pending.Find(sent.SessionId);
   if (!left) co_await Release(sent.RequestId);
   // What the live events paid reached the backend, not the wallet shown. The level's own end reads that

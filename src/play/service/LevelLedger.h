@@ -47,7 +47,7 @@ class LevelLedger {
   Task<> SendEvents(std::string sessionId, std::string lastingId, EventUpdatePlan plan, bool atLevelEnd);
   /// Once `sent` has been sent again: the backend may forget the ids of a result that is done, and the
   /// holdings shown catch up with what its late writes paid.
-  Task<> AfterSend(const PendingLevelResult& sent, bool atLevelEnd);
+  Task<> AfterSend(PendingLevelResult sent, bool atLevelEnd);
   /// Tells the backend that no write made from `lastingId` will be sent again. Never fails.
   Task<> Release(std::string lastingId);
   int64_t CoinsOfWin() const;
