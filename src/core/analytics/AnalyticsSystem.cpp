@@ -3,6 +3,7 @@
 #include "core/ServerRetry.h"
 #include "core/integrations/AppServicesSystem.h"
 #include "core/integrations/GameTelemetrySystem.h"
+#include "platform/backend/client/RetryScope.h"
 #include "platform/backend/services/LiveOpsService.h"
 
 namespace Ostrel {
@@ -67,8 +68,12 @@ void AnalyticsSystem::AdImpression(const AdImpressionData& impression) {
 
 void AnalyticsSystem::Send(const EventNames& names, const PropertyValue& value,
                            const PropertyMap& properties) {
-  if (!names.LiveOps.empty())
+  if (!names.LiveOps.empty()) {
+    // An event is no part of the write that it tells of: its tries are its own, and no later launch sends
+    // it again.
+    const RetryScope::Activation outsideAnyScope(nullptr);
     LogCustomLiveOpsEvent(std::string(names.LiveOps), properties, ToText(value)).Detach();
+  }
   if (!names.AppServices.empty())
     _appServicesSystem.LogEventAsync(std::string(names.AppServices), properties).Detach();
   if (!names.Design.empty())

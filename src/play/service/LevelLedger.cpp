@@ -8,6 +8,7 @@
 #include "core/store/InAppReviewSystem.h"
 #include "core/time/FpsTracker.h"
 #include "events/model/EventsSystem.h"
+#include "events/model/RefreshHoldings.h"
 #include "platform/backend/BackendErrors.h"
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/services/EconomyService.h"
@@ -161,6 +162,7 @@ Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd, bool coun
     _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept->Level,
                           kept->Sends);
     _pending.Forget(sessionId);
+    co_await Release(kept->RequestId);
     co_return;
   }
   // The sends after a pause do not count: a full disk may last long, and giving up would lose the win.
@@ -189,6 +191,23 @@ Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd, bool coun
     _events.OnWinWritten(std::nullopt);
   }
   co_await WhenAll(std::move(writes));
+  co_await AfterSend(std::move(*kept), atLevelEnd);
+}
+
+Task<> LevelLedger::AfterSend(PendingLevelResult sent, bool atLevelEnd) {
+  const auto left = _pending.Find(sent.SessionId);
+  if (!left) co_await Release(sent.RequestId);
+  // What the live events paid reached the backend, not the wallet shown. The level's own end reads that
+  // itself.
+  const bool eventsWritten = !sent.Confirmed.contains(PendingResults::kEvents) &&
+                             (!left || left->Confirmed.contains(PendingResults::kEvents));
+  if (!atLevelEnd && eventsWritten) co_await RefreshHoldings();
+}
+
+Task<> LevelLedger::Release(std::string lastingId) {
+  // Lost, it leaves a few ids on the backend and changes nothing else.
+  const auto error = co_await ErrorOf(GetSystem<GameServerService>().Client().ReleaseAsync(lastingId));
+  if (error) _context.Logger.Warn("Could not release the ids of a sent result: {0}", Describe(error));
 }
 
 Task<> LevelLedger::SendWrite(std::string sessionId, std::string lastingId, std::string write,

@@ -64,6 +64,11 @@ class LevelLedger {
   void TryAgainLater(const std::exception_ptr& failure = nullptr);
   Task<> SendAgainAfterPauses();
   bool CannotSave() const;
+  /// Once `sent` has been sent again: the backend may forget the ids of a result that is done, and the
+  /// holdings shown catch up with what its late writes paid.
+  Task<> AfterSend(PendingLevelResult sent, bool atLevelEnd);
+  /// Tells the backend that no write made from `lastingId` will be sent again. Never fails.
+  Task<> Release(std::string lastingId);
   int64_t CoinsOfWin() const;
   void ReportCoins() const;
   void CloseAttempt(std::vector<Task<>> writes);

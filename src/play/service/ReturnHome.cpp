@@ -5,6 +5,7 @@
 #include "core/notifications/MobileNotificationsSystem.h"
 #include "events/model/EventsSystem.h"
 #include "platform/backend/services/AchievementService.h"
+#include "platform/backend/services/EconomyService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/sdk/notifications/LocalNotificationCenter.h"
@@ -39,8 +40,13 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
     win.CoinsEarned = _context.CoinReward();
     win.StagesProgressed = _events.TakeStagesProgressed();
   }
-  if (!hasWon || !win.StagesProgressed)
-    co_await _context.Attempt("refresh the achievements", GetSystem<AchievementService>().RefreshAsync());
+  // The home screen plays the stages of a win that it is shown, and reads what they paid; without them both
+  // are read here.
+  if (!hasWon || !win.StagesProgressed) {
+    co_await _context.Attempt("refresh the achievements and the wallet",
+                              WhenAll({GetSystem<AchievementService>().RefreshAsync(),
+                                       GetSystem<EconomyService>().RefreshAsync()}));
+  }
 
   _context.Phase = LevelPhase::AtHome;
   // Together, or the fading cover would bare the level's screen.

@@ -1,5 +1,7 @@
 #include "BackendFixture.h"
 #include "platform/backend/client/RetryScope.h"
+#include "platform/backend/server/Call.h"
+#include "platform/backend/server/Database.h"
 
 namespace Ostrel {
 namespace {
@@ -63,6 +65,40 @@ TEST_F(NetworkTest, WritesUnderALastingIdApplyOnceHoweverOftenTheyAreSentAgain) 
   EXPECT_EQ(be.economy.Balance("coins"), 101);
   Await(RetryScope(be.server.Client().NewLastingRequestId()).Attempt([this] { return RetriedGrant(); }));
   EXPECT_EQ(be.economy.Balance("coins"), 102);
+}
+
+TEST_F(NetworkTest, NoNumberOfWritesAndEventsMakesTheBackendForgetAWriteThatMayBeSentAgain) {
+  const auto flood = [&](const std::function<Task<>()>& send) {
+    std::vector<Task<>> calls;
+    for (int i = 0; i < 1100; ++i) calls.push_back(send());
+    Await(WhenAll(std::move(calls)));
+  };
+  const std::string lastingId = be.server.Client().NewLastingRequestId();
+  const auto sendKept = [&] { return RetryScope(lastingId).Attempt([this] { return GrantOne(); }); };
+  be.network.LoseNext(Loss::Answer);
+  EXPECT_THROW(Await(sendKept()), NetworkError);
+  // More writes than any other id is remembered for.
+  flood([this] { return be.stats.UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}); });
+  be.network.LoseNext(Loss::Answer, 1, "economy.purchase");
+  EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
+  // The events do not count against the purchase.
+  flood([this] { return be.liveOps.Client().SendEventAsync({"tap", clock.Now(), "", {}}); });
+
+  Await(sendKept());
+  EXPECT_EQ(be.admin.Player().coins, 91) << "one grant and one crate";
+  EXPECT_EQ(Await(be.economy.WasLostPurchaseMadeAsync("crate")), true);
+
+  const auto remembered = [&] {
+    int64_t ids = 0;
+    be.admin.EditPlayer([&](Call& call) {
+      ids = std::stoll(*call.Db().First(
+          "SELECT count(*) FROM requests WHERE substr(request_id, 1, length(?1)) = ?1", {lastingId + "/"}));
+    });
+    return ids;
+  };
+  EXPECT_EQ(remembered(), 1);
+  Await(be.server.Client().ReleaseAsync(lastingId));
+  EXPECT_EQ(remembered(), 0) << "released, the kept write's id is forgotten";
 }
 
 TEST_F(NetworkTest, ARepeatedWriteAnswersWithTheCurrentState) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "BackendFixture.h"
+#include "platform/backend/client/RetryScope.h"
 #include "platform/backend/server/Database.h"
 #include "platform/backend/services/AchievementService.h"
 #include "support/FullDisk.h"
@@ -202,6 +203,30 @@ TEST_F(StorageTest, RefusesASecondCopyOfTheGameAndANewerSchema) {
   }
   Database(databasePath).Run("PRAGMA user_version = 99");
   EXPECT_THAT([&] { SavedPlayer(); }, ThrowsMessage<DataError>(HasSubstr("newer version")));
+}
+
+TEST_F(StorageTest, ASaveOfTheFirstSchemaStillKnowsTheWritesItApplied) {
+  const std::string lastingId = "an-earlier-launch/a-result";
+  const auto sendKept = [&](TestBackend& be) {
+    Await(RetryScope(lastingId).Attempt([&] { return be.economy.GrantAsync({{"coins", 1}}); }));
+  };
+  {
+    TestBackend be(*this, catalogue.Folders());
+    sendKept(be);
+  }
+  {
+    Database first(databasePath);
+    first.Run("DROP INDEX requests_by_memory");
+    first.Run("ALTER TABLE requests DROP COLUMN memory");
+    first.Run("PRAGMA user_version = 1");
+  }
+  TestBackend be(*this, catalogue.Folders());
+  sendKept(be);
+  EXPECT_EQ(be.admin.Player().coins, 101);
+  // Sent again as a kept write, it is now remembered until it is released.
+  Await(be.server.Client().ReleaseAsync(lastingId));
+  sendKept(be);
+  EXPECT_EQ(be.admin.Player().coins, 102);
 }
 
 TEST_F(StorageTest, AFullDiskFailsTheCallAndNothingElse) {

@@ -1,5 +1,8 @@
 // A won level is never lost: however the game ends after the winning move, and whatever fails on the way, the
 // next launch finds the progress of exactly one win and every life.
+#include "platform/backend/server/Call.h"
+#include "platform/backend/server/Database.h"
+#include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
@@ -104,13 +107,70 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
   const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
   ExpectFailedCalls();
 
-  Enter(level, kPlayerLevel);
-  // Every try reaches the backend, and no answer comes back.
-  for (const char* write : {"economy.grant", "stats.update", "leaderboard.write", "achievements.update"})
-    game.Network().LoseNext(Loss::Answer, 5, write);
-  DropToWin(game);
-  Do({"settle", "tap Continue"});
-  EXPECT_EQ(Relaunch(), win);
+  // An evening's play on a line whose answers are lost, in calls that the backend does apply, can come
+  // between: more writes and events than any other id is remembered for.
+  for (const int callsBetween : {0, 1100}) {
+    SCOPED_TRACE(std::to_string(callsBetween) + " writes and events between");
+    Enter(level, kPlayerLevel);
+    // Every try reaches the backend, and no answer comes back.
+    for (const char* write : {"economy.grant", "stats.update", "leaderboard.write", "achievements.update"})
+      game.Network().LoseNext(Loss::Answer, 5, write);
+    DropToWin(game);
+    Do({"settle", "tap Continue"});
+    std::vector<Task<>> between;
+    for (int call = 0; call < callsBetween; ++call) {
+      between.push_back(GetSystem<LiveOpsService>().Client().SendEventAsync({"tap", UtcNow(), "", {}}));
+      between.push_back(GetSystem<StatsService>().UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}));
+    }
+    game.Await(WhenAll(std::move(between)));
+    EXPECT_EQ(Relaunch(), win);
+
+    int64_t remembered = 0;
+    game.Admin().EditPlayer([&](Call& call) {
+      remembered = std::stoll(*call.Db().First("SELECT count(*) FROM requests WHERE memory = 'kept'"));
+    });
+    EXPECT_EQ(remembered, 0) << "the ids of a result that is done are released";
+  }
+}
+
+TEST_F(PendingResultTest, TheCoinsShownHoldWhatAWinsEventStagePaid) {
+  TestLevel level;
+  level.moves = 1;
+  ExpectFailedCalls();
+
+  struct Case {
+    const char* name;
+    std::function<void(PendingResultTest&)> thirdWin;
+  };
+  for (const Case& when : std::initializer_list<Case>{
+           {"sent at the next launch",
+            [](PendingResultTest& test) {
+              test.Do({"network off"});
+              DropToWin(test.game);
+              test.Do({"settle", "tap Continue", "home", "quit", "network on", "launch", "home"});
+            }},
+           {"sent when the network is back",
+            [](PendingResultTest& test) {
+              test.Do({"network off"});
+              DropToWin(test.game);
+              test.Do({"settle", "tap Continue", "home", "network on", "wait 5", "home"});
+            }},
+           {"after the won popup was closed", [](PendingResultTest& test) {
+              DropToWin(test.game);
+              test.Do({"settle", "tap Close", "home"});
+            }}}) {
+    SCOPED_TRACE(when.name);
+    Enter(level, kPlayerLevel);
+    for (int win = 0; win < 2; ++win) {
+      DropToWin(game);
+      Do({"settle", "tap Continue", "home", "play"});
+    }
+    when.thirdWin(*this);
+    ASSERT_EQ(Player().coins, 100 + 3 * 50 + 75) << "the third win fills the first stage of the piggy party";
+    EXPECT_THAT(Texts(), testing::Contains("325")) << "on the home screen";
+    Do({"tap ShopTab"});
+    EXPECT_THAT(Texts(), testing::Contains("325")) << "in the shop";
+  }
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ Task<Json> BackendClient::WriteAsync(std::string operation, Json arguments) {
   if (RetryScope::IsLasting()) {
     // The id already holds the launch that made it, which may be an earlier one.
     ++_writeCount;
-    return CallAsync(std::move(operation), arguments, std::move(requestId));
+    return CallAsync(std::move(operation), arguments, std::move(requestId), /*kept=*/true);
   }
   return WriteAsync(std::move(operation), std::move(arguments), std::move(requestId));
 }
@@ -109,6 +109,11 @@ Task<bool> BackendClient::WasAppliedAsync(std::string requestId) {
   co_return answer.at("Result").get<bool>();
 }
 
+Task<> BackendClient::ReleaseAsync(std::string lastingId) {
+  // Forgetting twice does no harm, so it needs no id of its own.
+  co_await ReadAsync("request.release", {{"LastingId", lastingId}});
+}
+
 std::string BackendClient::NewLastingRequestId() const {
   return _requestIdPrefix + "/" + Runtime::Current().NewId();
 }
@@ -118,9 +123,14 @@ Task<ServerSession> BackendClient::RequestSessionAsync(std::string operation, Js
   co_return answer.at("Result").get<ServerSession>();
 }
 
-Task<Json> BackendClient::CallAsync(std::string operation, const Json& arguments, std::string requestId) {
+Task<Json> BackendClient::CallAsync(std::string operation, const Json& arguments, std::string requestId,
+                                    bool kept) {
   const Signal<Json> answer;
-  BackendRequest request{_endpoint, std::move(operation), Serialise(arguments), {}, std::move(requestId)};
+  BackendRequest request{.Endpoint = _endpoint,
+                         .Operation = std::move(operation),
+                         .Arguments = Serialise(arguments),
+                         .RequestId = std::move(requestId),
+                         .Kept = kept};
   Deliver(Parse(SendWithSessionAsync(std::move(request))), answer, RetryScope::Current()).Detach();
   return answer.Wait();
 }

@@ -31,8 +31,11 @@ class BackendClient {
   /// answered, a write whose answer was lost has been applied, or never will be.
   Task<bool> WasAppliedAsync(std::string requestId);
 
-  /// For a `RetryScope` whose writes a later launch may send again: no launch makes the same one twice.
+  /// For a `RetryScope` whose writes a later launch may send again: no launch makes the same one twice. The
+  /// backend remembers the ids of those writes until they are released.
   std::string NewLastingRequestId() const;
+  /// Once no write of the scope made from `lastingId` will be sent again, in this launch or any other.
+  Task<> ReleaseAsync(std::string lastingId);
 
   /// How many writes have been sent, answered or not.
   uint64_t WriteCount() const { return _writeCount; }
@@ -53,7 +56,8 @@ class BackendClient {
   Task<> CloseAccountAsync(std::string operation);
 
  private:
-  Task<Json> CallAsync(std::string operation, const Json& arguments, std::string requestId);
+  Task<Json> CallAsync(std::string operation, const Json& arguments, std::string requestId,
+                       bool kept = false);
   Task<std::string> SendWithSessionAsync(BackendRequest request);
   Task<> RenewOnceAsync();
   Task<> RenewAsync();

@@ -9,8 +9,16 @@
 namespace Ostrel {
 
 namespace {
-/// Far more than can be sent between two attempts of one write.
+/// Far more than can be sent between two attempts of one write, counted apart for the game's writes and for
+/// the analytics session's, so that no number of events pushes a write out.
 constexpr int64_t kRememberedRequests = 1000;
+
+/// How long the id of a write is remembered: a kept write's until the client releases it, any other's while
+/// it is among the last of its kind.
+const char* MemoryOf(const BackendRequest& request, const Handler& handler) {
+  if (request.Kept) return "kept";
+  return handler.access == Access::LiveOps ? "events" : "writes";
+}
 
 HandlerTable AllHandlers(const Catalogue& catalogue) {
   HandlerTable handlers;
@@ -28,23 +36,34 @@ HandlerTable AllHandlers(const Catalogue& catalogue) {
   return handlers;
 }
 
-Json ApplyOnce(const HandlerStep& apply, Call& call, const Json& arguments, const std::string& requestId) {
-  if (requestId.empty()) return apply(call, arguments);
+Json ApplyOnce(const Handler& handler, Call& call, const Json& arguments, const BackendRequest& request) {
+  if (request.RequestId.empty()) return handler.apply(call, arguments);
   Database& db = call.Db();
+  const char* memory = MemoryOf(request, handler);
   if (const auto earlier = db.First("SELECT result FROM requests WHERE user_id = ? AND request_id = ?",
-                                    {call.UserId(), requestId})) {
+                                    {call.UserId(), request.RequestId})) {
+    // A write that the client now keeps was first sent as an ordinary one.
+    if (request.Kept)
+      db.Run("UPDATE requests SET memory = ? WHERE user_id = ? AND request_id = ?",
+             {memory, call.UserId(), request.RequestId});
     return Json::parse(*earlier);
   }
-  Json result = apply(call, arguments);
-  db.Run("INSERT INTO requests VALUES (?, ?, ?)", {call.UserId(), requestId, result.dump()});
-  db.Run("DELETE FROM requests WHERE rowid <= last_insert_rowid() - ?", {kRememberedRequests});
+  Json result = handler.apply(call, arguments);
+  db.Run("INSERT INTO requests VALUES (?, ?, ?, ?)",
+         {call.UserId(), request.RequestId, result.dump(), memory});
+  if (!request.Kept) {
+    db.Run(
+        "DELETE FROM requests WHERE rowid IN (SELECT rowid FROM requests WHERE user_id = ? AND memory = ? "
+        "ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+        {call.UserId(), memory, kRememberedRequests});
+  }
   return result;
 }
 
 std::string Answer(const Handler& handler, Call call, const BackendRequest& request) {
   const Json arguments = Json::parse(request.Arguments);
   Json answer;
-  answer["Result"] = handler.apply ? ApplyOnce(handler.apply, call, arguments, request.RequestId) : Json();
+  answer["Result"] = handler.apply ? ApplyOnce(handler, call, arguments, request) : Json();
   answer["State"] = handler.view ? handler.view(call, arguments) : Json();
   return answer.dump();
 }

@@ -13,7 +13,7 @@
 namespace Ostrel {
 
 namespace {
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 2000;
 /// The setting that holds where a damaged file was set aside, until the player has been told.
 constexpr const char* kUntoldDamageSetting = "damaged-copy-untold";
@@ -25,10 +25,19 @@ constexpr const char* kSchema = R"(
   CREATE TABLE documents (user_id TEXT NOT NULL, key TEXT NOT NULL, json TEXT NOT NULL,
                           PRIMARY KEY (user_id, key)) WITHOUT ROWID;
   CREATE TABLE requests (user_id TEXT NOT NULL, request_id TEXT NOT NULL, result TEXT NOT NULL,
-                         UNIQUE (user_id, request_id));
+                         memory TEXT NOT NULL DEFAULT 'writes', UNIQUE (user_id, request_id));
+  CREATE INDEX requests_by_memory ON requests (user_id, memory);
   CREATE TABLE events (user_id TEXT NOT NULL, json TEXT NOT NULL);
   CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 )";
+
+/// What brings a file of each older schema to the next one, from the first.
+constexpr const char* kUpgrades[] = {
+    // 1 to 2: each request id is remembered for as long as its kind of write needs.
+    R"(ALTER TABLE requests ADD COLUMN memory TEXT NOT NULL DEFAULT 'writes';
+       CREATE INDEX requests_by_memory ON requests (user_id, memory);)",
+};
+static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
 
 /// A commit appends to the log without waiting for the disk: it survives a kill, and a power cut can cost the
 /// last commits but never damages the file. Folding the log back does wait, so that is left to opening
@@ -152,8 +161,14 @@ void Database::Open(const std::string& path) {
   _connection->exec(kPragmas);
   _connection->tryExec("PRAGMA wal_checkpoint(TRUNCATE)");
   if (version == kSchemaVersion) return;
-  Transact([this] {
-    _connection->exec(kSchema);
+  // A file that may not be written is read as it is, and brought up to date once it can be.
+  if (version > 0 && IsReadOnly()) return;
+  Transact([&] {
+    if (version == 0) {
+      _connection->exec(kSchema);
+    } else {
+      for (int from = version; from < kSchemaVersion; ++from) _connection->exec(kUpgrades[from - 1]);
+    }
     _connection->exec(fmt::format("PRAGMA user_version = {}", kSchemaVersion));
   });
 }

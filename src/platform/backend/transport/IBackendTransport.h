@@ -24,6 +24,9 @@ struct BackendRequest {
   std::string AuthToken;
   /// Names a write, which the backend applies once however often it arrives. Empty for a read.
   std::string RequestId;
+  /// The write may be sent again in any later launch, however much later: its id is remembered until
+  /// "request.release" names the lasting id that it was made from. Other ids are remembered for a while.
+  bool Kept = false;
 };
 
 class IBackendTransport {

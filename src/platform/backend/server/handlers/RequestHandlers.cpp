@@ -14,8 +14,21 @@ Json Applied(Call& call, const Json& arguments) {
       .First("SELECT 1 FROM requests WHERE user_id = ? AND request_id = ?", {call.UserId(), requestId})
       .has_value();
 }
+
+/// Forgets the ids of the kept writes made from a lasting id, which the client will never send again.
+Json Release(Call& call, const Json& arguments) {
+  const std::string under = arguments.at("LastingId").get<std::string>() + "/";
+  call.Db().Run(
+      "DELETE FROM requests WHERE user_id = ?1 AND memory = 'kept' "
+      "AND substr(request_id, 1, length(?2)) = ?2",
+      {call.UserId(), under});
+  return {};
+}
 }  // namespace
 
-void AddRequestHandlers(HandlerTable& handlers) { handlers["request.applied"] = {.apply = Applied}; }
+void AddRequestHandlers(HandlerTable& handlers) {
+  handlers["request.applied"] = {.apply = Applied};
+  handlers["request.release"] = {.apply = Release};
+}
 
 }  // namespace Ostrel
