@@ -1,33 +1,28 @@
 #include "core/ServerRetry.h"
 
 #include "platform/backend/BackendErrors.h"
-#include "platform/backend/client/RetryScope.h"
 #include "platform/backend/system/SinkGroups.h"
 
 namespace Ostrel {
 
-Task<std::exception_ptr> RetryOnNetworkError(IAppLogger* logger, std::string type,
-                                             std::function<Task<>()> send) {
+bool Detail::TriesAgainAfter(IAppLogger* logger, const std::string& type, int attempt,
+                             const std::exception_ptr& error) {
   constexpr int kMaxAttempts = 5;
-  const RetryScope scope;
-  std::exception_ptr error;
-  for (int attempt = 1; attempt <= kMaxAttempts; ++attempt) {
-    try {
-      co_await scope.Attempt(send);
-      co_return nullptr;
-    } catch (const std::exception&) {
-      error = std::current_exception();
-    }
-    if (!IsNetworkError(error)) break;
-    logger->Warn("Failed to {0} due to network error ({1} / {2})", type, attempt, kMaxAttempts);
-  }
-  if (IsNetworkError(error)) {
+  const bool network = IsNetworkError(error);
+  if (network) logger->Warn("Failed to {0} due to network error ({1} / {2})", type, attempt, kMaxAttempts);
+  if (network && attempt < kMaxAttempts) return true;
+  if (network) {
     logger->Error("Failed to {0} due to network error: {1}", type, Describe(error));
   } else {
     logger->Error("Failed to {0}, error: {1}", type, Describe(error));
   }
   ReportException(error);
-  co_return error;
+  return false;
+}
+
+Task<std::exception_ptr> RetryOnNetworkError(IAppLogger* logger, std::string type,
+                                             std::function<Task<>()> send) {
+  return ErrorOf(AnswerWithRetries<>(logger, std::move(type), std::move(send)));
 }
 
 }  // namespace Ostrel

@@ -31,20 +31,13 @@ constexpr int kMostSends = 20;
 
 int AverageFps() { return static_cast<int>(std::nearbyint(GetSystem<FpsTracker>().CurrentAvgFPS())); }
 
-template <class T>
-Task<> Into(T* outcome, Task<T> task) {
-  *outcome = co_await task;
-}
-
 /// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
 /// Gives the failure that ended them, or null.
 Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
                                    std::function<Task<>()> send) {
-  std::exception_ptr failure;
-  co_await RetryScope(std::move(lastingId)).Attempt([&] {
-    return Into(&failure, RetryOnNetworkError(logger, std::move(type), std::move(send)));
+  co_return co_await RetryScope(std::move(lastingId)).Attempt<std::exception_ptr>([&] {
+    return RetryOnNetworkError(logger, std::move(type), std::move(send));
   });
-  co_return failure;
 }
 
 }  // namespace
@@ -221,12 +214,14 @@ Task<> LevelLedger::SendWrite(std::string sessionId, std::string lastingId, std:
 
 Task<> LevelLedger::SendEvents(std::string sessionId, std::string lastingId, EventUpdatePlan plan,
                                bool atLevelEnd) {
-  EventsSystem::UpdateOutcome outcome;
   EventsSystem* events = &_context.Events;
-  const auto failure = co_await ErrorOf(RetryScope(lastingId + "/" + PendingResults::kEvents).Attempt([&] {
-    return Into(&outcome, events->ApplyUpdate(std::move(plan)));
-  }));
+  const auto update =
+      RetryScope(lastingId + "/" + PendingResults::kEvents).Attempt<EventsSystem::UpdateOutcome>([&] {
+        return events->ApplyUpdate(std::move(plan));
+      });
+  const auto failure = co_await ErrorOf(update);
   if (failure) _context.Logger.Error("Failed to update the live events, error: {0}", Describe(failure));
+  EventsSystem::UpdateOutcome outcome = failure ? EventsSystem::UpdateOutcome() : update.Result();
   const std::exception_ptr unsent = failure ? failure : outcome.Failure;
   if (!MayGoThroughLater(unsent)) _pending.Confirm(sessionId, PendingResults::kEvents);
   TryAgainLater(unsent);

@@ -6,16 +6,6 @@
 
 namespace Ostrel {
 
-Task<> WithNetworkRetries(std::function<Task<>()> call) {
-  constexpr int kAttempts = 5;
-  const RetryScope scope;
-  for (int attempt = 1;; ++attempt) {
-    const auto error = co_await ErrorOf(scope.Attempt(call));
-    if (!error) co_return;
-    if (attempt == kAttempts || !IsNetworkError(error)) std::rethrow_exception(error);
-  }
-}
-
 Task<> BackendServiceBase::InitializeAsync() {
   co_await WithNetworkRetries([this] { return RefreshAsync(); });
   _initialized = true;

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "platform/backend/BackendErrors.h"
+#include "platform/backend/client/RetryScope.h"
 #include "platform/backend/system/IAppSystem.h"
 #include "platform/backend/system/ObservableSystemBase.h"
 #include "platform/base/JsonFwd.h"
@@ -12,8 +14,22 @@ namespace Ostrel {
 
 class GameServerService;
 
-/// Calls `call` until it ends without a network error, at most five times, as one `RetryScope`.
-Task<> WithNetworkRetries(std::function<Task<>()> call);
+/// Calls `call` until it ends without a network error, at most five times, as one `RetryScope`, and gives
+/// its answer.
+template <class T = void>
+Task<T> WithNetworkRetries(std::type_identity_t<std::function<Task<T>()>> call) {
+  constexpr int kAttempts = 5;
+  const RetryScope scope;
+  for (int attempt = 1;; ++attempt) {
+    std::exception_ptr error;
+    try {
+      co_return co_await scope.Attempt<T>(call);
+    } catch (const std::exception&) {
+      error = std::current_exception();
+    }
+    if (attempt == kAttempts || !IsNetworkError(error)) std::rethrow_exception(error);
+  }
+}
 
 class BackendServiceBase : public IInitializableSystem {
  public:

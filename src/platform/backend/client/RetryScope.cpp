@@ -19,32 +19,17 @@ struct RetryScope::State {
 namespace {
 /// Points into the call stack, so it is null between frames.
 const RetryScope::Activation* innermostActivation = nullptr;
-
-Task<> Start(std::shared_ptr<RetryScope::State> attempt, const std::function<Task<>()>& send) {
-  const RetryScope::Activation activation(std::move(attempt));
-  return send();
-}
-
-Task<> RunAttempt(std::shared_ptr<RetryScope::State> attempt, std::function<Task<>()> send) {
-  std::exception_ptr failure;
-  try {
-    co_await Start(attempt, send);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  attempt->ended = true;
-  if (failure) std::rethrow_exception(failure);
-}
 }  // namespace
 
 RetryScope::RetryScope() : _id(NextRequestId("scope")), _lasting(IsLasting()) {}
 
 RetryScope::RetryScope(std::string lastingId) : _id(std::move(lastingId)), _lasting(true) {}
 
-Task<> RetryScope::Attempt(std::function<Task<>()> send) const {
-  return RunAttempt(std::make_shared<State>(State{.id = _id, .outer = Current(), .lasting = _lasting}),
-                    std::move(send));
+std::shared_ptr<RetryScope::State> RetryScope::NewAttempt() const {
+  return std::make_shared<State>(State{.id = _id, .outer = Current(), .lasting = _lasting});
 }
+
+RetryScope::Ending::~Ending() { _attempt->ended = true; }
 
 std::string RetryScope::NextRequestId(std::string_view operation) {
   const auto attempt = Current();

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/base/Task.h"
 
@@ -29,9 +30,12 @@ class RetryScope {
   /// `BackendClient::NewLastingRequestId` makes it.
   explicit RetryScope(std::string lastingId);
 
-  /// Calls `send` and follows its task. The scope covers the writes that `send` starts at once, or straight
-  /// after the answer to an earlier backend call; not those after any other wait.
-  Task<> Attempt(std::function<Task<>()> send) const;
+  /// Calls `send` and follows its task, answer and all. The scope covers the writes that `send` starts at
+  /// once, or straight after the answer to an earlier backend call; not those after any other wait.
+  template <class T = void>
+  Task<T> Attempt(std::type_identity_t<std::function<Task<T>()>> send) const {
+    return Run<T>(NewAttempt(), std::move(send));
+  }
 
   /// The id for a write that is about to be sent.
   static std::string NextRequestId(std::string_view operation);
@@ -55,6 +59,31 @@ class RetryScope {
   };
 
  private:
+  /// Marks the attempt ended when it goes out of scope, however the attempt ends.
+  class Ending {
+   public:
+    explicit Ending(std::shared_ptr<State> attempt) : _attempt(std::move(attempt)) {}
+    Ending(const Ending&) = delete;
+    ~Ending();
+
+   private:
+    std::shared_ptr<State> _attempt;
+  };
+
+  std::shared_ptr<State> NewAttempt() const;
+
+  template <class T>
+  static Task<T> Run(std::shared_ptr<State> attempt, std::function<Task<T>()> send) {
+    const Ending ending(attempt);
+    co_return co_await Start(std::move(attempt), send);
+  }
+
+  template <class T>
+  static Task<T> Start(std::shared_ptr<State> attempt, const std::function<Task<T>()>& send) {
+    const Activation activation(std::move(attempt));
+    return send();
+  }
+
   std::string _id;
   bool _lasting;
 };

@@ -116,10 +116,9 @@ Task<GrantedReward> EconomyService::SendPurchaseAsync(std::string itemId, std::s
 }
 
 Task<std::optional<bool>> EconomyService::WasAppliedAsync(std::string requestId) {
-  std::optional<Task<bool>> answer;
-  const auto ask = [&]() -> Task<> { return answer.emplace(Server().Client().WasAppliedAsync(requestId)); };
-  if (co_await ErrorOf(WithNetworkRetries(ask))) co_return std::nullopt;
-  co_return answer->Result();
+  const auto answer = WithNetworkRetries<bool>([&] { return Server().Client().WasAppliedAsync(requestId); });
+  if (co_await ErrorOf(answer)) co_return std::nullopt;
+  co_return answer.Result();
 }
 
 Task<> EconomyService::ReadWalletAfterPurchase() {

@@ -16,9 +16,7 @@ Task<> LiveOpsService::InitializeAsync() {
 }
 
 Task<FlagList> LiveOpsService::GetFlagsAsync(std::vector<std::string> names) {
-  std::optional<Task<FlagList>> request;
-  co_await WithNetworkRetries([&]() -> Task<> { return request.emplace(_client.GetFlagsAsync(names)); });
-  co_return request->Result();
+  co_return co_await WithNetworkRetries<FlagList>([&] { return _client.GetFlagsAsync(names); });
 }
 
 }  // namespace Ostrel
