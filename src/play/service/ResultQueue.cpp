@@ -1,0 +1,183 @@
+#include "play/service/ResultQueue.h"
+
+#include "core/Constants.h"
+#include "core/ServerRetry.h"
+#include "events/model/EventsSystem.h"
+#include "events/model/RefreshHoldings.h"
+#include "platform/backend/BackendErrors.h"
+#include "platform/backend/client/RetryScope.h"
+#include "platform/backend/services/EconomyService.h"
+#include "platform/backend/services/GameServerService.h"
+#include "platform/backend/services/LeaderboardService.h"
+#include "platform/backend/services/StatsService.h"
+#include "platform/backend/system/ConnectivityMonitor.h"
+#include "platform/backend/system/SystemsContainer.h"
+#include "platform/storage/PreferencesStore.h"
+
+namespace Tamsel {
+
+namespace {
+
+constexpr char kLeaderboardId[] = "user";
+/// A write whose answer is lost every time must not be sent for ever.
+constexpr int kMostSends = 20;
+
+/// The lasting id of one write of a result: the same in every launch that sends it.
+std::string WriteId(const std::string& requestId, const std::string& write) {
+  return requestId + "/" + write;
+}
+
+/// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
+/// Gives the failure that ended them, or null.
+Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
+                                   std::function<Task<>()> send) {
+  co_return co_await RetryScope(std::move(lastingId)).Attempt<std::exception_ptr>([&] {
+    return RetryOnNetworkError(logger, std::move(type), std::move(send));
+  });
+}
+
+}  // namespace
+
+void ResultQueue::Keep(PendingLevelResult result) {
+  _pending.Keep(std::move(result));
+  TryAgainLater();
+}
+
+void ResultQueue::FollowConnectivity() {
+  const SystemsContainer* systems = SystemsContainer::Current();
+  ConnectivityMonitor* monitor = systems ? systems->Connectivity() : nullptr;
+  if (!monitor) return;
+  _connectivity = monitor->OnConnectivityChanged.Subscribe([this](bool online) {
+    if (online) SendAll().Detach();
+  });
+}
+
+bool ResultQueue::TakeStorageWarning() { return CannotSave() && !std::exchange(_storageWarned, true); }
+
+Task<> ResultQueue::SendKept(bool counted) {
+  if (_sendingPending.IsDone())
+    _sendingPending = _context.Attempt("send the results of won levels", SendEach(counted));
+  return _sendingPending;
+}
+
+Task<> ResultQueue::SendEach(bool counted) {
+  std::vector<std::string> sessions;
+  for (const PendingLevelResult& result : _pending.All()) {
+    // The level's own end sends that of the attempt under way.
+    if (_context.Phase != LevelPhase::Playing || result.SessionId != _context.Info.UniqueLevelId)
+      sessions.push_back(result.SessionId);
+  }
+  for (std::string& session : sessions)
+    co_await SendResult(std::move(session), /*atLevelEnd=*/false, counted);
+}
+
+Task<> ResultQueue::SendResult(std::string sessionId, bool atLevelEnd, bool counted) {
+  auto kept = _pending.Find(sessionId);
+  if (!kept) co_return;
+  // One that an older version kept, waiting for the coins of a level that paid none.
+  if (kept->IsComplete()) {
+    _pending.Forget(sessionId);
+    co_return;
+  }
+  if (kept->Sends >= kMostSends) {
+    _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept->Level,
+                          kept->Sends);
+    _pending.Forget(sessionId);
+    co_await Release(kept->RequestId);
+    co_return;
+  }
+  // The sends after a pause do not count: a full disk may last long, and giving up would lose the win.
+  if (counted) {
+    ++kept->Sends;
+    _pending.Keep(*kept);
+  }
+  const PendingLevelResult& result = *kept;
+  std::vector<Task<>> writes;
+  const auto send = [&](const char* write, const char* type, std::function<Task<>()> call) {
+    if (!result.IsDone(write))
+      writes.push_back(SendWrite(sessionId, result.RequestId, write, type, std::move(call)));
+  };
+  // In this order, as the backend should see them.
+  send(PendingResults::kScore, "update leaderboard record", [score = result.Score] {
+    return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
+  });
+  send(PendingResults::kStats, "update stats",
+       [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
+  send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
+    return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
+  });
+  if (!result.IsDone(PendingResults::kEvents)) {
+    writes.push_back(SendEvents(sessionId, result.RequestId, result.Events, atLevelEnd));
+  } else if (atLevelEnd) {
+    _events.OnWinWritten(std::nullopt);
+  }
+  co_await WhenAll(std::move(writes));
+  co_await AfterSend(std::move(*kept), atLevelEnd);
+}
+
+Task<> ResultQueue::SendWrite(std::string sessionId, std::string requestId, std::string write,
+                              std::string type, std::function<Task<>()> send) {
+  const auto failure =
+      co_await SendUnder(WriteId(requestId, write), &_context.Logger, std::move(type), std::move(send));
+  Settle(sessionId, write, failure);
+}
+
+Task<> ResultQueue::SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan,
+                               bool atLevelEnd) {
+  EventsSystem* events = &_context.Events;
+  const auto update =
+      RetryScope(WriteId(requestId, PendingResults::kEvents)).Attempt<EventsSystem::UpdateOutcome>([&] {
+        return events->ApplyUpdate(std::move(plan));
+      });
+  const auto failure = co_await ErrorOf(update);
+  if (failure) _context.Logger.Error("Failed to update the live events, error: {0}", Describe(failure));
+  EventsSystem::UpdateOutcome outcome = failure ? EventsSystem::UpdateOutcome() : update.Result();
+  Settle(sessionId, PendingResults::kEvents, failure ? failure : outcome.Failure);
+  if (atLevelEnd) _events.OnWinWritten(std::move(outcome.Written));
+}
+
+void ResultQueue::Settle(const std::string& sessionId, const std::string& write,
+                         const std::exception_ptr& unsent) {
+  // A refusal is done with too: sent again, it would be refused again.
+  if (!MayGoThroughLater(unsent)) _pending.Confirm(sessionId, write);
+  TryAgainLater(unsent);
+}
+
+Task<> ResultQueue::AfterSend(PendingLevelResult sent, bool atLevelEnd) {
+  const auto left = _pending.Find(sent.SessionId);
+  if (!left) co_await Release(sent.RequestId);
+  // What the live events paid reached the backend, not the wallet shown. The level's own end reads that
+  // itself.
+  const bool eventsWritten = !sent.Confirmed.contains(PendingResults::kEvents) &&
+                             (!left || left->Confirmed.contains(PendingResults::kEvents));
+  if (!atLevelEnd && eventsWritten) co_await RefreshHoldings();
+}
+
+Task<> ResultQueue::Release(std::string requestId) {
+  // Lost, it leaves a few ids on the backend and changes nothing else.
+  const auto error = co_await ErrorOf(GetSystem<GameServerService>().Client().ReleaseAsync(requestId));
+  if (error) _context.Logger.Warn("Could not release the ids of a sent result: {0}", Describe(error));
+}
+
+void ResultQueue::TryAgainLater(const std::exception_ptr& failure) {
+  _notCarriedOut |= Is<UnavailableError>(failure);
+  _storageRefused |= Is<StorageError>(failure);
+  if ((_notCarriedOut || CannotSave()) && _sendingAgain.IsDone())
+    _sendingAgain = _context.Attempt("save the results of won levels", SendAgainAfterPauses());
+}
+
+Task<> ResultQueue::SendAgainAfterPauses() {
+  while (_notCarriedOut || CannotSave()) {
+    co_await IdleDelay(_pauseBeforeSendingAgain.Next());
+    _notCarriedOut = _storageRefused = false;
+    // The results are kept in the preferences: first what the disk refused of them.
+    Preferences().Save();
+    co_await SendKept(/*counted=*/false);
+  }
+  _pauseBeforeSendingAgain.Reset();
+  _storageWarned = false;
+}
+
+bool ResultQueue::CannotSave() const { return _storageRefused || Preferences().HasRefusedChanges(); }
+
+}  // namespace Tamsel

@@ -1,0 +1,83 @@
+// Sends the kept results of won levels until the backend has each of their writes.
+//
+// A result goes out at the level's end, again at each launch and whenever the network comes back, and after
+// growing pauses while the backend cannot carry its writes out or the device's storage refuses them. Each
+// write keeps its id across all of these sends, so that the backend applies it once.
+#pragma once
+
+#include "platform/base/Event.h"
+#include "platform/base/GrowingPause.h"
+#include "play/service/LevelEvents.h"
+#include "play/service/PendingResults.h"
+
+namespace Tamsel {
+
+class ResultQueue {
+ public:
+  /// Between the sends of a result that the backend could not carry out, as while its storage is full.
+  static constexpr float kFirstPauseSeconds = 5;
+  static constexpr float kLongestPauseSeconds = 60;
+
+  ResultQueue(LevelContext& context, LevelEvents& events)
+      : _context(context),
+        _events(events),
+        _pending(context.Logger),
+        _pauseBeforeSendingAgain(kFirstPauseSeconds, kLongestPauseSeconds) {}
+
+  std::optional<PendingLevelResult> Find(const std::string& sessionId) const {
+    return _pending.Find(sessionId);
+  }
+  /// Adds the result, or replaces that of the same attempt. What the storage refuses of it waits in memory
+  /// and is written again after pauses.
+  void Keep(PendingLevelResult result);
+
+  /// Sends the results that are kept again whenever the network comes back.
+  void FollowConnectivity();
+  /// Sends the kept result of the attempt that has just ended. Never fails.
+  Task<> SendAtLevelEnd(std::string sessionId) {
+    return SendResult(std::move(sessionId), /*atLevelEnd=*/true, /*counted=*/true);
+  }
+  /// Sends the kept results of earlier attempts, the oldest first, and ends when the backend has confirmed
+  /// them or they have failed again. Never fails.
+  Task<> SendAll() { return SendKept(/*counted=*/true); }
+
+  /// True once while the device's storage takes no write of the results, which wait in memory meanwhile: the
+  /// player is to be told then. Once the storage takes writes again, a later spell is told too.
+  bool TakeStorageWarning();
+
+ private:
+  /// `counted`: the sends count towards giving up.
+  Task<> SendKept(bool counted);
+  Task<> SendEach(bool counted);
+  Task<> SendResult(std::string sessionId, bool atLevelEnd, bool counted);
+  Task<> SendWrite(std::string sessionId, std::string requestId, std::string write, std::string type,
+                   std::function<Task<>()> send);
+  Task<> SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan, bool atLevelEnd);
+  /// The one rule for every write: it is done once sent, unless it failed in a way that may go through later.
+  void Settle(const std::string& sessionId, const std::string& write, const std::exception_ptr& unsent);
+  /// After a write that the backend could not carry out, or that the device's storage refused.
+  void TryAgainLater(const std::exception_ptr& failure = nullptr);
+  Task<> SendAgainAfterPauses();
+  bool CannotSave() const;
+  /// Once `sent` has been sent again: the backend may forget the ids of a result that is done, and the
+  /// holdings shown catch up with what its late writes paid.
+  Task<> AfterSend(PendingLevelResult sent, bool atLevelEnd);
+  /// Tells the backend that no write made from `requestId` will be sent again. Never fails.
+  Task<> Release(std::string requestId);
+
+  LevelContext& _context;
+  LevelEvents& _events;
+  PendingResults _pending;
+  Task<> _sendingPending;
+  Subscription _connectivity;
+
+  /// A write could not be carried out since the last pause.
+  bool _notCarriedOut = false;
+  /// The backend's storage refused a write since the last pause.
+  bool _storageRefused = false;
+  bool _storageWarned = false;
+  GrowingPause _pauseBeforeSendingAgain;
+  Task<> _sendingAgain;
+};
+
+}  // namespace Tamsel
