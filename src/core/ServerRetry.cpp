@@ -5,19 +5,17 @@
 
 namespace Ostrel {
 
-bool Detail::TriesAgainAfter(IAppLogger* logger, const std::string& type, int attempt,
-                             const std::exception_ptr& error) {
-  constexpr int kMaxAttempts = 5;
-  const bool network = IsNetworkError(error);
-  if (network) logger->Warn("Failed to {0} due to network error ({1} / {2})", type, attempt, kMaxAttempts);
-  if (network && attempt < kMaxAttempts) return true;
+void LogFailedTry(IAppLogger* logger, const std::string& type, int tryNumber,
+                  const std::exception_ptr& failure, bool tryingAgain) {
+  const bool network = IsNetworkError(failure);
+  if (network) logger->Warn("Failed to {0} due to network error ({1} / {2})", type, tryNumber, kNetworkTries);
+  if (tryingAgain) return;
   if (network) {
-    logger->Error("Failed to {0} due to network error: {1}", type, Describe(error));
+    logger->Error("Failed to {0} due to network error: {1}", type, Describe(failure));
   } else {
-    logger->Error("Failed to {0}, error: {1}", type, Describe(error));
+    logger->Error("Failed to {0}, error: {1}", type, Describe(failure));
   }
-  ReportException(error);
-  return false;
+  ReportException(failure);
 }
 
 Task<std::exception_ptr> RetryOnNetworkError(IAppLogger* logger, std::string type,

@@ -1,4 +1,4 @@
-// The one retry loop around calls to the backend.
+// The retries of calls to the backend whose failures are logged and reported.
 #pragma once
 
 #include <exception>
@@ -6,35 +6,27 @@
 #include <string>
 #include <type_traits>
 
-#include "platform/backend/client/RetryScope.h"
+#include "platform/backend/client/BackendService.h"
 #include "platform/base/Log.h"
 #include "platform/base/Task.h"
 
 namespace Ostrel {
 
-namespace Detail {
-/// After the `attempt`th try failed with `error`: whether to try again. Logs the failure, and reports the one
-/// that ends the loop.
-bool TriesAgainAfter(IAppLogger* logger, const std::string& type, int attempt,
-                     const std::exception_ptr& error);
-}  // namespace Detail
+/// Logs a failed try of the call named by `type`, and reports the failure that ends the retries.
+void LogFailedTry(IAppLogger* logger, const std::string& type, int tryNumber,
+                  const std::exception_ptr& failure, bool tryingAgain);
 
-/// Runs `send` up to five times while it fails on the network; the tries count as one write. Gives its
-/// answer, or throws the failure that ended it, logged and reported already. `type` follows "Failed to" in
-/// the log.
+/// Runs `send` up to `kNetworkTries` times while it fails on the network; the tries count as one write. Gives
+/// its answer, or throws the failure that ended it, logged and reported already. `type` follows "Failed to"
+/// in the log.
 template <class T = void>
 Task<T> AnswerWithRetries(IAppLogger* logger, std::string type,
                           std::type_identity_t<std::function<Task<T>()>> send) {
-  const RetryScope scope;
-  for (int attempt = 1;; ++attempt) {
-    std::exception_ptr error;
-    try {
-      co_return co_await scope.Attempt<T>(send);
-    } catch (const std::exception&) {
-      error = std::current_exception();
-    }
-    if (!Detail::TriesAgainAfter(logger, type, attempt, error)) std::rethrow_exception(error);
-  }
+  return WithNetworkRetries<T>(
+      std::move(send),
+      [logger, type = std::move(type)](int tryNumber, const std::exception_ptr& failure, bool tryingAgain) {
+        LogFailedTry(logger, type, tryNumber, failure, tryingAgain);
+      });
 }
 
 /// The same for a write: gives the failure that ended it, or null.

@@ -14,20 +14,27 @@ namespace Ostrel {
 
 class GameServerService;
 
-/// Calls `call` until it ends without a network error, at most five times, as one `RetryScope`, and gives
-/// its answer.
+/// How often a call is tried while it fails on the network.
+constexpr int kNetworkTries = 5;
+
+/// Told of each failed try of a call: its number from 1, its failure, and whether another try follows.
+using FailedTry = std::function<void(int tryNumber, const std::exception_ptr& failure, bool tryingAgain)>;
+
+/// Calls `call` until it ends without a network error, at most `kNetworkTries` times, as one `RetryScope`,
+/// and gives its answer or the failure that ended it.
 template <class T = void>
-Task<T> WithNetworkRetries(std::type_identity_t<std::function<Task<T>()>> call) {
-  constexpr int kAttempts = 5;
+Task<T> WithNetworkRetries(std::type_identity_t<std::function<Task<T>()>> call, FailedTry onFailedTry = {}) {
   const RetryScope scope;
-  for (int attempt = 1;; ++attempt) {
-    std::exception_ptr error;
+  for (int tryNumber = 1;; ++tryNumber) {
+    std::exception_ptr failure;
     try {
       co_return co_await scope.Attempt<T>(call);
     } catch (const std::exception&) {
-      error = std::current_exception();
+      failure = std::current_exception();
     }
-    if (attempt == kAttempts || !IsNetworkError(error)) std::rethrow_exception(error);
+    const bool tryingAgain = tryNumber < kNetworkTries && IsNetworkError(failure);
+    if (onFailedTry) onFailedTry(tryNumber, failure, tryingAgain);
+    if (!tryingAgain) std::rethrow_exception(failure);
   }
 }
 
