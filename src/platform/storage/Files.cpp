@@ -94,7 +94,10 @@ std::string CreateFolder(const std::string& folder) {
       // The umask may take the user's own bits. A file system that keeps no modes, such as that of a memory
       // card, refuses the change, and the folder serves all the same.
       chmod(path.c_str(), S_IRWXU);
-    } else if (errno != EEXIST || !std::filesystem::is_directory(path)) {
+    } else if (errno == EEXIST && !std::filesystem::is_directory(path)) {
+      throw Error(
+          fmt::format("Could not create the folder {}: a file of that name is in the way.", path.string()));
+    } else if (errno != EEXIST) {
       ThrowLastError("create", path.string());
     }
   }

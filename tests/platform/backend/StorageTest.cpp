@@ -216,9 +216,13 @@ TEST_F(StorageTest, ASaveTakesNoWritesWhileAFileBesideItOrItsFolderRefusesThem) 
 
 TEST_F(StorageTest, FilesThatAWriteProtectedSaveLeftTakeItsModeOnceItMayBeWrittenAgain) {
   namespace fs = std::filesystem;
-  Database{Files::CreateFolder(dataDir.Path() + "/backend") + "/marvello.db"};
+  Files::CreateFolder(dataDir.Path() + "/backend");
+  {
+    const Database made(databasePath);
+  }
+  // SQLite itself gives an empty one the save's mode.
   for (const char* suffix : {"-wal", "-shm"}) {
-    std::ofstream{databasePath + suffix};
+    std::ofstream(databasePath + suffix) << std::string(32, '\0');
     fs::permissions(databasePath + suffix, fs::perms::owner_read);
   }
   const Database save(databasePath);
@@ -228,13 +232,16 @@ TEST_F(StorageTest, FilesThatAWriteProtectedSaveLeftTakeItsModeOnceItMayBeWritte
 }
 
 TEST_F(StorageTest, ASaveOrAFileBesideItThatIsALinkIsRefused) {
-  Database{Files::CreateFolder(dataDir.Path() + "/backend") + "/marvello.db"};
+  Files::CreateFolder(dataDir.Path() + "/backend");
+  {
+    const Database made(databasePath);
+  }
   const std::string elsewhere = dataDir.Path() + "/elsewhere";
   for (const char* suffix : {"", "-wal"}) {
     SCOPED_TRACE(suffix);
     const std::string path = databasePath + suffix;
     if (std::filesystem::exists(path)) std::filesystem::rename(path, elsewhere);
-    std::ofstream(elsewhere, std::ios::app);
+    std::ofstream(elsewhere, std::ios::app) << "";
     std::filesystem::create_symlink(elsewhere, path);
     EXPECT_THAT([&] { Database{databasePath}; }, ThrowsMessage<Error>(HasSubstr("it is a link")));
     std::filesystem::remove(path);
