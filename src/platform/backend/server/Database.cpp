@@ -48,8 +48,8 @@ bool IsDamage(const SQLite::Exception& error) {
 /// The files that SQLite keeps beside the save, each named by the save's name and its suffix.
 constexpr std::array kSideFiles = {"-wal", "-shm", "-journal"};
 
-/// A save holds at least its schema, in the file or still in its log. An empty one was only ever cut short by
-/// damage, since a new one is made whole under another name.
+/// A save holds at least its schema, in the file or still in its log, since a new one is made whole under
+/// another name. An empty one is damage.
 bool IsEmptySave(const std::string& path) {
   const auto isEmpty = [](const std::string& file) {
     std::error_code error;
@@ -175,6 +175,8 @@ bool Database::TakesWrites() {
 void Database::Reopen() {
   Close();
   Open(_path);
+  // An opening that failed has not read it yet.
+  _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
 }
 
 void Database::Open(const std::string& path) {

@@ -24,9 +24,9 @@ class Database {
  public:
   using Parameters = std::initializer_list<std::variant<int64_t, std::string>>;
 
-  /// Sets a damaged file aside and starts a new one. Throws when the file is from a newer version of the game,
-  /// or when there is none and none can be made. A file that may not be written is opened for reading only, and
-  /// one that cannot be opened now stays closed; neither takes writes until it is opened again.
+  /// Sets a damaged file aside and starts a new one. Throws when the file is from a newer version of the
+  /// game, or when there is none and none can be made. A file that may not be written is opened for reading
+  /// only, and one that cannot be opened now stays closed; neither takes writes until it is opened again.
   explicit Database(const std::string& path);
   ~Database();
 
