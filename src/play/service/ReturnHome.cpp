@@ -38,10 +38,20 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
     co_await _context.Attempt("refresh the achievements", GetSystem<AchievementService>().RefreshAsync());
 
   _context.Phase = LevelPhase::AtHome;
-  // Together, or the fading cover would bare the level's screen.
-  co_await WhenAll({HideLoadingPopup(&_context.Ui, loading),
-                    ShowHomeScreen(hasWon ? MakeViewData(std::move(win)) : nullptr)});
+  const ViewData result = hasWon ? MakeViewData(std::move(win)) : nullptr;
+  co_await UncoverHome(loading, result);
+  co_await ShowHomeScreen(result);
   AskForAttention();
+}
+
+Task<> ReturnHome::UncoverHome(Handle<IPopup> loading, ViewData result) const {
+  // The cover fades onto the home screen as its show will begin: not onto the level's screen, and not onto a
+  // counter that drops once the show starts.
+  if (auto* home = FindOnStage<IHomeScreen>(Search::IncludeInactive)) {
+    co_await _context.Attempt("ready the home screen", _context.Ui.ShowPathTo(dynamic_cast<IScreen*>(home)));
+    home->ReadyFor(ViewDataAs<JellyHomeScreenViewData>(result));
+  }
+  co_await HideLoadingPopup(&_context.Ui, loading);
 }
 
 Task<> ReturnHome::WaitForBackend() const {
