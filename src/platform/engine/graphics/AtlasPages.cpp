@@ -60,6 +60,14 @@ size_t LevelCount(const Texture& texture) {
   return texture.mipmapped && !NeedsOwnPage(texture.size) ? kLevels : 1;
 }
 
+/// The copy that suits a picture drawn with `texelsPerPixel`: the largest that does not shimmer.
+size_t LevelFor(const Texture& texture, float texelsPerPixel) {
+  const size_t levels = LevelCount(texture);
+  size_t level = 0;
+  for (; level + 1 < levels && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
+  return level;
+}
+
 /// The texels of a picture that its part `shown` needs.
 struct Texels {
   Vec2Int from, to;
@@ -138,15 +146,10 @@ std::span<const AtlasPages::Place> AtlasPages::Find(std::span<const Wanted> pict
 
 std::pair<const AtlasPages::Placed*, size_t> AtlasPages::Locate(const Wanted& picture) {
   const Texture& texture = picture.texture ? *picture.texture : _white;
-  const size_t levels = LevelCount(texture);
-  size_t level = 0;
-  for (float texelsPerPixel = picture.texelsPerPixel;
-       level + 1 < levels && texelsPerPixel > kMaxTexelsPerPixel; ++level)
-    texelsPerPixel /= 2;
-
+  const size_t level = LevelFor(texture, picture.texelsPerPixel);
   const auto [found, isNew] = _places.try_emplace(texture.key);
   Placed& placed = found->second;
-  if (isNew) placed.levels.resize(levels);
+  if (isNew) placed.levels.resize(LevelCount(texture));
   if (!placed.levels[level].page || !placed.held.Encloses(picture.shown))
     Upload(texture, placed, level, picture.shown);
   MarkSeen(&texture);
