@@ -282,9 +282,11 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
     present({&small, &wide}, 1);
     EXPECT_EQ(paints, 3);
     for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
+    const size_t texturesBefore = ownDisplay.PageTexturesMade();
     present({&small, &wide, &late, &later}, 0);
     // Painting again takes in the small and the wide one, and the part kept of the large one.
     EXPECT_EQ(paints, copies ? 5 : 8);
+    EXPECT_EQ(ownDisplay.PageTexturesMade() - texturesBefore, 1u);
     // Drawn again after a frame without them, so that what the shot shows comes from the page as it is now.
     ownList.Clear();
     ownDisplay.Present(ownList, view);
@@ -300,6 +302,25 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
     EXPECT_EQ(At(22, 25), kGreen);
     EXPECT_EQ(ownList.BatchCount(), 1u);
     for (const char* extension : kCopyExtensions) unsetenv(extension);
+  }
+}
+
+/// A scene's first frame fills a page from the pixels it keeps, and makes its texture once, however many of
+/// its pictures go below the rows.
+TEST_F(DisplayTest, GrowsAFillingPageOnceAFrame) {
+  const std::array textures{Quartered(7, {2040, 150}), Quartered(8, {2040, 150}), Quartered(9, {2040, 150})};
+  for (size_t each = 0; each < textures.size(); ++each) {
+    const float left = 30.f * static_cast<float>(each);
+    list.AddSprite(SpriteOf(textures[each]), {}, {{left, 0}, {left + 20, 100}}, {});
+  }
+  Shoot();
+
+  EXPECT_EQ(display.PageTexturesMade(), 1u);
+  for (const int left : {0, 30, 60}) {
+    SCOPED_TRACE(left);
+    EXPECT_EQ(At(left + 4, 80), kRed);
+    EXPECT_EQ(At(left + 16, 80), kGreen);
+    EXPECT_EQ(At(left + 4, 20), kGreen);
   }
 }
 
