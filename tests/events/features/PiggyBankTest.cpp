@@ -58,16 +58,16 @@ TEST_F(PiggyBank, InfoPopupShowsThePiggiesAheadAndWhatTheyHold) {
   AddHammers("piggy_01", 3);
   AddHammers("piggy_02", 2);
   Do({"tap PiggyButton"});
-  EXPECT_THAT(TextsOf(kInfo), Contains("Win levels to collect 4 hammer(s) and break the piggy!"));
+  EXPECT_THAT(TextsOf(kInfo), Contains("Win levels to collect 4 hammers and break the piggy!"));
   EXPECT_FLOAT_EQ(ImageAt("PiggyPartyEventInfoPopup/Fill").Fill(), 5.f / 30);
   EXPECT_FALSE(CanTap("piggy_01"));
 
   Do({"tap piggy_04"});
   EXPECT_THAT(TextsOf("RewardsBubble"),
-              ElementsAre("Collect 25 more hammer(s) for these rewards!", "300", "+", "60m", "+", "+"));
+              ElementsAre("Collect 25 more hammers for these rewards!", "300", "+", "60m", "+", "+"));
   Do({"tap piggy_02"});
   EXPECT_THAT(TextsOf("RewardsBubble"),
-              ElementsAre("Collect 4 more hammer(s) for these rewards!", "100", "+"));
+              ElementsAre("Collect 4 more hammers for these rewards!", "100", "+"));
   Do({"tap Play"});
   EXPECT_THAT(Popups(), ElementsAre("PreLevelBoosterPopup"));
 }
