@@ -110,7 +110,6 @@ Task<> SettingsManager::DeleteServerAccount() {
                      .ActionButton1Text = "No",
                      .ActionButton2Text = "Yes",
                      .HasExitButton = true,
-                     .IconName = "Warning",
                      .DestroyOnClose = false});
   co_await popups.OpenAsync(popup);
 
@@ -127,7 +126,6 @@ Task<> SettingsManager::DeleteServerAccount() {
                        .InformationText =
                            "Something went wrong while trying to delete your Account, please try again later",
                        .ActionButton1Text = "Ok",
-                       .IconName = "Warning",
                        .DestroyOnClose = false});
     co_await popups.OpenAsync(popup);
     co_await popups.InteractAsync(popup);

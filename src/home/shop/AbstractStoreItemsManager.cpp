@@ -177,17 +177,14 @@ Task<> AbstractStoreItemsManager::ShowResult(std::exception_ptr error) {
   GeneralPopup::PopupData data{.HeaderText = "Success",
                                .InformationText = "Thank you for your purchase!",
                                .ActionButton1Text = "Okay",
-                               .HasExitButton = true,
-                               .IconName = "Gift"};
+                               .HasExitButton = true};
   if (IsNetworkError(error)) {
     // Neither a success nor a failure can be told yet: the backend did not answer.
     data.HeaderText = "No Connection";
-    data.IconName = "Offline";
     data.InformationText =
         "Your purchase may not have gone through. Check your coins once you are back online.";
   } else if (error) {
     data.HeaderText = "Error";
-    data.IconName = "Warning";
     data.InformationText = "Something went wrong trying to purchase this item, please try again later!";
   }
   popup->Initialize(data);

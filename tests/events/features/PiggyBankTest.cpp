@@ -64,10 +64,10 @@ TEST_F(PiggyBank, InfoPopupShowsThePiggiesAheadAndWhatTheyHold) {
 
   Do({"tap piggy_04"});
   EXPECT_THAT(TextsOf("RewardsBubble"),
-              ElementsAre("Collect 25 more hammers for these rewards!", "300", "+", "60m", "+", "+"));
+              ElementsAre("Collect 25 more hammer(s) for these rewards!", "300", "+", "60m", "+", "+"));
   Do({"tap piggy_02"});
   EXPECT_THAT(TextsOf("RewardsBubble"),
-              ElementsAre("Collect 4 more hammers for these rewards!", "100", "+"));
+              ElementsAre("Collect 4 more hammer(s) for these rewards!", "100", "+"));
   Do({"tap Play"});
   EXPECT_THAT(Popups(), ElementsAre("PreLevelBoosterPopup"));
 }

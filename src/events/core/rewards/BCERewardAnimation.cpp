@@ -76,7 +76,7 @@ Task<> BCERewardAnimation::PlayMultiple(std::vector<RewardData> rewards, bool is
   const Sequence entry(*this);
   for (int i = 0; i < count; ++i) {
     RevealedReward& icon = AddIcon();
-    icon.Dress(rewards[i], rewards[i].Count > 0);
+    icon.Dress(rewards[i], rewards[i].Count > 1);
     icon.Shine();
     Node& cell = icon.GetNode();
     cell.SetPosition(CellPosition(i, count));

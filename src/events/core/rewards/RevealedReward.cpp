@@ -23,8 +23,7 @@ void RevealedReward::Dress(Data data, bool showCount) {
           .Sprite = _data.Sprite, .DisplayText = _data.DisplayText, .Position = _data.Position})
       .Detach();
   _countText->SetText(std::to_string(_data.Count));
-  // It takes the place of the amount or duration under the picture, which a boosters' reward lacks.
-  _countText->GetNode().SetActive(showCount && _data.DisplayText.empty());
+  _countText->GetNode().SetActive(showCount);
 }
 
 void RevealedReward::Shine() {

@@ -6,7 +6,6 @@
 
 #include "core/Constants.h"
 #include "events/features/piggy/PiggyBankRewardItem.h"
-#include "platform/base/Strings.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace Tamsel {
@@ -39,8 +38,7 @@ void PiggyRewardsBubble::Show(int64_t hammersMissing, const RewardContents& rewa
   constexpr float kLagSeconds = 0.05f, kScaleSeconds = 0.35f, kReadingSeconds = 3;
   Node& bubble = GetNode();
   _showing.Kill();
-  const std::string text = ChoosePluralForms("Collect {0} more {hammer|hammers} for these rewards!", hammersMissing);
-  _text->SetText(fmt::format(fmt::runtime(text), hammersMissing));
+  _text->SetText(fmt::format("Collect {0} more hammer(s) for these rewards!", hammersMissing));
   PointAt(marker);
   ShowStageRewards(rewards);
   bubble.SetScale(0);
