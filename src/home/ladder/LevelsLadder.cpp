@@ -112,8 +112,8 @@ Task<> LevelsLadder::ScrollTo(int level) {
                        [this](float position) { _scrollRect->SetNormalizedPosition(position); });
 }
 
-/// The strip does not clip, so a level is gone by the time its tile reaches the view's edge: beyond lie the bars
-/// above and the Play button below.
+/// The strip does not clip, so a level is gone by the time its tile reaches the view's edge: beyond lie the
+/// bars above and the Play button below.
 void LevelsLadder::FadeStagesAtEdges() {
   const Rect view = GetNode().WorldRect();
   const auto visibilityAt = [&](float y) {

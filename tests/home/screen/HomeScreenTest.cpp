@@ -240,7 +240,8 @@ TEST_P(LadderShapes, NoLevelShowsUnderTheEventBarOrOnThePlayButton) {
   EXPECT_GE(shown, 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LadderShapes, Values(Vec2Int(540, 960), Vec2Int(540, 1200), Vec2Int(720, 960)));
+INSTANTIATE_TEST_SUITE_P(Shapes, LadderShapes,
+                         Values(Vec2Int(540, 960), Vec2Int(540, 1200), Vec2Int(720, 960)));
 
 TEST_F(HomeScreenTest, TheBarsSlideOutAndBack) {
   LaunchAt(5);

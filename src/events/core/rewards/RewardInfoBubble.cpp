@@ -74,7 +74,8 @@ bool RewardInfoBubble::FitsAbove() {
   bubble.SetScale(scale);
   const ScrollView* list = bubble.FindInParents<ScrollView>();
   if (!list) return upright.max.y <= Stage::Current().View().max.y;
-  return upright.max.y <= list->GetNode().WorldRect().max.y && !CoversAButtonToKeepClear(list->GetNode(), upright);
+  return upright.max.y <= list->GetNode().WorldRect().max.y &&
+         !CoversAButtonToKeepClear(list->GetNode(), upright);
 }
 
 bool RewardInfoBubble::CoversAButtonToKeepClear(const Node& list, const Rect& rect) const {
