@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "events/core/EventCountdown.h"
+#include "platform/base/Strings.h"
 
 namespace Tamsel {
 
@@ -19,12 +20,13 @@ void AbstractEventInfoPopup::SetUpTextsAndButtons() {
   SelectOnClick(*_actionButton, true);
   _actionButtonText->SetText(_data.ActionButtonText);
   _headerText->SetText(_data.EventAchievement.Name);
-  ShowDescription(std::to_string(_data.CurrentStage.MaxCount));
+  ShowDescription(std::to_string(_data.CurrentStage.MaxCount), _data.CurrentStage.MaxCount);
 }
 
-void AbstractEventInfoPopup::ShowDescription(const std::string& amount) {
+void AbstractEventInfoPopup::ShowDescription(const std::string& amount, int64_t count) {
   try {
-    _informationText->SetText(fmt::format(fmt::runtime(_data.CurrentStage.Description), amount));
+    const std::string description = ChoosePluralForms(_data.CurrentStage.Description, count);
+    _informationText->SetText(fmt::format(fmt::runtime(description), amount));
   } catch (const fmt::format_error&) {
     _informationText->SetText(_data.EventAchievement.Name);
   }

@@ -25,8 +25,9 @@ class AbstractEventInfoPopup : public AnimatedPopup<bool> {
  protected:
   virtual void SetUpTextsAndButtons();
   virtual void SetUpProgressBar() = 0;
-  /// The stage's description with `amount` filled in, or the event's name when it is no valid format.
-  void ShowDescription(const std::string& amount);
+  /// The stage's description with `amount` filled in and its plural forms chosen for `count`, or the event's
+  /// name when it is no valid format.
+  void ShowDescription(const std::string& amount, int64_t count);
 
   PopupData _data;
   Part<Button> _actionButton{this, "Action"};

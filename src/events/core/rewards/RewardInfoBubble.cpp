@@ -1,9 +1,12 @@
 #include "events/core/rewards/RewardInfoBubble.h"
 
+#include <algorithm>
+
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/engine/templates/Attributes.h"
 #include "platform/engine/tween/Tweens.h"
+#include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/ScrollView.h"
 #include "ui/UISystem.h"
 
@@ -15,6 +18,7 @@ constexpr float kScaleSeconds = 0.1f;
 
 void RewardInfoBubble::Configure(const Attributes& attributes) {
   if (attributes.Has("below")) _below = attributes.Vector("below");
+  if (attributes.Has("keepClear")) _keepClear = attributes.Text("keepClear");
 }
 
 void RewardInfoBubble::OnCreate() {
@@ -69,7 +73,16 @@ bool RewardInfoBubble::FitsAbove() {
   const Rect upright = _bubble->WorldRect();
   bubble.SetScale(scale);
   const ScrollView* list = bubble.FindInParents<ScrollView>();
-  return upright.max.y <= (list ? list->GetNode().WorldRect() : Stage::Current().View()).max.y;
+  if (!list) return upright.max.y <= Stage::Current().View().max.y;
+  return upright.max.y <= list->GetNode().WorldRect().max.y &&
+         !CoversAButtonToKeepClear(list->GetNode(), upright);
+}
+
+bool RewardInfoBubble::CoversAButtonToKeepClear(const Node& list, const Rect& rect) const {
+  if (_keepClear.empty()) return false;
+  return std::ranges::any_of(list.FindAllInChildren<Button>(), [&](const Button* button) {
+    return button->GetNode().Name() == _keepClear && button->GetNode().WorldRect().Overlaps(rect);
+  });
 }
 
 }  // namespace Tamsel

@@ -1,6 +1,7 @@
 // A speech bubble that explains a reward for a few seconds (events/RewardInfoBubble). A popup that opens in
 // front of it sends it away. Given a place `below` its reward, it hangs there whenever the list that holds it
-// has no room above, so that it never covers what lies beyond the list.
+// has no room above, so that it never covers what lies beyond the list, or where above it would cover a
+// button of the list named `keepClear`, such as another reward's claim.
 #pragma once
 
 #include "platform/engine/scene/Component.h"
@@ -22,12 +23,15 @@ class RewardInfoBubble : public Component {
  private:
   /// Upright over its place in the template, or turned over at `below`.
   void Hang(bool below);
-  /// Whether the upright bubble stays below the top of the list that holds it, or else of the view.
+  /// Whether the upright bubble stays below the top of the list that holds it, or else of the view, and
+  /// leaves the buttons to keep clear in sight.
   bool FitsAbove();
+  bool CoversAButtonToKeepClear(const Node& list, const Rect& rect) const;
 
   Part<Node> _bubble{this, "Bubble"};
   Part<Label> _text{this, "Text"};
   std::optional<Vec2> _below;
+  std::string _keepClear;
   Vec2 _above{0};
   float _shift = 0;
   Sequence _showing;

@@ -32,7 +32,8 @@ Task<> PreLevelBoostersTutorialStep1::Show(bool) {
 
 void PreLevelBoostersTutorialStep1::PointAt(Button& button, JellyTutorialPointer& pointer) {
   constexpr Sorting kAboveLayer{SortingLayer::Popups, 13};
-  constexpr float kBounce = 44;
+  // Short, for the arrows under the boosters to keep off the Play button below them.
+  constexpr float kBounce = 24;
   const Rect bounds = button.GetNode().WorldRect();
   Lift(button.GetNode(), kAboveLayer);
   pointer.PlayArrowJumpingAnimation(bounds.At({0.5f, 0}) - Vec2(0, kBounce), kBounce, true);
