@@ -195,7 +195,9 @@ bool Database::TakesWrites() {
   try {
     Transact([this] { Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kWriteCheckSetting, "ok"}); });
     return true;
-  } catch (const SQLite::Exception& error) {
+  } catch (const std::exception& error) {
+    // Whatever the cause, from a full disk to a log that this connection met while it could not be written,
+    // which reopening mends, the probe is all that would have been written.
     EngineLog().Error("[Backend] The saved game {0} takes no writes: {1}", _path, error.what());
     return false;
   }
