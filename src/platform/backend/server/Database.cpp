@@ -191,11 +191,12 @@ bool Database::TakesWrites() {
   const bool mayWrite =
       std::ranges::all_of(kSideFiles, [&](const char* suffix) { return MayWrite(_path + suffix); });
   if (IsReadOnly() || !mayWrite || !MayWrite(_path) || !MayWrite(folder)) return false;
-  // The files may all be writable and the disk still full, or the file system read-only.
+  // The files may all be writable and the disk still full, or the file system read-only. A storage failure
+  // comes as a `StorageError`, any other as SQLite's own.
   try {
     Transact([this] { Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kWriteCheckSetting, "ok"}); });
     return true;
-  } catch (const SQLite::Exception& error) {
+  } catch (const std::exception& error) {
     EngineLog().Error("[Backend] The saved game {0} takes no writes: {1}", _path, error.what());
     return false;
   }
