@@ -36,11 +36,11 @@ void Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("rename", from);
 }
 
-/// A rename lives in the folder, so until the folder reaches the disk a power cut can undo it.
 /// A file is opened only where it is. A folder may be a link: the user may keep the data folder on another
 /// disk.
 int NoFollow(int flags) { return (flags & O_DIRECTORY) != 0 ? 0 : O_NOFOLLOW; }
 
+/// A rename lives in the folder, so until the folder reaches the disk a power cut can undo it.
 void SyncFolderOf(const std::string& path) {
   const auto folder = std::filesystem::path(path).parent_path();
   FileDescriptor(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY).Sync();

@@ -84,10 +84,15 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
       Do({"settle", "tap Continue"});
       EXPECT_EQ(Screen(), kHome);
       EXPECT_THAT(Texts(), testing::Contains("Storage full"));
-      Do({"tap Okay"});
+      Do({"tap Okay", "wait 200"});
+      // Six tries after pauses: a disk that stays full does not use up those that end in giving up.
+      const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+      ASSERT_EQ(kept.size(), 1);
+      EXPECT_EQ(kept[0].Sends, 1);
     }
     EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
-    Do({"wait 30"});
+    // The pauses have grown to their longest.
+    Do({"wait 60"});
     EXPECT_EQ(Player().level, win.level) << "sent in the same run";
     // The life at stake was given back on the device too.
     EXPECT_EQ(Relaunch(ending), win);
