@@ -24,11 +24,12 @@ int LevelEntry::MoveLimit(int ownLimit) const {
 }
 
 LevelsSystem::LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber,
-                           std::function<LevelSet()> readShipped)
+                           std::function<LevelSet()> readShipped, CheckLevel checkLevel)
     : InitializableSystem("LevelsSystem"),
       _logger(logger),
       _statsSystem(stats),
       _readShipped(std::move(readShipped)),
+      _checkLevel(std::move(checkLevel)),
       _catalogue(logger, liveOps, buildNumber) {}
 
 Task<> LevelsSystem::Initialize() {
@@ -109,7 +110,12 @@ void LevelsSystem::ReadEither(const LevelEntry& entry,
 
 BaseLevelData LevelsSystem::ReadCommon(int level) const {
   std::optional<CommonLevelData> read;
-  ReadEither(EntryFor(level), [&](std::string_view text) { read.emplace(text); });
+  // A fetched level that the mode refuses gives way to its shipped copy, whose difficulty and version the
+  // ladder and the store must then tell.
+  ReadEither(EntryFor(level), [&](std::string_view text) {
+    _checkLevel(text);
+    read.emplace(text);
+  });
   return std::move(*read);
 }
 

@@ -42,9 +42,14 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
     bool UpdateNeeded = false;
   };
 
-  /// A mode with levels of its own says how to read them.
-  LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber,
-               std::function<LevelSet()> readShipped = LevelSet::ReadShipped);
+  /// Throws a `DataError` for a level that the mode cannot play.
+  using CheckLevel = std::function<void(std::string_view)>;
+
+  /// A mode with levels of its own says how to read them, and how to tell one that it cannot play.
+  LevelsSystem(
+      IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber,
+      std::function<LevelSet()> readShipped = LevelSet::ReadShipped,
+      CheckLevel checkLevel = [](std::string_view text) { LevelData::Parse(text); });
 
   const LevelSet& Levels() const { return _catalogue.Levels(); }
   int LevelCount() const { return static_cast<int>(Levels().LevelList.size()); }
@@ -92,7 +97,7 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
   LevelEntry EntryFor(int level) const;
   /// Hands `read` the entry's text, and its shipped copy when `read` throws a `DataError` for that.
   void ReadEither(const LevelEntry& entry, const std::function<void(std::string_view)>& read) const;
-  /// The members of both modes' levels.
+  /// The members of both modes' levels, of the copy that would be played.
   BaseLevelData ReadCommon(int level) const;
   /// Counted from 0.
   int ReplayIndex() const { return std::max(_currentRound, 1) - 1; }
@@ -100,6 +105,7 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
   IAppLogger& _logger;
   StatsService& _statsSystem;
   std::function<LevelSet()> _readShipped;
+  CheckLevel _checkLevel;
   LevelCatalogue _catalogue;
   int _currentLevelId = 1;
   int _maxLevelReached = 1;

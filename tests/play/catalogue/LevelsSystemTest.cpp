@@ -106,7 +106,7 @@ TEST_F(LevelsSystemTest, AnOrderThatCannotBeReplayedLeavesTheOneInUse) {
 
 TEST_F(LevelsSystemTest, AFetchedLevelThatCannotBeReadGivesWayToTheOneThatCameWithTheGame) {
   std::vector<std::string> fetched = LevelTexts(1, 4);
-  fetched[1] = TestLevel{.number = 2, .moves = 0}.Text();
+  fetched[1] = TestLevel{.number = 2, .moves = 0, .difficulty = "SuperHard"}.Text();
   fetched[2] = TestLevel{.number = 3, .moves = 40}.Text();
   fetched[3] = "{";
   PublishChunk("a", fetched);
@@ -116,6 +116,8 @@ TEST_F(LevelsSystemTest, AFetchedLevelThatCannotBeReadGivesWayToTheOneThatCameWi
   Start();
   EXPECT_EQ(levels->GetCurrentLevelData().SpawnerData.MoveLimit, 21);
   EXPECT_THAT(runtime.log.warnings, ElementsAre(HasSubstr("Level 2 from Quillet cannot be read")));
+  // The ladder tells the difficulty of the copy that is played.
+  EXPECT_EQ(levels->DifficultyOf(2), LevelDifficulty::Normal);
   EXPECT_EQ(levels->GetLevelData(3).SpawnerData.MoveLimit, 40);
   // None came with the game.
   EXPECT_THROW(levels->GetLevelData(4), DataError);
