@@ -89,7 +89,7 @@ void JellyGameManager::PlaceFireworks() {
   if (!IsSelected(Booster::Fireworks)) return;
   BoardData& board = _currentLevelData->BoardData;
   if (const auto cell = board.FindFirstEmptyCellCoordinates()) {
-    board.Board[*cell] = Constants::PRE_LEVEL_BOOSTER_FIREWORKS;
+    board.Board[*cell] = BoosterName(Booster::Fireworks);
   }
 }
 

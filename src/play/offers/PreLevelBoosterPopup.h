@@ -4,7 +4,7 @@
 #include <array>
 #include <map>
 
-#include "core/Constants.h"
+#include "board/rules/state/Booster.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/widgets/Label.h"
 #include "ui/popups/AnimatedPopup.h"
@@ -22,16 +22,17 @@ enum class PreLevelInteraction {
 
 struct PreLevelBooster {
   PreLevelInteraction Interaction;
-  const char* Id;
+  Booster Kind;
   /// Of its button in the popup.
   const char* NodeName;
+
+  std::string Id() const { return std::string(BoosterName(Kind)); }
 };
 
 inline constexpr std::array<PreLevelBooster, 3> kPreLevelBoosters{{
-    {PreLevelInteraction::pre_level_booster_bomb, Constants::PRE_LEVEL_BOOSTER_BOMB, "Bomb"},
-    {PreLevelInteraction::pre_level_booster_fireworks, Constants::PRE_LEVEL_BOOSTER_FIREWORKS, "Fireworks"},
-    {PreLevelInteraction::pre_level_booster_color_picker, Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER,
-     "ColorPicker"},
+    {PreLevelInteraction::pre_level_booster_bomb, Booster::Bomb, "Bomb"},
+    {PreLevelInteraction::pre_level_booster_fireworks, Booster::Fireworks, "Fireworks"},
+    {PreLevelInteraction::pre_level_booster_color_picker, Booster::ColorPicker, "ColorPicker"},
 }};
 
 /// It answers with a booster for every tap on one that is unlocked, and stays open.

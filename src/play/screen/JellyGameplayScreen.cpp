@@ -21,13 +21,6 @@ T* FindButton(const Node& holder, Booster booster) {
   return node ? node->TryGet<T>() : nullptr;
 }
 
-/// A button hands over the id that names its node.
-Booster BoosterOf(const std::string& id) {
-  const auto booster = FindBooster(id);
-  if (!booster) throw DataError("The booster button " + id + " is named by no booster's id.");
-  return *booster;
-}
-
 Vec2 PositionOf(const BaseBoosterButton* button) {
   return button ? button->GetNode().WorldPosition() : Vec2(0);
 }
@@ -99,7 +92,7 @@ void JellyGameplayScreen::BindLevel(const JellyGameplayScreenViewData& data) {
 
 void JellyGameplayScreen::BindButtons(const JellyGameplayScreenViewData& data) {
   const auto arm = [this](const std::string& id) {
-    if (_gameManager) _gameManager->OnInGameBoosterClicked(BoosterOf(id)).Detach();
+    if (_gameManager) _gameManager->OnInGameBoosterClicked(BoosterNamed(id)).Detach();
   };
   for (Node* button : _boosterButtons->Children()) {
     const std::string& id = button->Name();
@@ -107,7 +100,7 @@ void JellyGameplayScreen::BindButtons(const JellyGameplayScreenViewData& data) {
     button->Get<BoosterButton>().Init({id, count, !ValueOf(data.BoostersStatus, id), arm});
   }
   const auto take = [this](const std::string& id) {
-    if (_gameManager) _gameManager->OnPreGameBoosterActivated(BoosterOf(id));
+    if (_gameManager) _gameManager->OnPreGameBoosterActivated(BoosterNamed(id));
   };
   for (Node* button : _preLevelBoosterButtons->Children()) {
     const std::string& id = button->Name();
