@@ -4,9 +4,9 @@
 #include <array>
 #include <map>
 
-#include "board/rules/state/Booster.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/widgets/Label.h"
+#include "play/ports/IGameManager.h"
 #include "ui/popups/AnimatedPopup.h"
 
 namespace Tamsel {
@@ -46,7 +46,7 @@ class PreLevelBoosterPopup : public AnimatedPopup<PreLevelInteraction> {
                   bool unlocked);
 
   /// For each of the three boosters, whether it is on.
-  const std::map<std::string, bool>& Selection() const { return _selection; }
+  const PreLevelSelection& Selection() const { return _selection; }
   /// In the order of `kPreLevelBoosters`.
   std::vector<Button*> PreLevelBoosterButtons() const;
   Button& PlayButton() const { return *_actionButton; }
@@ -67,7 +67,7 @@ class PreLevelBoosterPopup : public AnimatedPopup<PreLevelInteraction> {
   const Sprite* _selectedSprite = nullptr;
   const Sprite* _inactiveButtonSprite = nullptr;
   std::map<std::string, int64_t> _counts;
-  std::map<std::string, bool> _selection;
+  PreLevelSelection _selection;
   bool _unlocked = false;
   Sequence _infoBubbleTween;
 };

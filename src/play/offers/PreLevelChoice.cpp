@@ -52,8 +52,9 @@ Task<Handle<PreLevelBoosterPopup>> PreLevelChoice::Open() {
 void PreLevelChoice::Consume(const PreLevelSelection& selection) const {
   BoosterCounts items;
   std::vector<StatChange> changes;
-  for (const auto& [id, selected] : selection) {
+  for (const auto& [booster, selected] : selection) {
     if (!selected) continue;
+    const std::string id(BoosterName(booster));
     items[id] = 1;
     changes.push_back({id + "_selected", 1, StatOperator::Delta});
   }

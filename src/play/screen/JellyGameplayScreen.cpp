@@ -25,8 +25,8 @@ Vec2 PositionOf(const BaseBoosterButton* button) {
   return button ? button->GetNode().WorldPosition() : Vec2(0);
 }
 
-template <class Value>
-Value ValueOf(const std::map<std::string, Value>& map, const std::string& key) {
+template <class Key, class Value>
+Value ValueOf(const std::map<Key, Value>& map, const Key& key) {
   const auto found = map.find(key);
   return found == map.end() ? Value() : found->second;
 }
@@ -63,7 +63,7 @@ Task<> JellyGameplayScreen::Refresh(ViewData data) {
   }
   if (changes->SelectedPreLevelBoosters) {
     for (Node* button : _preLevelBoosterButtons->Children()) {
-      const bool selected = ValueOf(*changes->SelectedPreLevelBoosters, button->Name());
+      const bool selected = ValueOf(*changes->SelectedPreLevelBoosters, BoosterNamed(button->Name()));
       button->Get<BaseBoosterButton>().RefreshBooster(selected ? 1 : 0);
     }
   }
@@ -104,7 +104,8 @@ void JellyGameplayScreen::BindButtons(const JellyGameplayScreenViewData& data) {
   };
   for (Node* button : _preLevelBoosterButtons->Children()) {
     const std::string& id = button->Name();
-    button->Get<BaseBoosterButton>().Init({id, 1, !ValueOf(data.SelectedPreLevelBoosters.value(), id), take});
+    button->Get<BaseBoosterButton>().Init(
+        {id, 1, !ValueOf(data.SelectedPreLevelBoosters.value(), BoosterNamed(id)), take});
   }
 }
 

@@ -31,7 +31,7 @@ ModeRules JellyRules() {
 
 PreLevelSelection NothingSelected() {
   PreLevelSelection selection;
-  for (const PreLevelBooster& booster : kPreLevelBoosters) selection[booster.Id()] = false;
+  for (const PreLevelBooster& booster : kPreLevelBoosters) selection[booster.Kind] = false;
   return selection;
 }
 
@@ -101,9 +101,17 @@ bool JellyGameplaySystem::GetPreGameBoosterStatus() const {
   return Flows().Context.IsUnlockedBy(Constants::PRE_LEVEL_BOOSTER_TUTORIAL);
 }
 
-void JellyGameplaySystem::OnPreGameBoosterUsed(const std::string& boosterName) {
-  Flows().Boosters.ReportUse(boosterName);
+bool JellyGameplaySystem::Holds(Booster booster) const { return Flows().Boosters.Holds(booster); }
+
+bool JellyGameplaySystem::HoldsUnlockedBooster() const { return Flows().Boosters.HoldsUnlocked(); }
+
+Task<bool> JellyGameplaySystem::ShowBuyBoosterPopup(Booster booster) {
+  return BaseGameplaySystem::ShowBuyBoosterPopup(IdOf(booster));
 }
+
+void JellyGameplaySystem::OnInGameBoosterUsed(Booster booster) { Flows().Boosters.Use(booster); }
+
+void JellyGameplaySystem::OnPreGameBoosterUsed(Booster booster) { Flows().Boosters.ReportUse(booster); }
 
 void JellyGameplaySystem::OnGamePieceDropped() {
   Flows().Context.Analytics.JellyDropped(_currentLevelData->Level, LevelInfo().CurrentRound);
