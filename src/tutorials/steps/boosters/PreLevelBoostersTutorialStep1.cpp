@@ -14,7 +14,7 @@ Task<> PreLevelBoostersTutorialStep1::Show(bool) {
   const std::vector buttons = _preLevelBoosterPopup->PreLevelBoosterButtons();
   for (size_t index = 0; index < buttons.size(); ++index) {
     // One that was picked while the popup opened counts: a tap on it now would put it back.
-    if (_preLevelBoosterPopup->Selection().at(kPreLevelBoosters.at(index).Id)) {
+    if (_preLevelBoosterPopup->Selection().at(kPreLevelBoosters.at(index).Kind)) {
       ++_boostersClicked;
       continue;
     }
