@@ -151,6 +151,20 @@ Task<> LevelLedger::SendEach(bool counted) {
 }
 
 Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd, bool counted) {
+  // Two sends of one result at once would each take the other's writes as confirmed: the first to end
+  // releases the ids while the other may still send a write again, which the backend then applies again.
+  std::erase_if(_sendsUnderWay, [](const auto& send) { return send.second.IsDone(); });
+  Task<>& underWay = _sendsUnderWay[sessionId];
+  underWay = SendResultAfter(underWay, std::move(sessionId), atLevelEnd, counted);
+  return underWay;
+}
+
+Task<> LevelLedger::SendResultAfter(Task<> earlier, std::string sessionId, bool atLevelEnd, bool counted) {
+  co_await ErrorOf(std::move(earlier));
+  co_await SendResultNow(std::move(sessionId), atLevelEnd, counted);
+}
+
+Task<> LevelLedger::SendResultNow(std::string sessionId, bool atLevelEnd, bool counted) {
   auto kept = _pending.Find(sessionId);
   if (!kept) co_return;
   // One that an older version kept, waiting for the coins of a level that paid none.

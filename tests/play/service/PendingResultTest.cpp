@@ -3,6 +3,7 @@
 #include "platform/backend/server/Call.h"
 #include "platform/backend/server/Database.h"
 #include "platform/backend/services/LiveOpsService.h"
+#include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
@@ -131,6 +132,23 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
     });
     EXPECT_EQ(remembered, 0) << "the ids of a result that is done are released";
   }
+}
+
+TEST_F(PendingResultTest, AWinSentAgainWhileTheLevelsEndStillSendsItIsPaidOnce) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  ExpectFailedCalls();
+
+  // The line is back while the level's end still tries the coins of the win, and the kept results are sent
+  // again, this one too: its try gets through between two of the first send's, whose answers are lost.
+  Enter(level, kPlayerLevel);
+  for (const Loss loss : {Loss::Answer, Loss::None, Loss::Answer})
+    game.Network().LoseNext(loss, 1, "economy.grant");
+  DropToWin(game);
+  game.RunUntil([&] { return Player().coins > 100; }, "the win's coins to reach the backend");
+  SystemsContainer::Current()->Connectivity()->OnConnectivityChanged(true);
+  Do({"settle", "tap Continue"});
+  EXPECT_EQ(Relaunch(), win);
 }
 
 TEST_F(PendingResultTest, TheCoinsShownHoldWhatAWinsEventStagePaid) {
