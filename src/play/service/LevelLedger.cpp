@@ -219,6 +219,13 @@ Task<> LevelLedger::AfterSend(PendingLevelResult sent, bool atLevelEnd) {
 }
 
 Task<> LevelLedger::Release(std::string lastingId) {
+  // While the disk refuses the preferences, the result is forgotten in memory only, and a later launch may
+  // still send it: its ids are released once the disk has taken that.
+  if (CannotSave()) {
+    _releasesOnceSaved.push_back(std::move(lastingId));
+    TryAgainLater();
+    co_return;
+  }
   // Lost, it leaves a few ids on the backend and changes nothing else.
   const auto error = co_await ErrorOf(GetSystem<GameServerService>().Client().ReleaseAsync(lastingId));
   if (error) _context.Logger.Warn("Could not release the ids of a sent result: {0}", Describe(error));
@@ -264,6 +271,7 @@ Task<> LevelLedger::SendAgainAfterPauses() {
   }
   _pauseBeforeSendingAgain.Reset();
   _storageWarned = false;
+  for (std::string& lastingId : std::exchange(_releasesOnceSaved, {})) co_await Release(std::move(lastingId));
 }
 
 bool LevelLedger::CannotSave() const { return _storageRefused || Preferences().HasRefusedChanges(); }

@@ -95,6 +95,8 @@ class LevelLedger {
   bool _storageRefused = false;
   bool _storageWarned = false;
   GrowingPause _pauseBeforeSendingAgain;
+  /// The lasting ids of results forgotten while the disk refused the preferences.
+  std::vector<std::string> _releasesOnceSaved;
   Task<> _sendingAgain;
 };
 

@@ -9,6 +9,7 @@
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
 #include "support/WinEndings.h"
+#include "support/WriteProtection.h"
 
 namespace Tamsel {
 
@@ -149,6 +150,25 @@ TEST_F(PendingResultTest, AWinSentAgainWhileTheLevelsEndStillSendsItIsPaidOnce) 
   SystemsContainer::Current()->Connectivity()->OnConnectivityChanged(true);
   Do({"settle", "tap Continue"});
   EXPECT_EQ(Relaunch(), win);
+}
+
+TEST_F(PendingResultTest, AWinForgottenWhileThePreferencesCannotBeWrittenIsNotPaidAgainByTheNextLaunch) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  expectedErrors = {"Failed to", "[Storage]"};
+
+  Enter(level, kPlayerLevel);
+  DropToWin(game);
+  Do({"network off", "settle", "tap Continue"});
+  {
+    // The backend takes the result, and the device cannot write down that it is done with it.
+    WriteProtection protection(game.GetOptions().game.dataDir + "/preferences.jsonl");
+    if (!protection.Holds()) GTEST_SKIP() << "The file system cannot protect a file.";
+    Do({"network on", "wait 5"});
+    ASSERT_EQ(Player().level, win.level) << "sent in the same run";
+    Do({"kill"});
+  }
+  EXPECT_EQ(Relaunch(), win) << "the next launch sends it again, and the backend still knows its ids";
 }
 
 TEST_F(PendingResultTest, TheCoinsShownHoldWhatAWinsEventStagePaid) {
