@@ -151,6 +151,20 @@ Task<> LevelLedger::SendEach(bool counted) {
 }
 
 Task<> LevelLedger::SendResult(std::string sessionId, bool atLevelEnd, bool counted) {
+  // Two sends of one result at once would each take the other's writes as confirmed: the first to end
+  // releases the ids while the other may still send a write again, which the backend then applies again.
+  std::erase_if(_sendsUnderWay, [](const auto& send) { return send.second.IsDone(); });
+  Task<>& underWay = _sendsUnderWay[sessionId];
+  underWay = SendResultAfter(underWay, std::move(sessionId), atLevelEnd, counted);
+  return underWay;
+}
+
+Task<> LevelLedger::SendResultAfter(Task<> earlier, std::string sessionId, bool atLevelEnd, bool counted) {
+  co_await ErrorOf(std::move(earlier));
+  co_await SendResultNow(std::move(sessionId), atLevelEnd, counted);
+}
+
+Task<> LevelLedger::SendResultNow(std::string sessionId, bool atLevelEnd, bool counted) {
   auto kept = _pending.Find(sessionId);
   if (!kept) co_return;
   // One that an older version kept, waiting for the coins of a level that paid none.
@@ -205,6 +219,13 @@ Task<> LevelLedger::AfterSend(PendingLevelResult sent, bool atLevelEnd) {
 }
 
 Task<> LevelLedger::Release(std::string lastingId) {
+  // While the disk refuses the preferences, the result is forgotten in memory only, and a later launch may
+  // still send it: its ids are released once the disk has taken that.
+  if (CannotSave()) {
+    _releasesOnceSaved.push_back(std::move(lastingId));
+    TryAgainLater();
+    co_return;
+  }
   // Lost, it leaves a few ids on the backend and changes nothing else.
   const auto error = co_await ErrorOf(GetSystem<GameServerService>().Client().ReleaseAsync(lastingId));
   if (error) _context.Logger.Warn("Could not release the ids of a sent result: {0}", Describe(error));
@@ -250,6 +271,7 @@ Task<> LevelLedger::SendAgainAfterPauses() {
   }
   _pauseBeforeSendingAgain.Reset();
   _storageWarned = false;
+  for (std::string& lastingId : std::exchange(_releasesOnceSaved, {})) co_await Release(std::move(lastingId));
 }
 
 bool LevelLedger::CannotSave() const { return _storageRefused || Preferences().HasRefusedChanges(); }

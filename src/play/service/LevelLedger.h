@@ -1,6 +1,8 @@
 // Books an attempt: its start and its result on the device, on the backend and in analytics.
 #pragma once
 
+#include <map>
+
 #include "platform/base/Event.h"
 #include "platform/base/GrowingPause.h"
 #include "play/service/BoosterStock.h"
@@ -55,7 +57,10 @@ class LevelLedger {
   /// `counted`: the sends count towards giving up.
   Task<> SendKept(bool counted);
   Task<> SendEach(bool counted);
+  /// After any send of the same result that is under way.
   Task<> SendResult(std::string sessionId, bool atLevelEnd, bool counted);
+  Task<> SendResultAfter(Task<> earlier, std::string sessionId, bool atLevelEnd, bool counted);
+  Task<> SendResultNow(std::string sessionId, bool atLevelEnd, bool counted);
   /// The write's lasting id is `lastingId` and its name.
   Task<> SendWrite(std::string sessionId, std::string lastingId, std::string write, std::string type,
                    std::function<Task<>()> send);
@@ -80,6 +85,8 @@ class LevelLedger {
   PendingResults _pending;
   Task<> _levelEndServerSyncTasks;
   Task<> _sendingPending;
+  /// The last send of each result that may be under way, by session.
+  std::map<std::string, Task<>> _sendsUnderWay;
   Subscription _connectivity;
 
   /// A write could not be carried out since the last pause.
@@ -88,6 +95,8 @@ class LevelLedger {
   bool _storageRefused = false;
   bool _storageWarned = false;
   GrowingPause _pauseBeforeSendingAgain;
+  /// The lasting ids of results forgotten while the disk refused the preferences.
+  std::vector<std::string> _releasesOnceSaved;
   Task<> _sendingAgain;
 };
 
