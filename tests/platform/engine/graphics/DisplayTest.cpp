@@ -487,6 +487,24 @@ TEST_F(DisplayTest, AGrowthCutShortByAFailedPaintingPaintsAgainWhole) {
   for (const char* extension : kCopyExtensions) unsetenv(extension);
 }
 
+/// A large picture that cannot be given a page when more of it shows is stored again when it is next drawn,
+/// rather than drawn from the page that its part was let go with.
+TEST_F(DisplayTest, APictureWhosePageCannotBeMadeIsStoredAgainWhenNextDrawn) {
+  // Wider than the textures of any renderer, though a small part of it is not.
+  const Texture huge = Quartered(15, {1 << 17, 4});
+  const auto present = [&](float right) {
+    list.Clear();
+    list.AddSprite(SpriteOf(huge), {}, {{0, 0}, {right, 100}}, {});
+    display.Present(list, view);
+  };
+  present(3000);
+  EXPECT_THROW(present(110), std::exception);
+  present(3000);
+  Shoot();
+  EXPECT_EQ(At(50, 75), kRed);
+  EXPECT_EQ(At(50, 25), kGreen);
+}
+
 /// Each step moves, adds, removes or turns a few shapes over a picture that stays, in areas apart; what the
 /// window keeps of the last picture must end as a picture drawn whole.
 TEST_F(DisplayTest, RedrawsChangedPartsAsIfWhole) {
