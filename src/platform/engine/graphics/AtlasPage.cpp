@@ -12,6 +12,10 @@ namespace {
 constexpr int kGrowthRows = 128;
 /// Two seconds, in which a scene shows most of its pictures.
 constexpr uint64_t kFillingFrames = 120;
+
+void CopyInto(Bitmap& pixels, const Bitmap& bitmap, const stbrp_rect& spot) {
+  for (int y = 0; y < spot.h; ++y) std::copy_n(bitmap.Row(y), spot.w, pixels.Row(spot.y + y) + spot.x);
+}
 }  // namespace
 
 Bitmap Repaint::Extruded() const {
@@ -89,11 +93,14 @@ void AtlasPage::Upload() {
 }
 
 void AtlasPage::PaintAgain() {
-  _pixels.emplace(Vec2Int(_size.x, _wantedRows));
+  // Kept only once all are painted: pixels that a painter's failure left half filled would be taken for the
+  // page's own in the next frame.
+  Bitmap pixels(Vec2Int(_size.x, _wantedRows));
   // Those below the rows wait with their own pixels.
   for (const auto& [repaint, spot] : _repaints) {
-    if (spot.y + spot.h <= _rows) PutInPixels(repaint.Extruded(), spot);
+    if (spot.y + spot.h <= _rows) CopyInto(pixels, repaint.Extruded(), spot);
   }
+  _pixels = std::move(pixels);
 }
 
 void AtlasPage::Settle(uint64_t frame) {
@@ -116,7 +123,7 @@ void AtlasPage::PutInTexture(const Bitmap& bitmap, const stbrp_rect& spot) {
 }
 
 void AtlasPage::PutInPixels(const Bitmap& bitmap, const stbrp_rect& spot) {
-  for (int y = 0; y < spot.h; ++y) std::copy_n(bitmap.Row(y), spot.w, _pixels->Row(spot.y + y) + spot.x);
+  CopyInto(*_pixels, bitmap, spot);
 }
 
 }  // namespace Ostrel

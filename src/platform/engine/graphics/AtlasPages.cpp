@@ -179,6 +179,9 @@ void AtlasPages::StoreShownPart(const Texture& texture, const Bitmap& bitmap, Pl
                                 const Rect& shown) {
   Spot& spot = placed.levels.front();
   DropOwnPage(spot.page);
+  // None until the new copy is stored: where its page cannot be made, the picture is stored again when next
+  // drawn, not drawn from the page just dropped.
+  spot = {};
   const Texels part = Texels::For(shown, bitmap.size);
   if (part.Count() == 0 || part.Count() > (1 - kLeastSavedShare) * bitmap.size.x * bitmap.size.y) {
     placed.held = kWhole;

@@ -14,6 +14,8 @@ namespace Ostrel {
 namespace {
 
 constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlack = 0xff000000;
+/// SDL takes an extension set to 0 in the environment for one the driver lacks.
+constexpr std::array kCopyExtensions{"GL_ARB_copy_image", "GL_EXT_copy_image", "GL_OES_copy_image"};
 
 class DisplayTest : public testing::Test {
  protected:
@@ -237,14 +239,12 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
 /// painting them again. What it held stays where it was drawn. Both of the renderers that the game can draw
 /// with copy, and either without the copy paints.
 TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
-  constexpr std::array kCopyExtensions{"GL_ARB_copy_image", "GL_EXT_copy_image", "GL_OES_copy_image"};
   const struct {
     const char* renderer;
     bool copies;
   } cases[] = {{"opengl", true}, {"opengles2", true}, {"opengl", false}, {"opengles2", false}};
   for (const auto& [renderer, copies] : cases) {
     SCOPED_TRACE(fmt::format("{}, {}", renderer, copies ? "copying" : "without the copy"));
-    // SDL takes an extension set to 0 in the environment for one the driver lacks.
     if (!copies) {
       for (const char* extension : kCopyExtensions) setenv(extension, "0", 1);
     }
@@ -445,6 +445,64 @@ TEST_F(DisplayTest, DrawsWholeAgainAfterAPictureFailedToPaint) {
   picture(false);
   Shoot();
   EXPECT_EQ(At(20, 20), kBlack);
+}
+
+/// A page that grows by painting its pictures again, where one fails to paint, paints them all again in the
+/// next frame, rather than taking what it painted before the failure for all that it held.
+TEST_F(DisplayTest, AGrowthCutShortByAFailedPaintingPaintsAgainWhole) {
+  for (const char* extension : kCopyExtensions) setenv(extension, "0", 1);
+  setenv("SDL_RENDER_DRIVER", "opengl", 1);
+  Display ownDisplay{{.size = {100, 100}, .offscreen = true}};
+  unsetenv("SDL_RENDER_DRIVER");
+  DrawList ownList;
+  bool failing = false;
+  const Texture flaky{7, {20, 20}, [&failing, paint = Quartered(7, {20, 20}).paint] {
+                        if (failing) throw std::runtime_error("Gone.");
+                        return paint();
+                      }};
+  const Texture wide = Quartered(8, {2040, 150}), late = Quartered(9, {2040, 150});
+  const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
+    ownList.Clear();
+    float left = 0;
+    for (const Texture* texture : textures) {
+      ownList.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 20, 100}}, {});
+      left += 25;
+    }
+    ownList.AddRect({}, {{x, 95}, {x + 2, 97}}, {});
+    ownDisplay.Present(ownList, view);
+  };
+  // Long enough for the page to let go of its pixels.
+  for (int frame = 0; frame < 130; ++frame) present({&flaky, &wide}, frame % 2);
+  failing = true;
+  EXPECT_THROW(present({&flaky, &wide, &late}, 0), std::runtime_error);
+  failing = false;
+  present({&flaky, &wide, &late}, 1);
+  shot = Shot(ownDisplay, ownList);
+  for (const int left : {0, 25, 50}) {
+    SCOPED_TRACE(left);
+    EXPECT_EQ(At(left + 4, 80), kRed);
+    EXPECT_EQ(At(left + 16, 80), kGreen);
+    EXPECT_EQ(At(left + 4, 20), kGreen);
+  }
+  for (const char* extension : kCopyExtensions) unsetenv(extension);
+}
+
+/// A large picture that cannot be given a page when more of it shows is stored again when it is next drawn,
+/// rather than drawn from the page that its part was let go with.
+TEST_F(DisplayTest, APictureWhosePageCannotBeMadeIsStoredAgainWhenNextDrawn) {
+  // Wider than the textures of any renderer, though a small part of it is not.
+  const Texture huge = Quartered(15, {1 << 17, 4});
+  const auto present = [&](float right) {
+    list.Clear();
+    list.AddSprite(SpriteOf(huge), {}, {{0, 0}, {right, 100}}, {});
+    display.Present(list, view);
+  };
+  present(3000);
+  EXPECT_THROW(present(110), std::exception);
+  present(3000);
+  Shoot();
+  EXPECT_EQ(At(50, 75), kRed);
+  EXPECT_EQ(At(50, 25), kGreen);
 }
 
 /// Each step moves, adds, removes or turns a few shapes over a picture that stays, in areas apart; what the
