@@ -26,21 +26,26 @@ void RewardInfoBubble::OnCreate() {
   _shift = _bubble->Position().x;
 }
 
-void RewardInfoBubble::Show(std::string text) {
+Sequence PopUpForReading(Component& owner, Node& bubble, float scaleSeconds) {
   constexpr float kLagSeconds = 0.05f, kReadingSeconds = 3;
+  bubble.SetScale(0);
+  bubble.SetActive(true);
+  Sequence showing = Sequence(owner)
+                         .AppendInterval(kLagSeconds)
+                         .Append(Tweens::Scale(bubble, 1, scaleSeconds))
+                         .AppendInterval(kReadingSeconds)
+                         .Append(Tweens::Scale(bubble, 0, scaleSeconds))
+                         .AppendCallback([&bubble] { bubble.SetActive(false); });
+  showing.SetIdle();
+  return showing;
+}
+
+void RewardInfoBubble::Show(std::string text) {
   Node& bubble = GetNode();
   _text->SetText(std::move(text));
   if (_below) Hang(!FitsAbove());
-  bubble.SetScale(0);
-  bubble.SetActive(true);
   _showing.Kill();
-  _showing = Sequence(*this)
-                 .AppendInterval(kLagSeconds)
-                 .Append(Tweens::Scale(bubble, 1, kScaleSeconds))
-                 .AppendInterval(kReadingSeconds)
-                 .Append(Tweens::Scale(bubble, 0, kScaleSeconds))
-                 .AppendCallback([&bubble] { bubble.SetActive(false); });
-  _showing.SetIdle();
+  _showing = PopUpForReading(*this, bubble, kScaleSeconds);
   if (auto* ui = FindSystem<UISystem>(); ui && ui->IsInitialized())
     _covering = ui->GetPopups().OnOpening.Subscribe([this](IPopup&) { Hide(); });
 }

@@ -10,6 +10,9 @@
 
 namespace Tamsel {
 
+/// Grows `bubble` in after a moment, leaves it for reading, and shrinks it away: how an event's bubble shows.
+Sequence PopUpForReading(Component& owner, Node& bubble, float scaleSeconds);
+
 class RewardInfoBubble : public Component {
  public:
   void Show(std::string text);

@@ -39,6 +39,20 @@ class DisplayTest : public testing::Test {
     return picture;
   }
   void Shoot() { shot = Shot(display, list); }
+  /// The textures side by side, over a large picture `under` when there is one, and a mark at `markX` that
+  /// changes the frame.
+  void PresentInARow(Display& to, DrawList& row, std::initializer_list<const Texture*> textures, float markX,
+                     const Texture* under = nullptr) const {
+    row.Clear();
+    if (under) row.AddSprite(SpriteOf(*under), {}, {{0, -50}, {350, 150}}, {});
+    float left = 0;
+    for (const Texture* texture : textures) {
+      row.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 20, 100}}, {});
+      left += 25;
+    }
+    row.AddRect({}, {{markX, 95}, {markX + 2, 97}}, {});
+    to.Present(row, view);
+  }
   uint32_t At(int x, int y) const { return shot.Row(99 - y)[x]; }
 
   const Rect view{{0, 0}, {100, 100}};
@@ -268,15 +282,7 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
                   late = counted(Quartered(9, {2040, 150})), later = counted(Quartered(10, {2040, 150})),
                   large = counted(Quartered(12, {1400, 400}));
     const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
-      ownList.Clear();
-      ownList.AddSprite(SpriteOf(large), {}, {{0, -50}, {350, 150}}, {});
-      float left = 0;
-      for (const Texture* texture : textures) {
-        ownList.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 20, 100}}, {});
-        left += 25;
-      }
-      ownList.AddRect({}, {{x, 95}, {x + 2, 97}}, {});
-      ownDisplay.Present(ownList, view);
+      PresentInARow(ownDisplay, ownList, textures, x, &large);
     };
     present({&small}, 0);
     present({&small, &wide}, 1);
@@ -462,14 +468,7 @@ TEST_F(DisplayTest, AGrowthCutShortByAFailedPaintingPaintsAgainWhole) {
                       }};
   const Texture wide = Quartered(8, {2040, 150}), late = Quartered(9, {2040, 150});
   const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
-    ownList.Clear();
-    float left = 0;
-    for (const Texture* texture : textures) {
-      ownList.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 20, 100}}, {});
-      left += 25;
-    }
-    ownList.AddRect({}, {{x, 95}, {x + 2, 97}}, {});
-    ownDisplay.Present(ownList, view);
+    PresentInARow(ownDisplay, ownList, textures, x);
   };
   // Long enough for the page to let go of its pixels.
   for (int frame = 0; frame < 130; ++frame) present({&flaky, &wide}, frame % 2);
