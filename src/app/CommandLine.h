@@ -44,7 +44,10 @@ inline void AddGameOptions(CLI::App& app, GameOptions& options, Vec2Int& size) {
   app.set_version_flag("--version", "Marvello " MARVELLO_VERSION);
   app.failure_message(
       [](const CLI::App*, const CLI::Error& error) { return std::string(error.what()) + "\n"; });
-  app.add_option("--data-dir", options.dataDir, "Where progress is saved")->type_name("DIR");
+  // Left out, it names the platform's folder; given empty, it would name that too, which was hardly meant.
+  app.add_option("--data-dir", options.dataDir, "Where progress is saved")
+      ->type_name("DIR")
+      ->check([](const std::string& folder) { return folder.empty() ? "expected a folder" : ""; });
   const auto readSize = [&size](const std::string& text) {
     constexpr int kLargest = 8192;
     const auto sides = Split(text, 'x');

@@ -3,8 +3,8 @@
 #include "app/startup/GameCoordinator.h"
 #include "board/BoardComponents.h"
 #include "classic/ClassicComponents.h"
-#include "events/core/EventsCoreComponents.h"
 #include "events/features/EventFeatureComponents.h"
+#include "events/ui/EventsUiComponents.h"
 #include "harness/HarnessComponents.h"
 #include "harness/scenes/EffectScenes.h"
 #include "home/HomeComponents.h"
@@ -24,7 +24,7 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
   RegisterHomeComponents(registry);
   RegisterTutorialComponents(registry);
   Classic::RegisterClassicComponents(registry);
-  RegisterEventsCoreComponents(registry);
+  RegisterEventsUiComponents(registry);
   RegisterCollectionComponents(registry);
   RegisterPiggyComponents(registry);
   RegisterQuestComponents(registry);

@@ -13,6 +13,9 @@ struct GamePlatform {
       : Backend(options.SaveFolder(), clock, *options.network, options.Catalogue()),
         Sdks(options.SaveFolder()) {}
 
+  /// What the start-up asks of the saved game.
+  ISaveHealth& SaveHealth() { return Backend; }
+
   EmbeddedBackend Backend;
   PlatformSdks Sdks;
 };

@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "platform/engine/DeviceLanguage.h"
+#include "platform/engine/FailureWindow.h"
 #include "platform/engine/WindowLoop.h"
 #include "platform/engine/graphics/PaintAhead.h"
 #include "platform/engine/scene/Stage.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "marvello: {}\n", failure.what());
+    ShowFailureWindow("Marvello", failure.what());
     return 1;
   }
 }

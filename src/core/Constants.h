@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "board/rules/state/Booster.h"
 #include "platform/base/Task.h"
 
 namespace Tamsel {
 
-/// The boosters' ids come from the rules, which know them too.
-struct Constants : BoosterIds {
+/// The jelly boosters' ids are the rules' own: see `BoosterName`.
+struct Constants {
   static constexpr char SCENE_MAIN[] = "MainMenuScene";
   static constexpr char JELLY_SCENE_GAMEPLAY[] = "JellyGameplayScene";
   /// The scene of the classic mode.

@@ -32,13 +32,18 @@ Task<> UISystem::InitializeScreensAsync(INavigator* navigator, std::vector<IScre
 
 Task<IScreen*> UISystem::ShowScreen(IScreen* screen, ViewData data) {
   if (!screen) co_return nullptr;
-  const ScreenPathInfo path = PathOf(screen);
-  for (IScreen* parent : path.ParentScreens) {
-    if (!IsCurrent(parent)) co_await PathOf(parent).ParentNavigator->ShowScreen(parent, nullptr);
-  }
-  IScreen* shown = co_await path.ParentNavigator->ShowScreen(screen, std::move(data));
+  co_await ShowPathTo(screen);
+  IScreen* shown = co_await PathOf(screen).ParentNavigator->ShowScreen(screen, std::move(data));
   OnScreenShown(*screen);
   co_return shown;
+}
+
+Task<> UISystem::ShowPathTo(IScreen* screen) {
+  if (!screen) co_return;
+  const std::vector<IScreen*> parents = PathOf(screen).ParentScreens;
+  for (IScreen* parent : parents) {
+    if (!IsCurrent(parent)) co_await PathOf(parent).ParentNavigator->ShowScreen(parent, nullptr);
+  }
 }
 
 Task<> UISystem::RefreshScreen(IScreen* screen, ViewData data) {

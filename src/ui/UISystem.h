@@ -30,6 +30,9 @@ class UISystem : public Component, public IInitializableSystem {
     return ShowScreen(FindScreen(typeid(T), name), std::move(data));
   }
   Task<IScreen*> ShowScreen(IScreen* screen, ViewData data = nullptr);
+  /// Shows the screens on the path from the root to `screen`, but not `screen` itself, so that a cover can
+  /// open on the place where it is about to be shown.
+  Task<> ShowPathTo(IScreen* screen);
 
   template <class T>
   Task<> RefreshScreen(ViewData data = nullptr) {

@@ -1,11 +1,11 @@
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include <fstream>
@@ -28,6 +28,7 @@
 #include "playtest/Sight.h"
 #include "support/JournalLines.h"
 #include "support/TestRuntime.h"
+#include "support/WriteProtection.h"
 #include "ui/UISystem.h"
 #include "ui/shell/FirstScreenBackdrop.h"
 
@@ -38,34 +39,6 @@ using namespace std::chrono_literals;
 using namespace testing;
 
 constexpr char kSplashScene[] = "SplashScene";
-
-/// Keeps anybody, the superuser too, from changing a file while it lives.
-class WriteProtection {
- public:
-  explicit WriteProtection(std::string path) : _path(std::move(path)) { SetImmutable(true); }
-  ~WriteProtection() { SetImmutable(false); }
-
-  /// False where the file system or the user cannot protect a file so.
-  bool Holds() const {
-    const int file = open(_path.c_str(), O_WRONLY);
-    if (file >= 0) close(file);
-    return file < 0;
-  }
-  void Lift() { SetImmutable(false); }
-
- private:
-  void SetImmutable(bool immutable) const {
-    const int file = open(_path.c_str(), O_RDONLY);
-    int flags = 0;
-    if (file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
-      flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-      ioctl(file, FS_IOC_SETFLAGS, &flags);
-    }
-    if (file >= 0) close(file);
-  }
-
-  std::string _path;
-};
 
 struct StartupTest : Test {
   void Launch() {
@@ -181,6 +154,52 @@ TEST_F(StartupTest, ASaveThatCannotBeWrittenHoldsTheStartAndSaysWhere) {
   EXPECT_TRUE(HasStarted());
   EXPECT_EQ(UserId(), user);
   EXPECT_THAT(game.Errors(), SizeIs(2));
+}
+
+TEST_F(StartupTest, AFileBesideTheSaveOrAFolderThatCannotBeWrittenHoldsTheStartToo) {
+  Launch();
+  game.Quit();
+  const std::string folder = game.GetOptions().game.SaveFolder() + "/backend";
+  for (const std::string& path : {SavePath() + "-wal", SavePath() + "-journal", folder}) {
+    SCOPED_TRACE(path);
+    const bool made = !std::filesystem::exists(path);
+    if (made) std::ofstream{path};
+    WriteProtection protection(path);
+    if (!protection.Holds()) GTEST_SKIP() << "This file system cannot protect the save.";
+
+    Launch();
+    EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
+    EXPECT_THAT(Texts(), AllOf(Contains("Cannot Save"), Contains(HasSubstr(folder))));
+    EXPECT_FALSE(SystemsContainer::Current()->IsInitialized());
+    protection.Lift();
+    game.Tap("Try Again");
+    EXPECT_TRUE(HasStarted());
+    game.Quit();
+    if (made) std::filesystem::remove(path);
+  }
+}
+
+TEST_F(StartupTest, ASaveOnAFullDiskHoldsTheStartUntilItTakesWritesAgain) {
+  Launch();
+  const std::string user = UserId();
+  game.Quit();
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit full{0, usual.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &full);
+  Launch();
+  const bool held = Sight::Popups() == std::vector<std::string>{"GeneralPopup"};
+  const auto texts = Texts();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, usualHandler);
+
+  EXPECT_TRUE(held);
+  EXPECT_THAT(texts, Contains("Cannot Save"));
+  EXPECT_THAT(game.Errors(), Contains(HasSubstr("cannot be written")));
+  game.Tap("Try Again");
+  EXPECT_TRUE(HasStarted());
+  EXPECT_EQ(UserId(), user);
 }
 
 TEST_F(StartupTest, ADamagedSaveIsToldOfOnceAndANewGameBegins) {
@@ -315,35 +334,39 @@ TEST_F(StartupTest, TheTitleCardFadesAwayInFrontOfTheHomeScreen) {
 
 TEST(Saves, AreForTheUsersEyesOnlyWhateverTheUmask) {
   namespace fs = std::filesystem;
-  const Ostrel::TempDir folder;
-  Playtest::Options options;
-  options.game.dataDir = folder.Path() + "/saves";
-  std::vector<std::pair<std::string, fs::perms>> seen;
-  const auto look = [&] {
-    for (const auto& entry : fs::recursive_directory_iterator(options.game.dataDir))
-      seen.emplace_back(entry.path().filename(), entry.status().permissions());
-  };
-  const mode_t umaskBefore = umask(0);
-  for (int launch = 0; launch < 2; ++launch) {
-    Playtest game(options);
-    game.Launch();
-    game.Settle();
-    look();
-    game.Quit();
-    // As an older version left them.
-    for (const char* file : {"backend/marvello.db", "sdk-journal.jsonl"})
-      fs::permissions(options.game.dataDir + "/" + file, fs::perms::all);
-  }
-  umask(umaskBefore);
+  for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{002}}) {
+    SCOPED_TRACE(mask);
+    const Ostrel::TempDir folder;
+    Playtest::Options options;
+    options.game.dataDir = folder.Path() + "/saves";
+    std::vector<std::pair<std::string, fs::perms>> seen;
+    const auto look = [&] {
+      for (const auto& entry : fs::recursive_directory_iterator(options.game.dataDir))
+        seen.emplace_back(entry.path().filename(), entry.status().permissions());
+    };
+    const mode_t umaskBefore = umask(mask);
+    for (int launch = 0; launch < 2; ++launch) {
+      Playtest game(options);
+      game.Launch();
+      game.Settle();
+      look();
+      game.Quit();
+      // As an older version left them.
+      for (const char* file : {"backend", "backend/marvello.db", "sdk-journal.jsonl"})
+        fs::permissions(options.game.dataDir + "/" + file, fs::perms::all);
+    }
+    umask(umaskBefore);
 
-  EXPECT_THAT(seen, IsSupersetOf({Key("backend"), Key("marvello.db"), Key("marvello.db-wal"),
-                                  Key("sdk-journal.jsonl"), Key("preferences.jsonl"), Key("protected.key")}));
-  for (const auto& [name, permissions] : seen) {
-    const bool isFolder = name == "backend";
-    EXPECT_EQ(permissions, isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
-        << name;
+    EXPECT_THAT(seen,
+                IsSupersetOf({Key("backend"), Key("marvello.db"), Key("marvello.db-wal"),
+                              Key("sdk-journal.jsonl"), Key("preferences.jsonl"), Key("protected.key")}));
+    for (const auto& [name, permissions] : seen) {
+      const bool isFolder = name == "backend";
+      EXPECT_EQ(permissions, isFolder ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write)
+          << name;
+    }
+    EXPECT_EQ(fs::status(options.game.dataDir).permissions(), fs::perms::owner_all);
   }
-  EXPECT_EQ(fs::status(options.game.dataDir).permissions(), fs::perms::owner_all);
 }
 
 }  // namespace

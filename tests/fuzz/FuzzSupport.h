@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -47,6 +48,11 @@ struct Run {
   /// Closes the device's storage, and opens it again on these preferences.
   void ReopenStorage(std::string_view preferences) {
     storage.reset();
+    // Each damaged input would otherwise lie beside the next, which would then be kept under a later name.
+    for (const auto& file : std::filesystem::directory_iterator(dataDir.Path())) {
+      if (file.path().filename().string().find(".damaged") != std::string::npos)
+        std::filesystem::remove(file.path());
+    }
     std::ofstream(dataDir.Path() + "/preferences.jsonl", std::ios::binary | std::ios::trunc) << preferences;
     storage.emplace(dataDir.Path());
   }

@@ -4,7 +4,7 @@
 #include "classic/items/CurtainBoardItem.h"
 #include "classic/items/GrassVaseBoardItem.h"
 #include "classic/items/StarBoardItem.h"
-#include "events/core/rewards/RevealedReward.h"
+#include "events/ui/rewards/RevealedReward.h"
 #include "harness/HarnessPlaytest.h"
 #include "harness/scenes/EffectScenes.h"
 #include "platform/engine/scene/SceneLoader.h"

@@ -164,7 +164,7 @@ TEST_F(LevelTutorialsTest, ABoosterPickedWhileThePreLevelPopupOpensCountsForItsT
   game.TapAt(find("Bomb")->point);
   game.Settle();
   ASSERT_EQ(Running(), "PreLevelBoosters");
-  EXPECT_TRUE(FindOnStage<PreLevelBoosterPopup>()->Selection().at(Constants::PRE_LEVEL_BOOSTER_BOMB));
+  EXPECT_TRUE(FindOnStage<PreLevelBoosterPopup>()->Selection().at(Booster::Bomb));
   Finish();
   EXPECT_TRUE(IsCompleted("PreLevelBoosters"));
 }

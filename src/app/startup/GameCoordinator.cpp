@@ -52,10 +52,10 @@ Task<std::shared_ptr<SystemsContainer>> GameCoordinator::CreateSystemsAsync() {
 
 Task<> GameCoordinator::WaitUntilTheGameCanSave() {
   // Playing on would show what could not be read, and lose all that was won.
-  EmbeddedBackend& backend = _platform->Backend;
-  while (!backend.CanSave()) {
-    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", backend.SaveFolder());
-    co_await AskToLetTheGameSave(backend.SaveFolder());
+  ISaveHealth& save = _platform->SaveHealth();
+  while (!save.CanSave()) {
+    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", save.SaveLocation());
+    co_await AskToLetTheGameSave(save.SaveLocation());
   }
 }
 
@@ -63,19 +63,24 @@ void GameCoordinator::SystemsInitializeCompleted() {
   if (EffectScenes::ReplacesGame(_options.scene)) {
     SceneLoader::Current().Load(_options.scene).Detach();
   } else {
-    _startup.Run(&_platform->Backend).Detach();
+    _startup.Run(&_platform->SaveHealth()).Detach();
   }
 }
 
 void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {
   EngineLog().Error("Failed to initialize systems, error: {0}", Describe(error));
   ReportException(error);
-  if (Constants::IsNetworkException(error)) RetryWhenAsked().Detach();
+  if (Constants::IsNetworkException(error)) {
+    RetryWhenAsked(AskToTryAgain(), "connection lost popup").Detach();
+  } else if (!_platform->SaveHealth().CanSave()) {
+    // The save stopped taking writes after the check, as on a disk that filled, and the account with it.
+    RetryWhenAsked(WaitUntilTheGameCanSave(), "cannot save popup").Detach();
+  }
 }
 
-Task<> GameCoordinator::RetryWhenAsked() {
-  if (const auto error = co_await ErrorOf(AskToTryAgain())) {
-    EngineLog().Error("Error displaying connection lost popup: {0}", Describe(error));
+Task<> GameCoordinator::RetryWhenAsked(Task<> question, std::string popup) {
+  if (const auto error = co_await ErrorOf(question)) {
+    EngineLog().Error("Error displaying {0}: {1}", popup, Describe(error));
     co_await IdleDelay(kUnaskedRetrySeconds);
   }
   InitializeSystems().Detach();

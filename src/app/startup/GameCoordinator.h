@@ -26,7 +26,8 @@ class GameCoordinator : public SystemsCoordinatorBase {
   Task<std::shared_ptr<SystemsContainer>> CreateSystemsAsync() override;
   void SystemsInitializeCompleted() override;
   void SystemsInitializeFailed(std::exception_ptr error) override;
-  Task<> RetryWhenAsked();
+  /// Once the player has answered `question`, or a while after it could not be asked.
+  Task<> RetryWhenAsked(Task<> question, std::string popup);
   Task<> WaitUntilTheGameCanSave();
 
   GameOptions _options;

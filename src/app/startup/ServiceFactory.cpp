@@ -44,6 +44,13 @@ namespace {
 
 LevelSet ReadClassicLevels() { return {.Version = 1, .LevelList = Classic::LevelData::ReadShippedTexts()}; }
 
+void CheckJellyLevel(std::string_view text) { LevelData::Parse(text); }
+
+void CheckClassicLevel(std::string_view text) {
+  static const Classic::GamePieceShapes shapes = Classic::GamePieceShapes::Load();
+  Classic::LevelData::Parse(text, shapes);
+}
+
 class ServiceFactory : ServiceIngredients {
  public:
   explicit ServiceFactory(const ServiceIngredients& ingredients) : ServiceIngredients(ingredients) {}
@@ -124,8 +131,8 @@ class ServiceFactory : ServiceIngredients {
 
   void AddGameplay(UISystem& ui) {
     Add<LevelsSystem>(_logger, GetSystem<StatsService>(), GetSystem<LiveOpsService>(),
-                      _configuration.BuildNumber,
-                      options.classic ? ReadClassicLevels : LevelSet::ReadShipped);
+                      _configuration.BuildNumber, options.classic ? ReadClassicLevels : LevelSet::ReadShipped,
+                      options.classic ? CheckClassicLevel : CheckJellyLevel);
     Add<AdsSystem>(_logger, GetSystem<LiveOpsService>(), GetSystem<AdMediationSystem>(),
                    GetSystem<EnergyService>());
     if (options.classic) {

@@ -14,7 +14,7 @@
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/SystemsContainer.h"
-#include "platform/backend/transport/EmbeddedBackend.h"
+#include "platform/backend/transport/ISaveHealth.h"
 #include "platform/base/Strings.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/storage/DeviceStorage.h"
@@ -70,14 +70,14 @@ Task<> WarmUpBoardAnimations() {
 }
 
 /// Told again at the next start until the player has answered, so that a kill does not swallow it.
-Task<> TellOfDamagedSaveUntilAnswered(EmbeddedBackend* backend) {
-  co_await TellOfDamagedSave(backend->DamagedSaveCopy());
-  backend->ForgetDamagedSave();
+Task<> TellOfDamagedSaveUntilAnswered(ISaveHealth* save) {
+  co_await TellOfDamagedSave(save->DamagedSaveCopy());
+  save->ForgetDamagedSave();
 }
 
 }  // namespace
 
-Task<> StartupSequence::Run(EmbeddedBackend* backend) {
+Task<> StartupSequence::Run(ISaveHealth* save) {
   AskForTrackingConsent();
   co_await Attempt("update the identity properties", IdentifyPlayer());
   ReportLaunch();
@@ -86,8 +86,8 @@ Task<> StartupSequence::Run(EmbeddedBackend* backend) {
     co_return;
   }
   co_await Attempt("warm up the board animations", WarmUpBoardAnimations());
-  if (!backend->DamagedSaveCopy().empty())
-    co_await Attempt("tell of the damaged saved game", TellOfDamagedSaveUntilAnswered(backend));
+  if (!save->DamagedSaveCopy().empty())
+    co_await Attempt("tell of the damaged saved game", TellOfDamagedSaveUntilAnswered(save));
   Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
   ScheduleNotifications();
   co_await Attempt("report the experiments", SendABTestEnterEventIfAny());

@@ -5,7 +5,7 @@
 #include "platform/base/Task.h"
 
 namespace Ostrel {
-class EmbeddedBackend;
+class ISaveHealth;
 }  // namespace Ostrel
 
 namespace Tamsel {
@@ -16,8 +16,8 @@ class StartupSequence {
  public:
   explicit StartupSequence(const LiveOpsIdentity& identity) : _identity(identity) {}
 
-  /// `backend` holds the saved game, and tells whether one that could not be read was set aside.
-  Task<> Run(EmbeddedBackend* backend);
+  /// `save` tells whether progress that could not be read was set aside. It outlives the run.
+  Task<> Run(ISaveHealth* save);
 
  private:
   Task<> IdentifyPlayer() const;

@@ -24,15 +24,12 @@ std::string CellField(const BoardData& data, Vec2Int at);
 void CheckRange(std::string_view field, int value, int min, int max);
 void CheckRewards(const std::map<std::string, LevelReward>& rewards);
 
-/// A level is won once every goal is met, so one at least must ask for something.
+/// A level is won once every goal is met, so it must list one. A goal of 0 is met from the start.
 template <class Kind>
 void CheckGoals(std::string_view field, const BaseLevelTarget<Kind>& goals) {
-  int asked = 0;
-  for (const auto& goal : goals.Targets) {
+  if (goals.Targets.empty()) RefuseLevel(field, "needs a goal");
+  for (const auto& goal : goals.Targets)
     CheckRange(std::string(field) + ".amount", goal.Amount, 0, kMaxLevelAmount);
-    if (goal.Amount > 0) ++asked;
-  }
-  if (asked == 0) RefuseLevel(field, "needs a goal with an amount above 0");
 }
 
 /// Gives how many entries can be drawn.

@@ -10,8 +10,8 @@ struct LevelData;
 inline constexpr int kMinBoardWidth = 6;
 inline constexpr int kMaxBoardWidth = 9;
 inline constexpr int kMaxBoardHeight = 32;
-/// An obstacle's badge shows one digit, and its art has three layers.
-inline constexpr int kMaxObstacleHits = 9;
+/// As many as an obstacle's badge can show: two digits.
+inline constexpr int kMaxObstacleHits = 99;
 
 /// Throws a `DataError` that names the field at fault.
 void ValidateLevel(const LevelData& level);

@@ -46,9 +46,9 @@ Task<> GameplaySystem::LoadLevelAndResetScene() {
 
 void GameplaySystem::PrepareLevelData() {
   LevelsSystem& levels = Flows().Context.Levels;
-  const LevelEntry entry = levels.GetLevelEntry(levels.MaxLevelReached());
+  const auto parse = [&](std::string_view text) { return LevelData::Parse(text, _gamePiecesData); };
   _currentLevelData =
-      std::make_shared<LevelData>(entry.Adjust(LevelData::Parse(entry.Text, _gamePiecesData)));
+      std::make_shared<LevelData>(levels.ReadLevel<LevelData>(levels.MaxLevelReached(), parse));
   Flows().Start.BeginAttempt(_currentLevelData, levels.CurrentLevelId(), /*lifeAtStake=*/true);
 }
 

@@ -15,7 +15,7 @@ struct IEventProgression {
 
   /// All that the level added, before it was shared out over stages.
   int TotalCount = 0;
-  /// The collectible multiplier in force after the update: 1 or 2.
+  /// The collectible multiplier that was in force when the level was won: 1 or 2.
   int CountMultiplier = 1;
 };
 

@@ -175,7 +175,7 @@ EventUpdatePlan EventsSystem::PlanUpdate(const UpdateEventRequests& requests) co
 Task<EventsSystem::UpdateOutcome> EventsSystem::ApplyUpdate(EventUpdatePlan plan) {
   std::exception_ptr scoreFailure;
   std::exception_ptr fillFailure;
-  auto scored = co_await UpdateLeaderboardEventProgressAsync(plan.Scores, &scoreFailure);
+  auto scored = co_await UpdateLeaderboardEventProgressAsync(plan.Scores, plan.Multiplier, &scoreFailure);
   auto filled = co_await UpdateAchievementEventProgressAsync(std::move(plan), &fillFailure);
   const std::exception_ptr failure = MayGoThroughLater(scoreFailure) ? scoreFailure : fillFailure;
 
@@ -190,7 +190,7 @@ Task<EventsSystem::UpdateOutcome> EventsSystem::ApplyUpdate(EventUpdatePlan plan
 }
 
 Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgressAsync(
-    Amounts amounts, std::exception_ptr* failure) {
+    Amounts amounts, int multiplier, std::exception_ptr* failure) {
   if (amounts.empty()) co_return EventProgressions();
   const auto sendScores = [&] {
     std::vector<Task<>> writes;
@@ -203,7 +203,7 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateLeaderboardEventProgr
 
   EventProgressions progressions;
   for (const auto& [id, score] : amounts)
-    progressions[id] = NewProgression<LeaderBoardEventProgression>(score, GetCollectibleModifierMultiplier());
+    progressions[id] = NewProgression<LeaderBoardEventProgression>(score, multiplier);
   co_return progressions;
 }
 
@@ -226,8 +226,7 @@ Task<std::optional<EventProgressions>> EventsSystem::UpdateAchievementEventProgr
     const auto* event = GetGameplayEventById<AbstractAchievementEvent>(id);
     if (!event || !event->CurrentEvent()) continue;
     const auto& record = event->CurrentEvent();
-    auto progression =
-        NewProgression<AchievementEventProgression>(amount, GetCollectibleModifierMultiplier());
+    auto progression = NewProgression<AchievementEventProgression>(amount, plan.Multiplier);
     for (const auto& [stageId, share] : plan.Shares[id]) {
       if (const auto* stage = record->FindStage(stageId)) progression->UpdatedStages.push_back(*stage);
     }

@@ -84,8 +84,9 @@ class EventsSystem : public InitializableSystem, public IPausableSystem {
   void AddLeagueEvent();
   void Add(std::unique_ptr<IGameplayEvent> event);
 
-  // These give none when the write failed, and keep its failure in `failure`.
-  Task<std::optional<EventProgressions>> UpdateLeaderboardEventProgressAsync(Amounts amounts,
+  // These give none when the write failed, and keep its failure in `failure`. What they give carries the
+  // multiplier of the plan, in force at the win, however late it is sent.
+  Task<std::optional<EventProgressions>> UpdateLeaderboardEventProgressAsync(Amounts amounts, int multiplier,
                                                                              std::exception_ptr* failure);
   Task<std::optional<EventProgressions>> UpdateAchievementEventProgressAsync(EventUpdatePlan plan,
                                                                              std::exception_ptr* failure);

@@ -1,7 +1,7 @@
 // A still scene, for looking at the tokens that hop onto an event's button.
 #pragma once
 
-#include "events/core/rewards/JumpingRewards.h"
+#include "events/ui/rewards/JumpingRewards.h"
 #include "harness/scenes/EffectScene.h"
 
 namespace Tamsel {

@@ -1,7 +1,7 @@
 // Reveals rewards and sends them to the home screen's widgets.
 #pragma once
 
-#include "events/core/rewards/BCERewardAnimation.h"
+#include "events/ui/rewards/BCERewardAnimation.h"
 #include "harness/scenes/EffectScene.h"
 
 namespace Tamsel {

@@ -10,8 +10,11 @@ namespace Tamsel {
 namespace {
 constexpr int kLevelsBelow = 5, kLevelsAbove = 10;
 /// The height in the view at which the player's level rests: low, to show more of what is to come.
-constexpr float kFocus = 0.315f;
+constexpr float kFocus = 0.3374f;
+/// How far inside the view a level's tile comes into full sight.
 constexpr float kEdgeFade = 40;
+/// Half the height of a level's drawn tile: its picture leaves room around it for the shadow.
+constexpr float kHalfTile = 72;
 constexpr float kScrollSeconds = 0.35f;
 constexpr int kFlareMs = 1000;
 }  // namespace
@@ -109,10 +112,12 @@ Task<> LevelsLadder::ScrollTo(int level) {
                        [this](float position) { _scrollRect->SetNormalizedPosition(position); });
 }
 
+/// The strip does not clip, so a level is gone by the time its tile reaches the view's edge: beyond lie the
+/// bars above and the Play button below.
 void LevelsLadder::FadeStagesAtEdges() {
   const Rect view = GetNode().WorldRect();
   const auto visibilityAt = [&](float y) {
-    return std::clamp(std::min(y - view.min.y, view.max.y - y) / kEdgeFade, 0.f, 1.f);
+    return std::clamp(std::min(y - kHalfTile - view.min.y, view.max.y - y - kHalfTile) / kEdgeFade, 0.f, 1.f);
   };
   for (const auto& stage : _displayedLadderStages) {
     const float y = stage->GetNode().WorldPosition().y;

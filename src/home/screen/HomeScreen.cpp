@@ -25,8 +25,17 @@ void HomeScreen::Initialize() {
 Task<> HomeScreen::Show(ViewData data) {
   const auto* result = ViewDataAs<HomeScreenViewData>(data);
   _tempImage->SetActive(true);
+  ReadyFor(result);
   ShowAndUnlock(result ? std::optional(*result) : std::nullopt).Detach();
   return {};
+}
+
+void HomeScreen::ReadyFor(const HomeScreenViewData* result) {
+  const HomeScreenViewData level = result ? *result : HomeScreenViewData();
+  RefreshHomeScreenBackground();
+  _lives->OnShown();
+  _homeScreenCoins->OnShown(level.CoinsEarned);
+  PrepareProgress(level.HasWon);
 }
 
 void HomeScreen::OnUpdate() {
@@ -54,11 +63,6 @@ Task<> HomeScreen::ShowAndUnlock(std::optional<HomeScreenViewData> result) {
 
 Task<> HomeScreen::RunShowSequence(std::optional<HomeScreenViewData> result) {
   const HomeScreenViewData level = result.value_or(HomeScreenViewData());
-  RefreshHomeScreenBackground();
-  _lives->OnShown();
-  _homeScreenCoins->OnShown(level.CoinsEarned);
-  PrepareProgress(level.HasWon);
-
   co_await _homeScreenCoins->PlayCoinFlyAnimation(level.CoinsEarned);
   if (_eventsUiManager) co_await _eventsUiManager->OnShown(level.StagesProgressed);
   co_await ShowProgress(level.HasWon);

@@ -19,6 +19,7 @@ class HomeScreen : public BaseScreen, public IHomeScreen {
   /// Starts the show sequence and does not wait for it. Input returns when it ends, in whatever way.
   Task<> Show(ViewData data) override;
   Task<> Hide() override;
+  void ReadyFor(const HomeScreenViewData* result) override;
 
   void RefreshHomeScreenBackground() override;
   Task<> ToggleHomeScreenComponentsVisibility(bool show, bool animate) override;

@@ -116,6 +116,9 @@ Task<> SettingsManager::DeleteServerAccount() {
   if (co_await popups.InteractAsync(popup) == GeneralPopup::InteractionType::Action2) {
     const auto error = co_await ErrorOf(Server().Client().DeleteAccountAsync());
     if (!error) {
+      // The game quits next, and as it leaves the foreground it would hand the deleted player's reminders to
+      // the device and keep a copy of them.
+      EnableNotifications(false);
       DeleteAllPreferences();
       AppEnvironment::Current().Quit();
       co_return;

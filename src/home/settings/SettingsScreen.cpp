@@ -57,10 +57,12 @@ void SettingsScreen::ApplySettings() {
   _playerNameText->SetPlainText(SettingsManager::SavedSetting(SettingsManager::kUsername));
 }
 
+/// The note rises beside the button, in the room that the name leaves free, so that it crosses no text.
 void SettingsScreen::OnTextCopy() {
-  constexpr float kStartBelow = 77, kRise = 134, kFadeSeconds = 0.5f;
+  constexpr float kGap = 30, kRise = 50, kFadeSeconds = 0.5f;
+  const Rect button = _idButton->WorldRect();
   _copiedSequence.Kill();
-  _copiedNote->SetWorldPosition(_idButton->WorldPosition() - Vec2(0, kStartBelow));
+  _copiedNote->SetWorldPosition({button.max.x + kGap + _copiedNote->Size().x / 2, button.Center().y - kRise});
   _copiedNote->SetAlpha(0);
   _copiedSequence =
       Sequence(*this)

@@ -1,5 +1,6 @@
 #include "home/shop/BundleStoreItem.h"
 
+#include "board/rules/state/Booster.h"
 #include "core/Constants.h"
 #include "home/shop/BundleElement.h"
 #include "platform/base/Log.h"
@@ -44,9 +45,8 @@ void BundleStoreItem::Populate(const StoreItemRecord& storeItem) {
 }
 
 Node& BundleStoreItem::HolderOf(const std::string& itemId) const {
-  const bool isPreLevel = itemId == Constants::PRE_LEVEL_BOOSTER_BOMB ||
-                          itemId == Constants::PRE_LEVEL_BOOSTER_FIREWORKS ||
-                          itemId == Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER;
+  const auto booster = FindBooster(itemId);
+  const bool isPreLevel = booster && LiesOnBoard(*booster);
   return isPreLevel ? *_preLevelHolder : TemplateBundleStoreItem::HolderOf(itemId);
 }
 

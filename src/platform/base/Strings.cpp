@@ -65,4 +65,23 @@ std::string PercentEncode(std::string_view text) {
   return encoded;
 }
 
+std::string ChoosePluralForms(std::string_view text, int64_t count) {
+  std::string chosen;
+  size_t done = 0;
+  for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', done)) {
+    const size_t close = text.find('}', open);
+    if (close == std::string_view::npos) break;
+    const std::string_view inside = text.substr(open + 1, close - open - 1);
+    const size_t bar = inside.find('|');
+    chosen += text.substr(done, open - done);
+    if (bar == std::string_view::npos || inside.find('{') != std::string_view::npos) {
+      chosen += text.substr(open, close - open + 1);
+    } else {
+      chosen += count == 1 ? inside.substr(0, bar) : inside.substr(bar + 1);
+    }
+    done = close + 1;
+  }
+  return chosen.append(text.substr(done));
+}
+
 }  // namespace Ostrel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,11 @@ std::string_view Trim(std::string_view text);
 std::string ToLower(std::string_view text);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+/// `text` with each choice "{one|other}" made for `count`, by the rule of English, the language of the game's
+/// texts:
+/// "{0} {hammer|hammers}" gives "{0} hammer" for 1 and "{0} hammers" otherwise. Other braces stay for a
+/// format.
+std::string ChoosePluralForms(std::string_view text, int64_t count);
 /// Escapes all but the unreserved characters, for use inside a URL.
 std::string PercentEncode(std::string_view text);
 

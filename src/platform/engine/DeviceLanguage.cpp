@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
+#include "platform/base/Languages.h"
 #include "platform/base/Strings.h"
 
 namespace Ostrel {
@@ -14,22 +14,13 @@ namespace {
 
 constexpr char kEnglish[] = "English";
 
-using CodeAndName = std::pair<std::string_view, std::string_view>;
-
-/// By ISO 639-1 code, with the older codes that some systems still report.
-constexpr CodeAndName kLanguages[] = {
-    {"af", "Afrikaans"},      {"ar", "Arabic"},         {"eu", "Basque"},         {"be", "Belarusian"},
-    {"bg", "Bulgarian"},      {"ca", "Catalan"},        {"cs", "Czech"},          {"da", "Danish"},
-    {"nl", "Dutch"},          {"en", "English"},        {"et", "Estonian"},       {"fo", "Faroese"},
-    {"fi", "Finnish"},        {"fr", "French"},         {"de", "German"},         {"el", "Greek"},
-    {"he", "Hebrew"},         {"iw", "Hebrew"},         {"hu", "Hungarian"},      {"is", "Icelandic"},
-    {"id", "Indonesian"},     {"in", "Indonesian"},     {"it", "Italian"},        {"ja", "Japanese"},
-    {"ko", "Korean"},         {"lv", "Latvian"},        {"lt", "Lithuanian"},     {"no", "Norwegian"},
-    {"nb", "Norwegian"},      {"nn", "Norwegian"},      {"pl", "Polish"},         {"pt", "Portuguese"},
-    {"ro", "Romanian"},       {"ru", "Russian"},        {"sh", "Serbo-Croatian"}, {"sr", "Serbo-Croatian"},
-    {"hr", "Serbo-Croatian"}, {"bs", "Serbo-Croatian"}, {"sk", "Slovak"},         {"sl", "Slovenian"},
-    {"es", "Spanish"},        {"sv", "Swedish"},        {"th", "Thai"},           {"tr", "Turkish"},
-    {"uk", "Ukrainian"},      {"vi", "Vietnamese"},     {"hi", "Hindi"}};
+/// Where a program's locale lives in the environment alone, one that is not set is the C locale. Elsewhere
+/// the system's own settings name the languages.
+#if defined(__unix__) && !defined(__ANDROID__)
+constexpr bool kLocaleLivesInEnvironment = true;
+#else
+constexpr bool kLocaleLivesInEnvironment = false;
+#endif
 
 /// Chinese is told apart by its script, or else by where it is written.
 std::string_view ChineseOf(const std::vector<std::string>& subtags) {
@@ -44,7 +35,7 @@ std::string_view ChineseOf(const std::vector<std::string>& subtags) {
   return "Chinese";
 }
 
-/// What SDL reports: LANG and then LANGUAGE on Linux, and the system's own list elsewhere.
+/// What SDL reports where the system keeps a list of its own.
 std::vector<std::string> SdlPreferredLocales() {
   std::vector<std::string> locales;
   SDL_Locale* preferred = SDL_GetPreferredLocales();
@@ -56,6 +47,35 @@ std::vector<std::string> SdlPreferredLocales() {
   return locales;
 }
 
+/// The locale of the messages: the first of these that is set, as for every program.
+std::optional<std::string> MessagesLocale() {
+  for (const char* category : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* locale = SDL_getenv(category);
+    if (locale && *locale) return locale;
+  }
+  return std::nullopt;
+}
+
+/// The first entry of a list such as "pt_BR:pt:en" that names a language.
+std::optional<std::string> FirstKnownOf(std::string_view list) {
+  for (const std::string& locale : Split(list, ':')) {
+    if (auto language = LanguageOfLocale(locale)) return language;
+  }
+  return std::nullopt;
+}
+
+/// LANGUAGE lists the languages of the messages before the locale's own, but not in the C locale, whose
+/// messages are fixed. Where it names none that the game knows, the locale's own still says where the player
+/// lives.
+std::optional<std::string> LanguageOfMessages(const std::string& locale) {
+  const char* preferred = SDL_getenv("LANGUAGE");
+  const bool isC = locale == "C" || locale == "POSIX";
+  if (preferred && !isC) {
+    if (auto language = FirstKnownOf(preferred)) return language;
+  }
+  return LanguageOfLocale(locale);
+}
+
 }  // namespace
 
 std::optional<std::string> LanguageOfLocale(std::string_view locale) {
@@ -65,17 +85,14 @@ std::optional<std::string> LanguageOfLocale(std::string_view locale) {
   const std::vector<std::string> subtags = Split(tags, '_');
   const std::string& language = subtags.front();
   if (language == "zh") return std::string(ChineseOf(subtags));
-  const auto found = std::ranges::find(kLanguages, language, &CodeAndName::first);
-  if (found == std::ranges::end(kLanguages)) return std::nullopt;
-  return std::string(found->second);
+  const KnownLanguage* known = FindLanguageByLocaleCode(language);
+  if (!known) return std::nullopt;
+  return std::string(known->Name);
 }
 
 std::string PreferredSystemLanguage() {
-  // These override LANG for the messages, as they do for every program; SDL reads neither.
-  for (const char* category : {"LC_ALL", "LC_MESSAGES"}) {
-    const char* locale = SDL_getenv(category);
-    if (locale && *locale) return LanguageOfLocale(locale).value_or(kEnglish);
-  }
+  if (const auto locale = MessagesLocale()) return LanguageOfMessages(*locale).value_or(kEnglish);
+  if (kLocaleLivesInEnvironment) return kEnglish;
   for (const std::string& locale : SdlPreferredLocales()) {
     if (auto language = LanguageOfLocale(locale)) return *language;
   }

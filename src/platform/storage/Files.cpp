@@ -6,10 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
@@ -21,12 +20,25 @@ namespace {
   throw Error(fmt::format("Could not {} {}: {}", action, path, std::generic_category().message(errno)));
 }
 
+/// A link in the data folder could make the game write, or make private, a file anywhere the user may.
+[[noreturn]] void ThrowOpenError(const std::string& path) {
+  if (errno == ELOOP)
+    throw Error(fmt::format(
+        "Could not open {}: it is a link, and the game opens only files of its own there.", path));
+  ThrowLastError("open", path);
+}
+
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
+constexpr size_t kReadChunkBytes = size_t{64} * 1024;
 
 void Rename(const std::string& from, const std::string& to) {
   if (std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("rename", from);
 }
+
+/// A file is opened only where it is. A folder may be a link: the user may keep the data folder on another
+/// disk.
+int NoFollow(int flags) { return (flags & O_DIRECTORY) != 0 ? 0 : O_NOFOLLOW; }
 
 /// A rename lives in the folder, so until the folder reaches the disk a power cut can undo it.
 void SyncFolderOf(const std::string& path) {
@@ -36,8 +48,8 @@ void SyncFolderOf(const std::string& path) {
 }  // namespace
 
 FileDescriptor::FileDescriptor(const std::string& path, int flags)
-    : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC, kPrivateFile)) {
-  if (_descriptor < 0) ThrowLastError("open", path);
+    : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC | NoFollow(flags), kPrivateFile)) {
+  if (_descriptor < 0) ThrowOpenError(path);
   // A file that an older version made for anybody's eyes becomes private too, but what the user set for
   // themselves, such as a write protection, stays. One that belongs to somebody else stays as it is.
   struct stat status{};
@@ -59,7 +71,8 @@ void FileDescriptor::Sync() const {
   if (fsync(_descriptor) != 0) ThrowLastError("save", _path);
 }
 
-FolderLock::FolderLock(const std::string& folder) : _folder(Files::CreateFolder(folder), O_RDONLY) {
+FolderLock::FolderLock(const std::string& folder)
+    : _folder(Files::CreateFolder(folder), O_RDONLY | O_DIRECTORY) {
   if (flock(_folder.Get(), LOCK_EX | LOCK_NB) == 0) return;
   if (errno != EWOULDBLOCK) ThrowLastError("lock", folder);
   throw InvalidOperationError(fmt::format("Another copy of the game is using {}.", folder));
@@ -81,22 +94,40 @@ std::string CreateFolder(const std::string& folder) {
       // The umask may take the user's own bits. A file system that keeps no modes, such as that of a memory
       // card, refuses the change, and the folder serves all the same.
       chmod(path.c_str(), S_IRWXU);
-    } else if (errno != EEXIST || !std::filesystem::is_directory(path)) {
+    } else if (errno == EEXIST && !std::filesystem::is_directory(path)) {
+      throw Error(
+          fmt::format("Could not create the folder {}: a file of that name is in the way.", path.string()));
+    } else if (errno != EEXIST) {
       ThrowLastError("create", path.string());
     }
   }
   return folder;
 }
 
+std::string CreatePrivateFolder(const std::string& folder) {
+  CreateFolder(folder);
+  // One that an older version made for anybody's eyes becomes private too.
+  struct stat status{};
+  if (stat(folder.c_str(), &status) == 0 && (status.st_mode & kOthersModes) != 0)
+    chmod(folder.c_str(), status.st_mode & S_IRWXU);
+  return folder;
+}
+
 void CreatePrivateFile(const std::string& path) { FileDescriptor(path, O_RDONLY | O_CREAT); }
 
 std::optional<std::string> TryRead(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file && errno == ENOENT) return std::nullopt;
-  if (!file) ThrowLastError("read", path);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return std::move(contents).str();
+  struct stat status{};
+  if (lstat(path.c_str(), &status) != 0 && errno == ENOENT) return std::nullopt;
+  const FileDescriptor file(path, O_RDONLY);
+  std::string contents;
+  std::array<char, kReadChunkBytes> chunk{};
+  for (;;) {
+    const ssize_t read = ::read(file.Get(), chunk.data(), chunk.size());
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) ThrowLastError("read", path);
+    if (read == 0) return contents;
+    contents.append(chunk.data(), read);
+  }
 }
 
 void WriteAtomically(const std::string& path, std::string_view contents) {
@@ -118,10 +149,26 @@ void MoveIntoPlace(const std::string& draft, const std::string& path) {
   SyncFolderOf(path);
 }
 
-void SetAside(const std::string& path) {
-  EngineLog().Warn("[Storage] {} is damaged and was set aside.", path);
-  Rename(path, path + ".damaged");
-  chmod((path + ".damaged").c_str(), kPrivateFile);
+std::string FreeAsideName(const std::string& path) {
+  std::string aside = path + ".damaged";
+  for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++copy)
+    aside = fmt::format("{}.damaged{}", path, copy);
+  return aside;
+}
+
+std::string SetAside(const std::string& path) {
+  const std::string aside = FreeAsideName(path);
+  EngineLog().Warn("[Storage] {} is damaged and was set aside as {}.", path, aside);
+  Rename(path, aside);
+  chmod(aside.c_str(), kPrivateFile);
+  return aside;
+}
+
+std::string KeepAside(const std::string& path, std::string_view contents) {
+  const std::string aside = FreeAsideName(path);
+  EngineLog().Warn("[Storage] {} is damaged, and a copy of it was kept as {}.", path, aside);
+  WriteAtomically(aside, contents);
+  return aside;
 }
 
 }  // namespace Files

@@ -114,26 +114,52 @@ void PreferencesStore::Save() {
 void PreferencesStore::Load() {
   const std::string contents = Files::TryRead(_path).value_or("");
   std::string_view rest = contents;
-  for (size_t end = rest.find('\n'); end != rest.npos && Replay(rest.substr(0, end)); end = rest.find('\n'))
+  Lines lines;
+  for (size_t end = rest.find('\n'); end != rest.npos; end = rest.find('\n')) {
+    ++(Replay(rest.substr(0, end)) ? lines.read : lines.unread);
     rest.remove_prefix(end + 1);
-
+  }
   _fileBytes = contents.size();
   _needsRewrite = _fileBytes > kHistoryBytesAtStart;
-  if (rest.empty()) return;
+  if (!rest.empty()) TakeLastPart(rest, contents.size(), lines);
+  if (lines.unread == 0) return;
+  if (lines.read == 0) return SetAside();
+  KeepWhatReads(contents, lines);
+}
+
+void PreferencesStore::TakeLastPart(std::string_view rest, size_t fileBytes, Lines& lines) {
   // A power cut leaves the start of the last line, or zeros in its place. A file with no whole line is
   // damaged all the same, since then nothing tells a cut from a file of zeros or of something else.
-  const bool torn = rest.size() < contents.size() && rest.find('\n') == rest.npos &&
-                    (rest.starts_with('[') || rest.starts_with('\0'));
-  if (torn) {
-    EngineLog().Warn("[Storage] The last change in {} was cut off, and its {} bytes were dropped.", _path,
-                     rest.size());
-    _needsRewrite = true;
+  const bool torn = rest.size() < fileBytes && (rest.starts_with('[') || rest.starts_with('\0'));
+  if (!torn) {
+    ++lines.unread;
     return;
   }
+  EngineLog().Warn("[Storage] The last change in {} was cut off, and its {} bytes were dropped.", _path,
+                   rest.size());
+  _needsRewrite = true;
+}
+
+void PreferencesStore::SetAside() {
   _values.clear();
   _fileBytes = 0;
   _needsRewrite = false;
   Files::SetAside(_path);
+}
+
+void PreferencesStore::KeepWhatReads(std::string_view contents, Lines lines) {
+  EngineLog().Warn(
+      "[Storage] {} of the {} changes in {} cannot be read and were dropped; the others are kept.",
+      lines.unread, lines.read + lines.unread, _path);
+  try {
+    Files::KeepAside(_path, contents);
+  } catch (const Error& error) {
+    // The damaged lines stay in the file until a copy of them can be kept.
+    EngineLog().Error("[Storage] {}", error.what());
+    return;
+  }
+  _needsRewrite = true;
+  Record("");
 }
 
 bool PreferencesStore::Replay(std::string_view line) {

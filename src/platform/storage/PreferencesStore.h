@@ -1,7 +1,8 @@
 // Small values kept between runs.
 //
 // The file is a journal with a line for each change. Appending one takes microseconds, and from then on the
-// change survives a kill of the process. A line that a power cut tore off is dropped at the next start.
+// change survives a kill of the process. A line that a power cut tore off is dropped at the next start, and
+// so is a line that cannot be read, after a copy of the file is kept aside.
 #pragma once
 
 #include <map>
@@ -19,7 +20,8 @@ class PreferencesStore {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  /// A damaged file is set aside, and the store starts empty.
+  /// The lines of a damaged file that read are kept, beside a copy of the file. When none reads, the file is
+  /// set aside and the store starts empty.
   explicit PreferencesStore(std::string path);
   ~PreferencesStore();
 
@@ -50,11 +52,19 @@ class PreferencesStore {
 
  private:
   struct Journal;
+  struct Lines {
+    int read = 0;
+    int unread = 0;
+  };
 
   template <class T>
   T Get(std::string_view key, T fallback) const;
   void Set(std::string_view key, Value value);
   void Load();
+  /// What follows the last line: a change that a power cut tore off, or damage.
+  void TakeLastPart(std::string_view rest, size_t fileBytes, Lines& lines);
+  void SetAside();
+  void KeepWhatReads(std::string_view contents, Lines lines);
   bool Replay(std::string_view line);
   void Record(std::string_view line);
   void Rewrite();

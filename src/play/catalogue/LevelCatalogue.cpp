@@ -44,20 +44,37 @@ LevelSet LevelSet::ReadShipped() {
 }
 
 void LevelCatalogue::LoadLocalLevelsData(LevelSet shipped) {
-  _shuffledLevelsOrder = std::move(shipped.ReplayOrder);
   _levels = std::move(shipped);
-  auto cached = ReadCache();
-  _isCached = cached && cached->Version >= _levels.Version;
-  if (_isCached) _levels = std::move(*cached);
-  FitReplayOrder();
+  if (auto cached = ReadCache(); cached && cached->Version >= _levels.Version) {
+    AdoptFetchedList(cached->Version, std::move(cached->LevelList));
+  } else {
+    KeepReplayable();
+  }
 }
 
-void LevelCatalogue::FitReplayOrder() {
-  const int count = static_cast<int>(_levels.LevelList.size());
-  std::erase_if(_shuffledLevelsOrder, [&](int level) { return level < 1 || level > count; });
-  if (!_shuffledLevelsOrder.empty()) return;
-  _shuffledLevelsOrder.resize(count);
-  std::iota(_shuffledLevelsOrder.begin(), _shuffledLevelsOrder.end(), 1);
+const std::string* LevelCatalogue::ShippedCopyOf(int level) const {
+  if (level < 1 || level > std::ssize(_shippedLevels)) return nullptr;
+  return &_shippedLevels[level - 1];
+}
+
+bool LevelCatalogue::Holds(int level) const { return level >= 1 && level <= std::ssize(_levels.LevelList); }
+
+bool LevelCatalogue::CanReplay(const std::vector<int>& order) const {
+  return !order.empty() && std::ranges::all_of(order, [this](int level) { return Holds(level); });
+}
+
+void LevelCatalogue::KeepReplayable() {
+  if (CanReplay(_levels.ReplayOrder)) return;
+  _levels.ReplayOrder.resize(_levels.LevelList.size());
+  std::iota(_levels.ReplayOrder.begin(), _levels.ReplayOrder.end(), 1);
+}
+
+void LevelCatalogue::AdoptFetchedList(int version, std::vector<std::string> levels) {
+  if (!_isCached) _shippedLevels = std::exchange(_levels.LevelList, {});
+  _isCached = true;
+  _levels.Version = version;
+  _levels.LevelList = std::move(levels);
+  KeepReplayable();
 }
 
 std::optional<LevelSet> LevelCatalogue::ReadCache() const {
@@ -101,15 +118,13 @@ Task<> LevelCatalogue::ReadFlags() {
 }
 
 void LevelCatalogue::AdoptReplayOrder(std::vector<int> order) {
-  const int count = static_cast<int>(_levels.LevelList.size());
-  const auto stray = std::ranges::find_if(order, [&](int level) { return level < 1 || level > count; });
-  if (order.empty() || stray != order.end()) {
-    _logger.Warn(
-        "The shuffled levels order from Quillet {0}, reverting to local defaults",
-        order.empty() ? "is empty" : fmt::format("names level {0}, which is not in the list", *stray));
+  if (CanReplay(order)) {
+    _levels.ReplayOrder = std::move(order);
     return;
   }
-  _shuffledLevelsOrder = std::move(order);
+  const auto stray = std::ranges::find_if(order, [this](int level) { return !Holds(level); });
+  _logger.Warn("The shuffled levels order from Quillet {0}, reverting to local defaults",
+               order.empty() ? "is empty" : fmt::format("names level {0}, which is not in the list", *stray));
 }
 
 Task<> LevelCatalogue::LoadLevelsFromLiveOps(std::string record) {
@@ -127,19 +142,17 @@ Task<> LevelCatalogue::LoadLevelsFromLiveOps(std::string record) {
 Task<> LevelCatalogue::Fetch(int version, std::vector<std::string> chunkNames) {
   _logger.Info("Newer levels version available {0}, fetching..", version);
   const FlagList chunks = co_await _liveOps.GetFlagsAsync(chunkNames);
-  LevelSet fetched{.Version = version};
+  std::vector<std::string> fetched;
   for (const std::string& name : chunkNames) {
     const auto chunk = chunks.ValueOf(name);
     if (!chunk) throw DataError("Failed to get level chunk " + name + " from Quillet");
-    AppendChunk(*chunk, fetched.LevelList);
+    AppendChunk(*chunk, fetched);
   }
-  if (fetched.LevelList.empty()) throw DataError("The set holds no levels.");
+  if (fetched.empty()) throw DataError("The set holds no levels.");
 
-  Preferences().SetString(kCacheKey, Json{{"Version", version}, {"Levels", fetched.LevelList}}.dump());
+  Preferences().SetString(kCacheKey, Json{{"Version", version}, {"Levels", fetched}}.dump());
   Preferences().SetInt(kLevelsVersionKey, version);
-  _levels = std::move(fetched);
-  FitReplayOrder();
-  _isCached = true;
+  AdoptFetchedList(version, std::move(fetched));
 }
 
 }  // namespace Tamsel

@@ -27,7 +27,8 @@ struct LevelSet {
   std::vector<int> ReplayOrder;
 };
 
-/// A set is adopted and cached only whole, since a missing chunk would renumber the levels after it.
+/// A set is adopted and cached only whole, since a missing chunk would renumber the levels after it. So is a
+/// replay order: one that names a level the list lacks was written for another list.
 class LevelCatalogue {
  public:
   /// The name of both the flag that announces a set and the preference that holds the cached set's version.
@@ -41,19 +42,25 @@ class LevelCatalogue {
   /// Reads the replay order, and fetches a newer set. A failure is logged and leaves both as they were.
   Task<> GetLevelsLiveOpsData();
 
+  /// Its replay order always names levels of its list, and is empty only when the list is.
   const LevelSet& Levels() const { return _levels; }
-  /// Level numbers: the flag's, once it has held a usable order, or else the shipped one as far as it fits.
-  const std::vector<int>& ShuffledLevelsOrder() const { return _shuffledLevelsOrder; }
+  const std::vector<int>& ShuffledLevelsOrder() const { return _levels.ReplayOrder; }
+  /// The text of level `level` as the game shipped it, while the list in use is another; else none.
+  const std::string* ShippedCopyOf(int level) const;
   /// The set last announced needs a newer build.
   bool IsUpdateNeeded() const { return _buildNumber < _minimumBuildNumber; }
 
  private:
   Task<> ReadFlags();
-  /// Keeps the order in use when `order` is empty or names a level that the list lacks.
+  bool Holds(int level) const;
+  /// Whether the list holds every level of `order`, which names one at least.
+  bool CanReplay(const std::vector<int>& order) const;
+  /// Keeps the order in use when the list cannot replay `order`.
   void AdoptReplayOrder(std::vector<int> order);
-  /// Leaves out of the order in use the levels that the list lacks, and takes every level in turn when that
-  /// leaves none.
-  void FitReplayOrder();
+  /// Replays every level in turn when the list cannot replay the order in use.
+  void KeepReplayable();
+  /// Puts a set from live operations in place of the list, and keeps the game's own.
+  void AdoptFetchedList(int version, std::vector<std::string> levels);
   Task<> LoadLevelsFromLiveOps(std::string record);
   Task<> Fetch(int version, std::vector<std::string> chunkNames);
   std::optional<LevelSet> ReadCache() const;
@@ -62,9 +69,10 @@ class LevelCatalogue {
   LiveOpsService& _liveOps;
   int _buildNumber;
   int _minimumBuildNumber = 0;
+  /// The list in use is the cached or fetched one, and `_shippedLevels` holds the game's own.
   bool _isCached = false;
   LevelSet _levels;
-  std::vector<int> _shuffledLevelsOrder;
+  std::vector<std::string> _shippedLevels;
 };
 
 }  // namespace Tamsel

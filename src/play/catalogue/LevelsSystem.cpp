@@ -24,11 +24,12 @@ int LevelEntry::MoveLimit(int ownLimit) const {
 }
 
 LevelsSystem::LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber,
-                           std::function<LevelSet()> readShipped)
+                           std::function<LevelSet()> readShipped, CheckLevel checkLevel)
     : InitializableSystem("LevelsSystem"),
       _logger(logger),
       _statsSystem(stats),
       _readShipped(std::move(readShipped)),
+      _checkLevel(std::move(checkLevel)),
       _catalogue(logger, liveOps, buildNumber) {}
 
 Task<> LevelsSystem::Initialize() {
@@ -86,26 +87,50 @@ int LevelsSystem::CatalogueNumberOf(int level) const {
   return level;
 }
 
-LevelEntry LevelsSystem::GetLevelEntry(int level) {
-  _currentLevelId = CatalogueNumberOf(level);
-  LevelEntry entry{.Text = Levels().LevelList[_currentLevelId - 1]};
+LevelEntry LevelsSystem::EntryFor(int level) const {
+  const int number = CatalogueNumberOf(level);
+  LevelEntry entry{.Number = number, .Text = Levels().LevelList[number - 1]};
+  if (const std::string* shipped = _catalogue.ShippedCopyOf(number)) entry.ShippedText = *shipped;
   if (level > LevelCount())
     entry.ReplayPasses = ReplayIndex() / static_cast<int>(_catalogue.ShuffledLevelsOrder().size());
   return entry;
 }
 
-LevelData LevelsSystem::GetLevelData(int level) {
-  const LevelEntry entry = GetLevelEntry(level);
-  return entry.Adjust(LevelData::Parse(entry.Text));
+void LevelsSystem::ReadEither(const LevelEntry& entry,
+                              const std::function<void(std::string_view)>& read) const {
+  try {
+    read(entry.Text);
+  } catch (const DataError& error) {
+    if (!entry.ShippedText) throw;
+    _logger.Warn("Level {0} from Quillet cannot be read, playing the one that came with the game: {1}",
+                 entry.Number, error.what());
+    read(*entry.ShippedText);
+  }
+}
+
+BaseLevelData LevelsSystem::ReadCommon(int level) const {
+  std::optional<CommonLevelData> read;
+  // A fetched level that the mode refuses gives way to its shipped copy, whose difficulty and version the
+  // ladder and the store must then tell.
+  ReadEither(EntryFor(level), [&](std::string_view text) {
+    _checkLevel(text);
+    read.emplace(text);
+  });
+  return std::move(*read);
 }
 
 LevelDifficulty LevelsSystem::DifficultyOf(int level) const {
-  return CommonLevelData(Levels().LevelList[CatalogueNumberOf(level) - 1]).Difficulty;
+  try {
+    return ReadCommon(level).Difficulty;
+  } catch (const DataError& error) {
+    _logger.Warn("Level {0} shows as Normal, since it cannot be read: {1}", level, error.what());
+    return LevelDifficulty::Normal;
+  }
 }
 
 std::string LevelsSystem::CurrentLevelVersion() const {
   try {
-    const CommonLevelData level(Levels().LevelList[CatalogueNumberOf(_maxLevelReached) - 1]);
+    const BaseLevelData level = ReadCommon(_maxLevelReached);
     if (!level.Version.empty()) return level.Version;
   } catch (const DataError& error) {
     _logger.Warn("The current level has no version to report: {0}", error.what());

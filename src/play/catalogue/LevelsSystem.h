@@ -26,7 +26,11 @@ struct LevelEntry {
     return level;
   }
 
+  /// In the catalogue.
+  int Number = 0;
   std::string Text;
+  /// The copy that came with the game, while the list in use is one from live operations.
+  std::optional<std::string> ShippedText;
   /// For a replay, how often the whole order has been played through.
   std::optional<int> ReplayPasses;
 };
@@ -38,21 +42,35 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
     bool UpdateNeeded = false;
   };
 
-  /// A mode with levels of its own says how to read them.
-  LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber,
-               std::function<LevelSet()> readShipped = LevelSet::ReadShipped);
+  /// Throws a `DataError` for a level that the mode cannot play.
+  using CheckLevel = std::function<void(std::string_view)>;
+
+  /// A mode with levels of its own says how to read them, and how to tell one that it cannot play.
+  LevelsSystem(
+      IAppLogger& logger, StatsService& stats, LiveOpsService& liveOps, int buildNumber,
+      std::function<LevelSet()> readShipped = LevelSet::ReadShipped,
+      CheckLevel checkLevel = [](std::string_view text) { LevelData::Parse(text); });
 
   const LevelSet& Levels() const { return _catalogue.Levels(); }
   int LevelCount() const { return static_cast<int>(Levels().LevelList.size()); }
   std::string LevelsVariantName() const { return "base"; }
   std::string LevelsChunksVersion() const { return std::to_string(Levels().Version); }
 
-  /// Past the last level these give the current round's replay. All set `CurrentLevelId`, and throw when
-  /// there is no such level.
-  LevelEntry GetLevelEntry(int level);
-  LevelData GetLevelData(int level);
+  /// Past the last level these give the current round's replay, with its move limit. A level from live
+  /// operations that `parse` refuses gives way to the copy that came with the game, where there is one. Both
+  /// set `CurrentLevelId`, and throw when there is no such level.
+  template <class Level, class Parse>
+  Level ReadLevel(int level, const Parse& parse) {
+    const LevelEntry entry = EntryFor(level);
+    _currentLevelId = entry.Number;
+    std::optional<Level> read;
+    ReadEither(entry, [&](std::string_view text) { read.emplace(parse(text)); });
+    return entry.Adjust(std::move(*read));
+  }
+  LevelData GetLevelData(int level) { return ReadLevel<LevelData>(level, LevelData::Parse); }
   LevelData GetCurrentLevelData() { return GetLevelData(_maxLevelReached); }
-  /// In either board mode. Unlike the above it leaves `CurrentLevelId` alone.
+  /// In either board mode; Normal for a level that cannot be read, which Play explains. Unlike the above it
+  /// leaves `CurrentLevelId` alone.
   LevelDifficulty DifficultyOf(int level) const;
   /// The "version" of the level to play next, in either board mode; "_" when there is none.
   std::string CurrentLevelVersion() const;
@@ -76,12 +94,18 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
   Task<> EndStreakOfAbandonedLevel();
   void OnNext();
   int CatalogueNumberOf(int level) const;
+  LevelEntry EntryFor(int level) const;
+  /// Hands `read` the entry's text, and its shipped copy when `read` throws a `DataError` for that.
+  void ReadEither(const LevelEntry& entry, const std::function<void(std::string_view)>& read) const;
+  /// The members of both modes' levels, of the copy that would be played.
+  BaseLevelData ReadCommon(int level) const;
   /// Counted from 0.
   int ReplayIndex() const { return std::max(_currentRound, 1) - 1; }
 
   IAppLogger& _logger;
   StatsService& _statsSystem;
   std::function<LevelSet()> _readShipped;
+  CheckLevel _checkLevel;
   LevelCatalogue _catalogue;
   int _currentLevelId = 1;
   int _maxLevelReached = 1;

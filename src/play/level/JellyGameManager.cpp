@@ -15,14 +15,6 @@ namespace Tamsel {
 
 namespace {
 IAppLogger& Logger() { return SystemsContainer::Current()->Logger(); }
-
-/// The inventory, the selection of pre-level boosters and the analytics know a booster by its id.
-std::string IdOf(Booster booster) { return std::string(BoosterName(booster)); }
-
-bool Holds(const BoosterCounts& counts, const std::string& id) {
-  const auto count = counts.find(id);
-  return count != counts.end() && count->second > 0;
-}
 }  // namespace
 
 // The set-up.
@@ -89,7 +81,7 @@ void JellyGameManager::PlaceFireworks() {
   if (!IsSelected(Booster::Fireworks)) return;
   BoardData& board = _currentLevelData->BoardData;
   if (const auto cell = board.FindFirstEmptyCellCoordinates()) {
-    board.Board[*cell] = Constants::PRE_LEVEL_BOOSTER_FIREWORKS;
+    board.Board[*cell] = BoosterName(Booster::Fireworks);
   }
 }
 
@@ -213,29 +205,23 @@ bool JellyGameManager::TakesButtonPresses() const {
          TouchInput::Current().TouchCount() <= 1;
 }
 
-bool JellyGameManager::Owns(Booster booster) const {
-  return Holds(_gameplaySystem->InGameBoostersCount(), IdOf(booster));
-}
-
 bool JellyGameManager::HasBoosterInReach() const {
-  for (const auto& [id, unlocked] : _gameplaySystem->GetBoostersStatus()) {
-    if (unlocked && Holds(_gameplaySystem->InGameBoostersCount(), id)) return true;
-  }
+  if (_gameplaySystem->HoldsUnlockedBooster()) return true;
   return std::ranges::any_of(
       _gameBoard->State(), [](const CellState& cell) { return cell && cell->Booster == Booster::Fireworks; });
 }
 
 Task<> JellyGameManager::OnInGameBoosterClicked(Booster booster) {
   if (!TakesButtonPresses()) co_return;
-  if (!Owns(booster)) {
+  if (!_gameplaySystem->Holds(booster)) {
     // No move may begin in the gaps between the offer's popups.
     DisableInput();
-    const auto failure = co_await ErrorOf(_gameplaySystem->ShowBuyBoosterPopup(IdOf(booster)));
+    const auto failure = co_await ErrorOf(_gameplaySystem->ShowBuyBoosterPopup(booster));
     EnableInput();
     RefreshScreen();
     if (failure) std::rethrow_exception(failure);
   }
-  if (Owns(booster) && !_levelEnded) ArmInGameBooster(booster);
+  if (_gameplaySystem->Holds(booster) && !_levelEnded) ArmInGameBooster(booster);
 }
 
 void JellyGameManager::ArmInGameBooster(Booster booster) {
@@ -258,7 +244,7 @@ Task<> JellyGameManager::PlayBoosterAnimation(Booster tool, Vec2 endPosition,
 void JellyGameManager::OnInGameBoosterUsed(Booster booster, bool consumed) {
   if (!consumed || _levelEnded) return EnableInput();
   // Before the hook, which may end the tutorial that makes this use free.
-  _gameplaySystem->OnInGameBoosterUsed(IdOf(booster));
+  _gameplaySystem->OnInGameBoosterUsed(booster);
   RefreshScreen();
   OnBoosterUsed();
 }
@@ -276,16 +262,16 @@ void JellyGameManager::OnPreGameBoosterUsed(Booster booster) {
     DisableInput();
     Deselect(booster);
   }
-  _gameplaySystem->OnPreGameBoosterUsed(IdOf(booster));
+  _gameplaySystem->OnPreGameBoosterUsed(booster);
 }
 
 bool JellyGameManager::IsSelected(Booster preLevelBooster) const {
-  const auto selected = _selectedPreLevelBoosters.find(IdOf(preLevelBooster));
+  const auto selected = _selectedPreLevelBoosters.find(preLevelBooster);
   return selected != _selectedPreLevelBoosters.end() && selected->second;
 }
 
 void JellyGameManager::Deselect(Booster preLevelBooster) {
-  _selectedPreLevelBoosters[IdOf(preLevelBooster)] = false;
+  _selectedPreLevelBoosters[preLevelBooster] = false;
   RefreshScreen();
 }
 

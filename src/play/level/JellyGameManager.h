@@ -73,7 +73,6 @@ class JellyGameManager : public Component, public IJellyGameManager, public IJel
   void CompleteLevel(bool hasWon);
 
   bool TakesButtonPresses() const;
-  bool Owns(Booster booster) const;
   /// An unlocked in-game booster that the player holds, or a fireworks that lies on the board.
   bool HasBoosterInReach() const;
   void ArmInGameBooster(Booster booster);

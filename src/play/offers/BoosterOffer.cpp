@@ -1,5 +1,6 @@
 #include "play/offers/BoosterOffer.h"
 
+#include "board/rules/state/Booster.h"
 #include "core/Constants.h"
 #include "core/ServerRetry.h"
 #include "platform/backend/services/EconomyService.h"
@@ -12,16 +13,17 @@ namespace {
 
 LayoutIcon::SpriteType SpriteOf(std::string_view boosterName) {
   using enum LayoutIcon::SpriteType;
-  static constexpr std::pair<std::string_view, LayoutIcon::SpriteType> kSprites[] = {
-      {Constants::BOOSTER_GLOVE, BoosterGlove},
-      {Constants::BOOSTER_DRILL, BoosterDrill},
-      {Constants::BOOSTER_SHUFFLE, BoosterShuffle},
-      {Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER, PreLevelBoosterColorPicker},
-      {Constants::PRE_LEVEL_BOOSTER_FIREWORKS, PreLevelBoosterFireworks},
-      {Constants::PRE_LEVEL_BOOSTER_BOMB, PreLevelBoosterBomb},
+  static constexpr std::pair<Booster, LayoutIcon::SpriteType> kSprites[] = {
+      {Booster::Glove, BoosterGlove},
+      {Booster::Drill, BoosterDrill},
+      {Booster::Shuffle, BoosterShuffle},
+      {Booster::ColorPicker, PreLevelBoosterColorPicker},
+      {Booster::Fireworks, PreLevelBoosterFireworks},
+      {Booster::Bomb, PreLevelBoosterBomb},
   };
-  for (const auto& [id, sprite] : kSprites) {
-    if (id == boosterName) return sprite;
+  const auto booster = FindBooster(boosterName);
+  for (const auto& [kind, sprite] : kSprites) {
+    if (kind == booster) return sprite;
   }
   return BoosterHammer;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/rules/state/Booster.h"
 #include "core/Constants.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
 #include "core/feedback/Feedback.h"
@@ -66,7 +67,7 @@ Task<bool> ContinueOffers::TriggerOutOfBoardFlow(bool declinable) {
       .IconsList = {PlainIcon(Sprites::Broom, /*shines=*/true)},
       .Size = GeneralLayoutPopup::PopupSize::Medium,
       .ShowInnerContainerImage = false};
-  co_return co_await Insist({*item, popup, Constants::POST_LEVEL_BOOSTER_BROOM, 1, declinable});
+  co_return co_await Insist({*item, popup, std::string(BoosterName(Booster::Broom)), 1, declinable});
 }
 
 std::optional<StoreItemRecord> ContinueOffers::Find(const std::string& itemId) const {

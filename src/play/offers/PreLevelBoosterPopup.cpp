@@ -28,7 +28,7 @@ void PreLevelBoosterPopup::Initialize(const std::string& header,
   SelectOnClick("Backdrop", InteractionType::Close);
   SelectOnClick(*_actionButton, InteractionType::ActionButton);
   for (const PreLevelBooster& booster : kPreLevelBoosters) {
-    _selection[booster.Id] = false;
+    _selection[booster.Kind] = false;
     Listen(ButtonOf(booster).Get<Button>().OnClick, [this, &booster] { OnBoosterButtonClicked(booster); });
     ShowState(booster);
   }
@@ -45,8 +45,8 @@ std::vector<Button*> PreLevelBoosterPopup::PreLevelBoosterButtons() const {
 
 void PreLevelBoosterPopup::OnBoosterButtonClicked(const PreLevelBooster& booster) {
   if (!_unlocked) return ShowInfoBubble(ButtonOf(booster));
-  if (_counts[booster.Id] > 0) {
-    _selection[booster.Id] = !_selection[booster.Id];
+  if (_counts[booster.Id()] > 0) {
+    _selection[booster.Kind] = !_selection[booster.Kind];
     ShowState(booster);
   }
   Select(booster.Interaction);
@@ -54,8 +54,8 @@ void PreLevelBoosterPopup::OnBoosterButtonClicked(const PreLevelBooster& booster
 
 void PreLevelBoosterPopup::ShowState(const PreLevelBooster& booster) {
   const Node& button = ButtonOf(booster);
-  const int64_t count = _counts[booster.Id];
-  const bool on = _selection[booster.Id];
+  const int64_t count = _counts[booster.Id()];
+  const bool on = _selection[booster.Kind];
   const Sprite* face = on ? _selectedSprite : _unselectedSprite;
   button.Get<Image>().SetSprite(_unlocked ? face : _inactiveButtonSprite);
   button.At("Icon").SetActive(_unlocked);

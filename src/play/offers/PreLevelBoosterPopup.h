@@ -4,9 +4,9 @@
 #include <array>
 #include <map>
 
-#include "core/Constants.h"
 #include "platform/engine/tween/Tween.h"
 #include "platform/engine/widgets/Label.h"
+#include "play/ports/IGameManager.h"
 #include "ui/popups/AnimatedPopup.h"
 
 namespace Tamsel {
@@ -22,16 +22,17 @@ enum class PreLevelInteraction {
 
 struct PreLevelBooster {
   PreLevelInteraction Interaction;
-  const char* Id;
+  Booster Kind;
   /// Of its button in the popup.
   const char* NodeName;
+
+  std::string Id() const { return std::string(BoosterName(Kind)); }
 };
 
 inline constexpr std::array<PreLevelBooster, 3> kPreLevelBoosters{{
-    {PreLevelInteraction::pre_level_booster_bomb, Constants::PRE_LEVEL_BOOSTER_BOMB, "Bomb"},
-    {PreLevelInteraction::pre_level_booster_fireworks, Constants::PRE_LEVEL_BOOSTER_FIREWORKS, "Fireworks"},
-    {PreLevelInteraction::pre_level_booster_color_picker, Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER,
-     "ColorPicker"},
+    {PreLevelInteraction::pre_level_booster_bomb, Booster::Bomb, "Bomb"},
+    {PreLevelInteraction::pre_level_booster_fireworks, Booster::Fireworks, "Fireworks"},
+    {PreLevelInteraction::pre_level_booster_color_picker, Booster::ColorPicker, "ColorPicker"},
 }};
 
 /// It answers with a booster for every tap on one that is unlocked, and stays open.
@@ -45,7 +46,7 @@ class PreLevelBoosterPopup : public AnimatedPopup<PreLevelInteraction> {
                   bool unlocked);
 
   /// For each of the three boosters, whether it is on.
-  const std::map<std::string, bool>& Selection() const { return _selection; }
+  const PreLevelSelection& Selection() const { return _selection; }
   /// In the order of `kPreLevelBoosters`.
   std::vector<Button*> PreLevelBoosterButtons() const;
   Button& PlayButton() const { return *_actionButton; }
@@ -66,7 +67,7 @@ class PreLevelBoosterPopup : public AnimatedPopup<PreLevelInteraction> {
   const Sprite* _selectedSprite = nullptr;
   const Sprite* _inactiveButtonSprite = nullptr;
   std::map<std::string, int64_t> _counts;
-  std::map<std::string, bool> _selection;
+  PreLevelSelection _selection;
   bool _unlocked = false;
   Sequence _infoBubbleTween;
 };

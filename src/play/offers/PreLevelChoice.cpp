@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Constants.h"
 #include "platform/backend/services/InventoryService.h"
 #include "play/catalogue/LevelsSystem.h"
 #include "play/offers/PreLevelBoosterPopup.h"
@@ -17,9 +18,9 @@ Task<std::optional<PreLevelSelection>> PreLevelChoice::ShowPreLevelBoostersPopup
     answer = co_await popups.InteractAsync(popup);
     const auto booster = std::ranges::find(kPreLevelBoosters, answer, &PreLevelBooster::Interaction);
     if (booster == kPreLevelBoosters.end()) break;
-    if (_context.Inventory.CountOf(booster->Id) > 0) continue;
+    if (_context.Inventory.CountOf(booster->Id()) > 0) continue;
     co_await popups.CloseAsync(popup);
-    co_await _context.Attempt("offer a booster pack", _offer.ShowBuyBoosterPopup(booster->Id));
+    co_await _context.Attempt("offer a booster pack", _offer.ShowBuyBoosterPopup(booster->Id()));
     popup = co_await Open();
   }
   const PreLevelSelection selection = popup->Selection();
@@ -51,8 +52,9 @@ Task<Handle<PreLevelBoosterPopup>> PreLevelChoice::Open() {
 void PreLevelChoice::Consume(const PreLevelSelection& selection) const {
   BoosterCounts items;
   std::vector<StatChange> changes;
-  for (const auto& [id, selected] : selection) {
+  for (const auto& [booster, selected] : selection) {
     if (!selected) continue;
+    const std::string id(BoosterName(booster));
     items[id] = 1;
     changes.push_back({id + "_selected", 1, StatOperator::Delta});
   }

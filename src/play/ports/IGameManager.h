@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "board/rules/state/Booster.h"
 #include "platform/base/Namespaces.h"
 #include "platform/base/Task.h"
 
@@ -16,7 +17,7 @@ struct LevelData;
 /// By the name of the item's kind, as in "Jelly".
 using CollectedItems = std::map<std::string, int64_t>;
 /// For each of the three pre-level boosters, whether the player switched it on.
-using PreLevelSelection = std::map<std::string, bool>;
+using PreLevelSelection = std::map<Booster, bool>;
 
 /// Implemented by a component of the level's scene, where the service finds it after the load.
 class IGameManager {

@@ -21,6 +21,9 @@ class IHomeScreen {
  public:
   virtual ~IHomeScreen() = default;
 
+  /// Sets the screen as its show with `result` begins, and moves nothing, so that a cover can open on it. The
+  /// show sets it so again.
+  virtual void ReadyFor(const JellyHomeScreenViewData* result) = 0;
   virtual void RefreshHomeScreenBackground() = 0;
   virtual Task<> ToggleHomeScreenComponentsVisibility(bool show, bool animate) = 0;
 };

@@ -21,19 +21,12 @@ T* FindButton(const Node& holder, Booster booster) {
   return node ? node->TryGet<T>() : nullptr;
 }
 
-/// A button hands over the id that names its node.
-Booster BoosterOf(const std::string& id) {
-  const auto booster = FindBooster(id);
-  if (!booster) throw DataError("The booster button " + id + " is named by no booster's id.");
-  return *booster;
-}
-
 Vec2 PositionOf(const BaseBoosterButton* button) {
   return button ? button->GetNode().WorldPosition() : Vec2(0);
 }
 
-template <class Value>
-Value ValueOf(const std::map<std::string, Value>& map, const std::string& key) {
+template <class Key, class Value>
+Value ValueOf(const std::map<Key, Value>& map, const Key& key) {
   const auto found = map.find(key);
   return found == map.end() ? Value() : found->second;
 }
@@ -70,7 +63,7 @@ Task<> JellyGameplayScreen::Refresh(ViewData data) {
   }
   if (changes->SelectedPreLevelBoosters) {
     for (Node* button : _preLevelBoosterButtons->Children()) {
-      const bool selected = ValueOf(*changes->SelectedPreLevelBoosters, button->Name());
+      const bool selected = ValueOf(*changes->SelectedPreLevelBoosters, BoosterNamed(button->Name()));
       button->Get<BaseBoosterButton>().RefreshBooster(selected ? 1 : 0);
     }
   }
@@ -99,7 +92,7 @@ void JellyGameplayScreen::BindLevel(const JellyGameplayScreenViewData& data) {
 
 void JellyGameplayScreen::BindButtons(const JellyGameplayScreenViewData& data) {
   const auto arm = [this](const std::string& id) {
-    if (_gameManager) _gameManager->OnInGameBoosterClicked(BoosterOf(id)).Detach();
+    if (_gameManager) _gameManager->OnInGameBoosterClicked(BoosterNamed(id)).Detach();
   };
   for (Node* button : _boosterButtons->Children()) {
     const std::string& id = button->Name();
@@ -107,11 +100,12 @@ void JellyGameplayScreen::BindButtons(const JellyGameplayScreenViewData& data) {
     button->Get<BoosterButton>().Init({id, count, !ValueOf(data.BoostersStatus, id), arm});
   }
   const auto take = [this](const std::string& id) {
-    if (_gameManager) _gameManager->OnPreGameBoosterActivated(BoosterOf(id));
+    if (_gameManager) _gameManager->OnPreGameBoosterActivated(BoosterNamed(id));
   };
   for (Node* button : _preLevelBoosterButtons->Children()) {
     const std::string& id = button->Name();
-    button->Get<BaseBoosterButton>().Init({id, 1, !ValueOf(data.SelectedPreLevelBoosters.value(), id), take});
+    button->Get<BaseBoosterButton>().Init(
+        {id, 1, !ValueOf(data.SelectedPreLevelBoosters.value(), BoosterNamed(id)), take});
   }
 }
 

@@ -31,6 +31,20 @@ BoostersStatus BoosterStock::Status() const {
   return status;
 }
 
+bool BoosterStock::Holds(Booster booster) const { return Holds(std::string(BoosterName(booster))); }
+
+bool BoosterStock::Holds(const std::string& boosterName) const {
+  const auto count = _counts.find(boosterName);
+  return count != _counts.end() && count->second > 0;
+}
+
+bool BoosterStock::HoldsUnlocked() const {
+  for (const auto& [boosterName, unlocked] : Status()) {
+    if (unlocked && Holds(boosterName)) return true;
+  }
+  return false;
+}
+
 void BoosterStock::ReportUse(const std::string& boosterName) const {
   const CurrentLevelInfo& info = _context.Info;
   _context.Analytics.BoosterUsed(

@@ -1,6 +1,7 @@
 // The boosters that the player can use in a level, and the uses that the backend has yet to hear of.
 #pragma once
 
+#include "board/rules/state/Booster.h"
 #include "play/service/BaseGameplaySystem.h"
 #include "play/service/LevelContext.h"
 
@@ -20,13 +21,20 @@ class BoosterStock {
   BoosterCounts Owned(std::string_view category) const;
   BoostersStatus Status() const;
 
+  bool Holds(Booster booster) const;
+  /// Whether the player holds any booster that is unlocked.
+  bool HoldsUnlocked() const;
+
   /// Free during a booster's tutorial.
   void Use(const std::string& boosterName);
-  void ReportUse(const std::string& boosterName) const;
+  void Use(Booster booster) { Use(std::string(BoosterName(booster))); }
+  void ReportUse(Booster booster) const { ReportUse(std::string(BoosterName(booster))); }
   /// Ends when every use so far has been sent.
   Task<> ConsumeBoosters();
 
  private:
+  bool Holds(const std::string& boosterName) const;
+  void ReportUse(const std::string& boosterName) const;
   Task<> Send(BoosterCounts uses);
   void Recount();
 

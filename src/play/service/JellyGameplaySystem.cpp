@@ -1,6 +1,7 @@
 #include "play/service/JellyGameplaySystem.h"
 
 #include "board/view/GoalIcons.h"
+#include "core/Constants.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
 #include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/SystemsContainer.h"
@@ -17,18 +18,20 @@ constexpr char kOutOfBoardFlag[] = "AllowOutOfBoardPlacing";
 constexpr char kFacesFlag[] = "ShowJellyFaces";
 constexpr char kVariantFlag[] = "JellyBlockVariant";
 
+std::string IdOf(Booster booster) { return std::string(BoosterName(booster)); }
+
 ModeRules JellyRules() {
   return {.Scene = Constants::JELLY_SCENE_GAMEPLAY,
           .BoosterCategory = Constants::IN_GAME_BOOSTER_ITEM_CATEGORY,
-          .Unlocks = {{Constants::BOOSTER_HAMMER, Constants::JELLY_HAMMER_TUTORIAL},
-                      {Constants::BOOSTER_GLOVE, Constants::BOXING_GLOVE_TUTORIAL},
-                      {Constants::BOOSTER_DRILL, Constants::DRILL_TUTORIAL},
-                      {Constants::BOOSTER_SHUFFLE, Constants::SHUFFLE_TUTORIAL}}};
+          .Unlocks = {{IdOf(Booster::Hammer), Constants::JELLY_HAMMER_TUTORIAL},
+                      {IdOf(Booster::Glove), Constants::BOXING_GLOVE_TUTORIAL},
+                      {IdOf(Booster::Drill), Constants::DRILL_TUTORIAL},
+                      {IdOf(Booster::Shuffle), Constants::SHUFFLE_TUTORIAL}}};
 }
 
 PreLevelSelection NothingSelected() {
   PreLevelSelection selection;
-  for (const PreLevelBooster& booster : kPreLevelBoosters) selection[booster.Id] = false;
+  for (const PreLevelBooster& booster : kPreLevelBoosters) selection[booster.Kind] = false;
   return selection;
 }
 
@@ -98,9 +101,17 @@ bool JellyGameplaySystem::GetPreGameBoosterStatus() const {
   return Flows().Context.IsUnlockedBy(Constants::PRE_LEVEL_BOOSTER_TUTORIAL);
 }
 
-void JellyGameplaySystem::OnPreGameBoosterUsed(const std::string& boosterName) {
-  Flows().Boosters.ReportUse(boosterName);
+bool JellyGameplaySystem::Holds(Booster booster) const { return Flows().Boosters.Holds(booster); }
+
+bool JellyGameplaySystem::HoldsUnlockedBooster() const { return Flows().Boosters.HoldsUnlocked(); }
+
+Task<bool> JellyGameplaySystem::ShowBuyBoosterPopup(Booster booster) {
+  return BaseGameplaySystem::ShowBuyBoosterPopup(IdOf(booster));
 }
+
+void JellyGameplaySystem::OnInGameBoosterUsed(Booster booster) { Flows().Boosters.Use(booster); }
+
+void JellyGameplaySystem::OnPreGameBoosterUsed(Booster booster) { Flows().Boosters.ReportUse(booster); }
 
 void JellyGameplaySystem::OnGamePieceDropped() {
   Flows().Context.Analytics.JellyDropped(_currentLevelData->Level, LevelInfo().CurrentRound);

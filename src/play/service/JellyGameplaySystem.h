@@ -17,8 +17,14 @@ class JellyGameplaySystem : private ILevelMode, public BaseGameplaySystem {
 
   /// Whether the pre-level boosters are unlocked.
   bool GetPreGameBoosterStatus() const;
+  bool Holds(Booster booster) const;
+  /// Whether the player holds any booster of the bar that is unlocked.
+  bool HoldsUnlockedBooster() const;
+  /// True when a pack was bought; `InGameBoostersCount` then includes it.
+  Task<bool> ShowBuyBoosterPopup(Booster booster);
+  void OnInGameBoosterUsed(Booster booster);
   /// Only reports the use: the booster was paid for when it was chosen.
-  void OnPreGameBoosterUsed(const std::string& boosterName);
+  void OnPreGameBoosterUsed(Booster booster);
   void OnGamePieceDropped();
   /// True when the broom was bought; false when the player gave the level up, or with `declinable` turned the
   /// offer down, which asks nothing about quitting.

@@ -16,6 +16,19 @@ constexpr char kStorageKey[] = "pending-results";
 OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
                    RequestId, Confirmed, Sends);
 
+namespace {
+/// None, once logged with its text, when it cannot be read.
+std::optional<PendingLevelResult> Read(const Json& entry, IAppLogger& logger) {
+  try {
+    return entry.get<PendingLevelResult>();
+  } catch (const std::exception& error) {
+    logger.Error("Failed to read the result of a won level that is still to be sent, error: {0}, result: {1}",
+                 error.what(), entry.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return std::nullopt;
+  }
+}
+}  // namespace
+
 std::vector<StatChange> PendingLevelResult::StatChanges() const {
   std::vector<StatChange> changes = Progression;
   for (const auto& [kind, count] : Collected)
@@ -37,14 +50,19 @@ bool PendingLevelResult::IsComplete() const {
 std::vector<PendingLevelResult> PendingResults::All() const {
   const std::string stored = Preferences().GetString(kStorageKey);
   if (stored.empty()) return {};
-  try {
-    return Json::parse(stored).get<std::vector<PendingLevelResult>>();
-  } catch (const std::exception& error) {
-    _logger.Error("Failed to read the results of won levels that are still to be sent, error: {0}",
-                  error.what());
+  const Json list = Json::parse(stored, nullptr, false);
+  if (!list.is_array()) {
+    _logger.Error("Failed to read the results of won levels that are still to be sent: {0}", stored);
     Preferences().DeleteKey(kStorageKey);
     return {};
   }
+  std::vector<PendingLevelResult> results;
+  for (const Json& entry : list) {
+    if (auto result = Read(entry, _logger)) results.push_back(std::move(*result));
+  }
+  // Those that read are kept without the others, so that each is logged once.
+  if (results.size() < list.size()) Store(results);
+  return results;
 }
 
 std::optional<PendingLevelResult> PendingResults::Find(const std::string& sessionId) const {

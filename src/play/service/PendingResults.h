@@ -59,7 +59,8 @@ class PendingResults {
 
   explicit PendingResults(IAppLogger& logger) : _logger(logger) {}
 
-  /// The oldest first. What cannot be read is logged and forgotten.
+  /// The oldest first. A result that cannot be read is logged with its text and forgotten, and the others
+  /// stay.
   std::vector<PendingLevelResult> All() const;
   std::optional<PendingLevelResult> Find(const std::string& sessionId) const;
 

@@ -72,6 +72,20 @@ Task<> ResultQueue::SendEach(bool counted) {
 }
 
 Task<> ResultQueue::SendResult(std::string sessionId, bool atLevelEnd, bool counted) {
+  // Two sends of one result at once would each take the other's writes as confirmed: the first to end
+  // releases the ids while the other may still send a write again, which the backend then applies again.
+  std::erase_if(_sendsUnderWay, [](const auto& send) { return send.second.IsDone(); });
+  Task<>& underWay = _sendsUnderWay[sessionId];
+  underWay = SendResultAfter(underWay, std::move(sessionId), atLevelEnd, counted);
+  return underWay;
+}
+
+Task<> ResultQueue::SendResultAfter(Task<> earlier, std::string sessionId, bool atLevelEnd, bool counted) {
+  co_await ErrorOf(std::move(earlier));
+  co_await SendResultNow(std::move(sessionId), atLevelEnd, counted);
+}
+
+Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool counted) {
   auto kept = _pending.Find(sessionId);
   if (!kept) co_return;
   // One that an older version kept, waiting for the coins of a level that paid none.
@@ -154,6 +168,13 @@ Task<> ResultQueue::AfterSend(PendingLevelResult sent, bool atLevelEnd) {
 }
 
 Task<> ResultQueue::Release(std::string requestId) {
+  // While the disk refuses the preferences, the result is forgotten in memory only, and a later launch may
+  // still send it: its ids are released once the disk has taken that.
+  if (CannotSave()) {
+    _releasesOnceSaved.push_back(std::move(requestId));
+    TryAgainLater();
+    co_return;
+  }
   // Lost, it leaves a few ids on the backend and changes nothing else.
   const auto error = co_await ErrorOf(GetSystem<GameServerService>().Client().ReleaseAsync(requestId));
   if (error) _context.Logger.Warn("Could not release the ids of a sent result: {0}", Describe(error));
@@ -176,6 +197,7 @@ Task<> ResultQueue::SendAgainAfterPauses() {
   }
   _pauseBeforeSendingAgain.Reset();
   _storageWarned = false;
+  for (std::string& requestId : std::exchange(_releasesOnceSaved, {})) co_await Release(std::move(requestId));
 }
 
 bool ResultQueue::CannotSave() const { return _storageRefused || Preferences().HasRefusedChanges(); }

@@ -5,6 +5,8 @@
 // write keeps its id across all of these sends, so that the backend applies it once.
 #pragma once
 
+#include <map>
+
 #include "platform/base/Event.h"
 #include "platform/base/GrowingPause.h"
 #include "play/service/LevelEvents.h"
@@ -49,7 +51,10 @@ class ResultQueue {
   /// `counted`: the sends count towards giving up.
   Task<> SendKept(bool counted);
   Task<> SendEach(bool counted);
+  /// After any send of the same result that is under way.
   Task<> SendResult(std::string sessionId, bool atLevelEnd, bool counted);
+  Task<> SendResultAfter(Task<> earlier, std::string sessionId, bool atLevelEnd, bool counted);
+  Task<> SendResultNow(std::string sessionId, bool atLevelEnd, bool counted);
   Task<> SendWrite(std::string sessionId, std::string requestId, std::string write, std::string type,
                    std::function<Task<>()> send);
   Task<> SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan, bool atLevelEnd);
@@ -69,6 +74,8 @@ class ResultQueue {
   LevelEvents& _events;
   PendingResults _pending;
   Task<> _sendingPending;
+  /// The last send of each result that may be under way, by session.
+  std::map<std::string, Task<>> _sendsUnderWay;
   Subscription _connectivity;
 
   /// A write could not be carried out since the last pause.
@@ -77,6 +84,8 @@ class ResultQueue {
   bool _storageRefused = false;
   bool _storageWarned = false;
   GrowingPause _pauseBeforeSendingAgain;
+  /// The lasting ids of results forgotten while the disk refused the preferences.
+  std::vector<std::string> _releasesOnceSaved;
   Task<> _sendingAgain;
 };
 

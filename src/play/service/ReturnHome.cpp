@@ -49,13 +49,23 @@ Task<> ReturnHome::LeaveGame(bool hasWon) {
   }
 
   _context.Phase = LevelPhase::AtHome;
-  // Together, or the fading cover would bare the level's screen.
-  co_await WhenAll({HideLoadingPopup(&_context.Ui, loading),
-                    ShowHomeScreen(hasWon ? MakeViewData(std::move(win)) : nullptr)});
+  const ViewData result = hasWon ? MakeViewData(std::move(win)) : nullptr;
+  co_await UncoverHome(loading, result);
+  co_await ShowHomeScreen(result);
   // The won level waits in memory, and is written once the storage takes writes again.
   if (_ledger.TakeStorageWarning())
     _context.Attempt("tell that the game cannot save", TellThatStorageIsFull(&_context.Ui)).Detach();
   AskForAttention();
+}
+
+Task<> ReturnHome::UncoverHome(Handle<IPopup> loading, ViewData result) const {
+  // The cover fades onto the home screen as its show will begin: not onto the level's screen, and not onto a
+  // counter that drops once the show starts.
+  if (auto* home = FindOnStage<IHomeScreen>(Search::IncludeInactive)) {
+    co_await _context.Attempt("ready the home screen", _context.Ui.ShowPathTo(dynamic_cast<IScreen*>(home)));
+    home->ReadyFor(ViewDataAs<JellyHomeScreenViewData>(result));
+  }
+  co_await HideLoadingPopup(&_context.Ui, loading);
 }
 
 Task<> ReturnHome::WaitForBackend() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "play/service/LevelLedger.h"
+#include "ui/popups/AbstractPopup.h"
 #include "ui/screens/IScreen.h"
 
 namespace Tamsel {
@@ -19,6 +20,8 @@ class ReturnHome {
 
  private:
   Task<> WaitForBackend() const;
+  /// Closes the cover on the home screen as it stands before its show with `result`.
+  Task<> UncoverHome(Handle<IPopup> loading, ViewData result) const;
   void AskForAttention() const;
 
   LevelContext& _context;

@@ -57,6 +57,7 @@ void GeneralPopup::SetUpButtons(const PopupData& data) {
 
 void GeneralPopup::SetUpIcon(const PopupData& data) {
   _icon->GetNode().SetActive(!data.IconName.empty());
+  _mascot->SetActive(data.IconName.empty());
   if (data.IconName.empty()) return;
   _iconCountText->GetNode().SetActive(data.IconCount >= 1);
   _iconCountText->SetText(std::to_string(data.IconCount));

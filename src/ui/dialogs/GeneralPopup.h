@@ -49,6 +49,8 @@ class GeneralPopup : public AnimatedPopup<GeneralPopupInteraction> {
   Part<Label> _headerText{this, "Header/Title"};
   Part<Label> _informationText{this, "Information"};
   Part<Image> _icon{this, "Sheet/Icon"};
+  /// Stands in for the icon of a message that names none, so that no dialog is a sheet of text alone.
+  Part<Node> _mascot{this, "Sheet/Mascot"};
   Part<Label> _iconCountText{this, "IconCount"};
   Part<Button> _action1{this, "Action1"};
   Part<Button> _action2{this, "Action2"};

@@ -7,6 +7,7 @@
 #include "board/scene/FakeLevelFlow.h"
 #include "board/view/jelly/AbstractJellyBlock.h"
 #include "board/view/jelly/JellyBlock.h"
+#include "board/view/obstacles/AbstractSpecialJellyObstacle.h"
 #include "support/BoardSketch.h"
 #include "support/TestEngine.h"
 
@@ -139,6 +140,26 @@ TEST_F(JellyBoardManagerTest, PolaroidsShareOneCountOfPhotos) {
   }
   EXPECT_EQ(flow->shown[Polaroid], 2);
   EXPECT_EQ(flow->collected[Polaroid], 3);
+}
+
+TEST_F(JellyBoardManagerTest, AHitsBadgeWidensForASecondDigitRatherThanShrinkIt) {
+  Start("_Donut-12 _Donut-2", "R", {{{Jelly, 99}, {Donut, 2}}});
+  const auto badge = [&](int column) -> Node& {
+    const auto obstacles = flow->board->Cell({column, 0})
+                               .BoardItemsContainer()
+                               ->GetNode()
+                               .FindAllInChildren<AbstractSpecialJellyObstacle>();
+    return obstacles.at(0)->GetNode().At("Badge");
+  };
+  const auto digitSize = [&](int column) {
+    return badge(column).At("Count").Get<Label>().Layout().styles.at(0).size;
+  };
+  EXPECT_EQ(badge(0).At("Count").Get<Label>().Text(), "12");
+  EXPECT_EQ(digitSize(0), digitSize(1));
+  EXPECT_GT(badge(0).Size().x, badge(1).Size().x);
+  // Its right edge stays where a round one's is.
+  EXPECT_NEAR(badge(0).WorldRect().max.x - badge(0).Parent()->WorldPosition().x,
+              badge(1).WorldRect().max.x - badge(1).Parent()->WorldPosition().x, 0.01f);
 }
 
 TEST_F(JellyBoardManagerTest, OffersTheBroomOnlyWhenNoColumnTakesThePiece) {

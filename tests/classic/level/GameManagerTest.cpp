@@ -243,15 +243,13 @@ TEST_F(ClassicLevelTest, AStreakTurnsTheFirstThreeStarsIntoSupernovas) {
               ElementsAre(",supernova,,", ",supernova,,", ",supernova,,", ",star,,"));
 }
 
-TEST_F(ClassicLevelTest, ARefusedLevelStaysHomeAndCostsNoLife) {
-  expectedErrors = {"Failed to read the level to play"};
-  Launch(kPlayerLevel, SketchedLevel{.sequence = R"([{"id": "99", "content": [",block,,"]}])"});
-  Do({"tap Play"});
-  EXPECT_THAT(Texts(), Contains("This level could not be loaded, please try again later."));
-  Do({"kill", "launch"});
-  EXPECT_EQ(game.Errors().size(), 1);
-  EXPECT_EQ(Screen(), kHome);
-  EXPECT_EQ(Player().lives, 5);
+TEST_F(ClassicLevelTest, ARefusedLevelFromLiveOperationsGivesWayToTheOneThatCameWithTheGame) {
+  Start({.sequence = R"([{"id": "99", "content": [",block,,"]}])"});
+  const std::string text = LevelData::ReadShippedTexts().at(kPlayerLevel - 1);
+  const LevelData shipped = LevelData::Parse(text, GamePieceShapes::Load());
+  EXPECT_EQ(MovesLeft(), shipped.SpawnerData.MoveLimit);
+  EXPECT_NE(MovesLeft(), SketchedLevel{}.moves);
+  EXPECT_THAT(game.Warnings(), Contains(HasSubstr("Level 14 from Quillet cannot be read")));
 }
 
 TEST_F(ClassicLevelTest, TheLeaguesChestHoldsClassicBoosters) {

@@ -28,6 +28,9 @@ TEST(ClassicLevelData, ReadsGoalsPiecesAndRewards) {
   EXPECT_EQ(level.SpawnerData.SpawnerPiecesProbabilities.at(0).Value, "5");
   EXPECT_EQ(level.SpawnerData.StarProbability, 2.5f);
   EXPECT_EQ(level.GetLevelCompletionCoinRewardCount(), 90);
+  // Met from the start, so the first piece wins.
+  EXPECT_NO_THROW(
+      LevelData::Parse(ReplaceAll(kLevel, "\"amount\": 3", "\"amount\": 0"), GamePieceShapes::Load()));
 }
 
 TEST(ClassicLevelData, RefusesWhatCannotBePlayed) {
@@ -53,7 +56,7 @@ TEST(ClassicLevelData, RefusesWhatCannotBePlayed) {
       {"\"5\": 1", "\"5\": 0", "needs a weight above 0"},
       {",star,,", ",jar,,", "a piece cannot hold a Jar"},
       {"\"moveLimit\": 4", "\"moveLimit\": 0", "moveLimit"},
-      {"\"amount\": 3", "\"amount\": 0", "levelTarget.targets: needs a goal with an amount above 0"},
+      {"[{\"type\": \"STAR\", \"amount\": 3}]", "[]", "levelTarget.targets: needs a goal"},
       {"levelTarget", "jellyLevelTarget", "Level 7 is invalid: levelTarget: is missing"},
   };
   const GamePieceShapes shapes = GamePieceShapes::Load();

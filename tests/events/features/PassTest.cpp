@@ -107,18 +107,21 @@ TEST_F(Pass, ARewardSoundsLikeAButtonWhenItsBubbleOpens) {
   EXPECT_TRUE(heard("HammerJumpSfx"));
 }
 
-TEST_F(Pass, ARewardsBubbleHangsBelowItWhereTheListHasNoRoomAbove) {
+TEST_F(Pass, ARewardsBubbleHangsBelowItWhereTheListHasNoRoomAboveOrAClaimWaitsThere) {
   LaunchWithStages(1);
   Do({"tap PassButton"});
   const Rect status = Popup().GetNode().At("Page/Status").WorldRect();
-  // The first row is at the top of the list, the third well inside it.
-  for (const size_t row : {0, 2}) {
+  const Rect claim = Popup().StageRow(0).FreeClaimButton().GetNode().WorldRect();
+  // The first row is at the top of the list and can be claimed; the third is well inside it. Only the first
+  // row's bubble, which has nowhere else to go, may hide its own Claim.
+  for (const auto [row, below] : {std::pair<size_t, bool>{0, true}, {1, true}, {2, false}}) {
     const Node& card = Popup().StageRow(row).GetNode().At("FreeReward");
     game.TapAt(card.WorldPosition());
     game.Wait(0.5f);
     const Rect bubble = card.At("Bubble").WorldRect();
     EXPECT_FALSE(bubble.Overlaps(status)) << row;
-    EXPECT_EQ(bubble.Center().y < card.WorldPosition().y, row == 0) << row;
+    EXPECT_TRUE(row == 0 || !bubble.Overlaps(claim)) << row;
+    EXPECT_EQ(bubble.Center().y < card.WorldPosition().y, below) << row;
   }
 }
 

@@ -58,7 +58,7 @@ TEST_F(PiggyBank, InfoPopupShowsThePiggiesAheadAndWhatTheyHold) {
   AddHammers("piggy_01", 3);
   AddHammers("piggy_02", 2);
   Do({"tap PiggyButton"});
-  EXPECT_THAT(TextsOf(kInfo), Contains("Win levels to collect 4 hammer(s) and break the piggy!"));
+  EXPECT_THAT(TextsOf(kInfo), Contains("Win levels to collect 4 hammers and break the piggy!"));
   EXPECT_FLOAT_EQ(ImageAt("PiggyPartyEventInfoPopup/Fill").Fill(), 5.f / 30);
   EXPECT_FALSE(CanTap("piggy_01"));
 

@@ -76,8 +76,12 @@ TEST_F(EventsSystemTest, AModifierDoublesAllButThePassWhileItRuns) {
   EXPECT_EQ(doubled.at(block_collection_event)->CountMultiplier, 2);
   EXPECT_EQ(doubled.at(piggy_party_event)->TotalCount, 4);
   EXPECT_EQ(doubled.at(free_game_pass_event)->TotalCount, 2);
+  // A win made while the modifier ran and sent after it ended shows the multiplier that it was won with.
+  const EventUpdatePlan late = events->PlanUpdate(events->BuildRequests({.LevelWon = true, .MovesLeft = 3}));
   clock.Advance(16min);
   EXPECT_EQ(Win()->at(piggy_party_event)->TotalCount, 1);
+  const auto sentLate = Await(events->ApplyUpdate(late)).Written.value();
+  EXPECT_EQ(sentLate.at(piggy_party_event)->CountMultiplier, 2);
 }
 
 TEST_F(EventsSystemTest, TheBonusNeedsAWinAndSomethingCollected) {

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
 
-  Fuzz::Expect(!level->LevelTarget.AreAllCompleted(), "a level that reads has a goal to meet");
+  Fuzz::Expect(!level->LevelTarget.Targets.empty(), "a level that reads has a goal");
   uint64_t choices = std::hash<std::string_view>{}(text);
   const auto choose = [&](int count) {
     const int choice = static_cast<int>(choices % static_cast<uint64_t>(count));

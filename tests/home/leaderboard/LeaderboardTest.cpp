@@ -263,8 +263,16 @@ TEST(DeviceLanguage, ReachesTheIdentityAndChoosesTheRegionalBoard) {
 }
 
 TEST(LanguageCodes, NameTheRegions) {
-  for (const auto& [language, code] :
-       {std::pair{"German", "DE"}, {"Chinese", "ZH"}, {"Chinese Traditional", "CN"}, {"Hindi", "EN"}}) {
+  for (const auto& [language, code] : {std::pair{"German", "DE"},
+                                       {"Chinese", "ZH"},
+                                       {"Chinese Traditional", "CN"},
+                                       {"Hindi", "EN"},
+                                       {"Belarusian", "BY"},
+                                       {"Hebrew", "IW"},
+                                       {"Indonesian", "IN"},
+                                       {"Serbo-Croatian", "SH"},
+                                       {"Chinese Simplified", "CN"},
+                                       {"Klingon", "EN"}}) {
     EXPECT_EQ(Get2LetterISOCodeFromSystemLanguage(language), code);
   }
 }

@@ -218,6 +218,31 @@ TEST(FirstLaunch, LeadsThroughTheFirstLevelToTheHomeScreen) {
   EXPECT_EQ(game.Run("state")["player"]["level"], 2);
 }
 
+class LadderShapes : public TestWithParam<Vec2Int> {};
+
+// The ladder does not clip, so what shows of it must stay between the event bar's timer and the Play button.
+TEST_P(LadderShapes, NoLevelShowsUnderTheEventBarOrOnThePlayButton) {
+  Playtest game({.size = GetParam()});
+  for (const char* command : {"set tutorials done", "set level 45", "launch", "home"}) game.Run(command);
+  const Node& root = Stage::Current().Root();
+  const float top = root.At("CollectionBar/Timer").WorldRect().min.y;
+  const float bottom = root.At("PlayButton").WorldRect().max.y;
+  int shown = 0;
+  for (const auto* stage : root.At("Ladder").FindAllInChildren<LevelsLadderStage>()) {
+    if (stage->GetNode().Alpha() == 0) continue;
+    ++shown;
+    // What the tile's picture draws.
+    const Vec2 middle = stage->GetNode().At("Tile").WorldRect().Center();
+    const Rect tile = Rect::Around(middle, {138, 142});
+    EXPECT_LE(tile.max.y, top) << stage->LevelNumber();
+    EXPECT_GE(tile.min.y, bottom) << stage->LevelNumber();
+  }
+  EXPECT_GE(shown, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LadderShapes,
+                         Values(Vec2Int(540, 960), Vec2Int(540, 1200), Vec2Int(720, 960)));
+
 TEST_F(HomeScreenTest, TheBarsSlideOutAndBack) {
   LaunchAt(5);
   EXPECT_TRUE(Home().ToggleHomeScreenComponentsVisibility(false, false).IsDone());

@@ -5,7 +5,9 @@
 #include "platform/engine/AppEnvironment.h"
 #include "platform/engine/audio/AudioPlayback.h"
 #include "platform/engine/widgets/TextField.h"
+#include "platform/sdk/notifications/LocalNotificationCenter.h"
 #include "platform/storage/DeviceStorage.h"
+#include "platform/storage/Files.h"
 #include "ui/widgets/ToggleSwitch.h"
 
 namespace Tamsel {
@@ -120,6 +122,25 @@ TEST_F(SettingsTest, OnlyAConfirmedDeletionThatSucceedsLeadsToANewPlayer) {
   EXPECT_NE(UserId(), oldId);
   EXPECT_EQ(game.Admin().Player().level, 1);
   EXPECT_THAT(SwitchesShown(), Each(true));
+}
+
+TEST_F(SettingsTest, ADeletedAccountLeavesNoReminderOrPreferenceBehind) {
+  // Lives to refill, and a trip away that hands the reminders to the device before the deletion.
+  game.Run("set lives 2");
+  LaunchTo("SettingsTab");
+  game.Run("away 60");
+  const std::string& folder = game.GetOptions().game.dataDir;
+  const auto scheduledBefore = JournalLines(folder, "Notifications schedule");
+  ASSERT_THAT(scheduledBefore, Contains(HasSubstr("Marvello")));
+  game.Tap("DeleteButton");
+  game.Tap("Yes");
+  ASSERT_FALSE(game.IsRunning());
+
+  EXPECT_EQ(JournalLines(folder, "Notifications schedule"), scheduledBefore);
+  SdkJournal journal(folder);
+  EXPECT_THAT(LocalNotificationCenter(journal, folder).Scheduled(), IsEmpty());
+  for (const char* file : {"/preferences.jsonl", "/protected.jsonl"})
+    EXPECT_EQ(Files::TryRead(folder + file).value_or(""), "") << file;
 }
 
 TEST_F(SettingsTest, ThePlainButtonsReachTheDevice) {

@@ -86,7 +86,7 @@ TEST_F(NetworkTest, NoNumberOfWritesAndEventsMakesTheBackendForgetAWriteThatMayB
 
   Await(sendKept());
   EXPECT_EQ(be.admin.Player().coins, 91) << "one grant and one crate";
-  EXPECT_TRUE(Await(be.economy.SettleLostPurchasesAsync())) << "the lost crate was made";
+  EXPECT_TRUE(Await(be.economy.SettleLostPurchasesAsync())) << "the crate was bought";
 
   const auto remembered = [&] {
     int64_t ids = 0;

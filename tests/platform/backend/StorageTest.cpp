@@ -11,6 +11,7 @@
 #include "platform/backend/server/Database.h"
 #include "platform/backend/services/AchievementService.h"
 #include "support/FullDisk.h"
+#include "support/WriteProtection.h"
 
 namespace Ostrel {
 namespace {
@@ -193,6 +194,59 @@ TEST_F(StorageTest, ADamagedSaveReplacedByAStartCutShortIsStillToldOf) {
       const std::string copy = Database(save).DamagedCopy();
       EXPECT_TRUE(std::filesystem::exists(copy)) << save << " tells of " << copy;
     }
+  }
+}
+
+TEST_F(StorageTest, ASaveTakesNoWritesWhileAFileBesideItOrItsFolderRefusesThem) {
+  Files::CreateFolder(dataDir.Path() + "/backend");
+  Database save(databasePath);
+  ASSERT_TRUE(save.TakesWrites());
+  for (const std::string& path : {databasePath + "-wal", databasePath + "-shm", databasePath + "-journal",
+                                  dataDir.Path() + "/backend"}) {
+    SCOPED_TRACE(path);
+    const bool made = !std::filesystem::exists(path);
+    if (made) std::ofstream{path};
+    WriteProtection protection(path);
+    if (!protection.Holds()) GTEST_SKIP() << "This file system cannot protect the save.";
+    EXPECT_FALSE(save.TakesWrites());
+    protection.Lift();
+    EXPECT_TRUE(save.TakesWrites());
+    if (made) std::filesystem::remove(path);
+  }
+}
+
+TEST_F(StorageTest, FilesThatAWriteProtectedSaveLeftTakeItsModeOnceItMayBeWrittenAgain) {
+  namespace fs = std::filesystem;
+  Files::CreateFolder(dataDir.Path() + "/backend");
+  {
+    const Database made(databasePath);
+  }
+  // SQLite itself gives an empty one the save's mode.
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::ofstream(databasePath + suffix) << std::string(32, '\0');
+    fs::permissions(databasePath + suffix, fs::perms::owner_read);
+  }
+  const Database save(databasePath);
+  for (const char* suffix : {"-wal", "-shm"})
+    EXPECT_EQ(fs::status(databasePath + suffix).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(StorageTest, ASaveOrAFileBesideItThatIsALinkIsRefused) {
+  Files::CreateFolder(dataDir.Path() + "/backend");
+  {
+    const Database made(databasePath);
+  }
+  const std::string elsewhere = dataDir.Path() + "/elsewhere";
+  for (const char* suffix : {"", "-wal"}) {
+    SCOPED_TRACE(suffix);
+    const std::string path = databasePath + suffix;
+    if (std::filesystem::exists(path)) std::filesystem::rename(path, elsewhere);
+    std::ofstream(elsewhere, std::ios::app) << "";
+    std::filesystem::create_symlink(elsewhere, path);
+    EXPECT_THAT([&] { Database{databasePath}; }, ThrowsMessage<Error>(HasSubstr("it is a link")));
+    std::filesystem::remove(path);
+    if (*suffix == '\0') std::filesystem::rename(elsewhere, path);
   }
 }
 

@@ -65,7 +65,16 @@ TEST(DeviceLanguage, TheSystemsPreferenceFollowsTheMessagesCategoryAndFallsBackT
            {{{"LC_ALL", "C"}, {"LANG", "de_DE"}}, "English"},
            {{{"LANG", "eo"}, {"LANGUAGE", "eo:pt_BR"}}, "Portuguese"},
            {{{"LANG", "C.UTF-8"}}, "English"},
-           {{}, "English"}}) {
+           {{}, "English"},
+           // The list of the messages' languages comes first, its first known entry winning.
+           {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr_FR:de"}}, "French"},
+           {{{"LC_ALL", "it_IT"}, {"LANGUAGE", "sw::pt_BR:fr"}}, "Portuguese"},
+           {{{"LANG", "de_DE"}, {"LANGUAGE", "eo:sw"}}, "German"},
+           {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "fr"}}, "French"},
+           // But not in the C locale, which is also the one where none is set.
+           {{{"LC_ALL", "C"}, {"LANG", "de_DE"}, {"LANGUAGE", "fr"}}, "English"},
+           {{{"LC_MESSAGES", "POSIX"}, {"LANGUAGE", "fr"}}, "English"},
+           {{{"LANGUAGE", "fr"}}, "English"}}) {
     const LocaleVariables set(variables);
     EXPECT_EQ(PreferredSystemLanguage(), language) << testing::PrintToString(variables);
   }

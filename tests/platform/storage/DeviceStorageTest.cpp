@@ -1,5 +1,6 @@
 #include "platform/storage/DeviceStorage.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 namespace Ostrel {
 namespace {
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -22,6 +24,10 @@ using testing::Not;
 
 struct StorageTest : testing::Test, TestRuntime {
   std::string PathOf(const std::string& name) const { return dataDir.Path() + "/" + name; }
+  /// Where the store's damaged file of that count is kept.
+  std::string AsideName(int copy) const {
+    return path + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
+  }
   const std::string path = PathOf("store");
 };
 
@@ -57,14 +63,27 @@ TEST_F(StorageTest, ATornLastLineCostsOnlyThatChange) {
   EXPECT_FALSE(store.HasKey("torn"));
 }
 
-TEST_F(StorageTest, ADamagedFileIsSetAsideAndGivesDefaults) {
-  for (const char* damaged : {"rubbish", "[\"a\",1]\n[7]\n", "[\"a\",{}]\n", "[\"a\n[\"b\",1]\n"}) {
+TEST_F(StorageTest, ALineThatCannotBeReadCostsOnlyItselfAndEveryDamagedFileIsKept) {
+  const std::pair<std::string, std::map<std::string, int>> cases[] = {
+      {"rubbish", {}},
+      {"[\"a\",{}]\n", {}},
+      {"[\"a\",1]\n[7]\n", {{"a", 1}}},
+      {"[\"a\n[\"b\",1]\n", {{"b", 1}}},
+      {"[\"a\",1]\n\xff rubbish\n[\"b\",2]\n[\"a\"]\n[\"c\",3]\n[\"c\",{}]\n", {{"b", 2}, {"c", 3}}},
+  };
+  for (int copy = 1; const auto& [damaged, kept] : cases) {
     Files::WriteAtomically(path, damaged);
     PreferencesStore(path).SetInt("fresh", 1);
 
-    EXPECT_EQ(Files::TryRead(path + ".damaged"), damaged);
-    EXPECT_EQ(Files::TryRead(path), "[\"fresh\",1]\n");
-    EXPECT_FALSE(PreferencesStore(path).HasKey("a"));
+    const PreferencesStore store(path);
+    std::map<std::string, int> values;
+    for (const std::string& key : store.Keys()) values[key] = store.GetInt(key);
+    EXPECT_EQ(values.extract("fresh").mapped(), 1);
+    EXPECT_EQ(values, kept) << damaged;
+    // Each damaged file is kept once, beside those before it.
+    EXPECT_EQ(Files::TryRead(AsideName(copy++)), damaged);
+    EXPECT_FALSE(fs::exists(AsideName(copy))) << damaged;
+    if (!kept.empty()) EXPECT_THAT(log.warnings, Contains(HasSubstr("cannot be read and were dropped")));
   }
 }
 
@@ -97,12 +116,32 @@ TEST_F(StorageTest, AFileTheGameOpensLosesOthersModesButKeepsTheUsersOwn) {
   }
 }
 
+TEST_F(StorageTest, AFileThatIsALinkIsRefusedAndWhereItLeadsIsLeftAlone) {
+  const std::string elsewhere = PathOf("elsewhere");
+  Files::WriteAtomically(elsewhere, "[\"a\",1]\n");
+  fs::permissions(elsewhere, fs::perms::all);
+  fs::create_symlink(elsewhere, path);
+  const std::pair<const char*, std::function<void()>> uses[] = {
+      {"read", [this] { Files::TryRead(path); }},
+      {"made private", [this] { Files::CreatePrivateFile(path); }},
+      {"appended to", [this] { FileDescriptor(path, O_WRONLY | O_APPEND); }},
+      {"opened as preferences", [this] { PreferencesStore{path}; }},
+  };
+  for (const auto& [use, act] : uses) {
+    EXPECT_THAT(act, testing::ThrowsMessage<Error>(AllOf(HasSubstr(path), HasSubstr("it is a link")))) << use;
+  }
+  EXPECT_EQ(Files::TryRead(elsewhere), "[\"a\",1]\n");
+  EXPECT_EQ(fs::status(elsewhere).permissions(), fs::perms::all);
+  EXPECT_TRUE(fs::is_symlink(path));
+}
+
 TEST_F(StorageTest, ANumberThatNoValueHoldsIsDamage) {
-  for (const std::string& number : {std::string(100, '9'), std::string("-2147483649"), std::string("1e39")}) {
+  for (int copy = 1;
+       const std::string& number : {std::string(100, '9'), std::string("-2147483649"), std::string("1e39")}) {
     const std::string damaged = "[\"started-level\"," + number + "]\n";
     Files::WriteAtomically(path, damaged);
     PreferencesStore(path).SetInt("fresh", 1);
-    EXPECT_EQ(Files::TryRead(path + ".damaged"), damaged);
+    EXPECT_EQ(Files::TryRead(AsideName(copy++)), damaged);
     EXPECT_FALSE(PreferencesStore(path).HasKey("started-level")) << number;
   }
   Files::WriteAtomically(path, "[\"a\",-2147483648]\n[\"b\",3e38]\n");

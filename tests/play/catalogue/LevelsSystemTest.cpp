@@ -36,9 +36,12 @@ struct LevelsSystemTest : Test {
     runtime.Await(backend.stats.UpdateStatsAsync(levels->GetOnLevelWonLevelStats()));
   }
   void PublishChunk(const std::string& name, int first, int last) {
+    PublishChunk(name, LevelTexts(first, last));
+  }
+  void PublishChunk(const std::string& name, const std::vector<std::string>& texts) {
     Json chunk = Json::object();
     // The names count down, so that only the order of the text gives the right list.
-    for (const std::string& text : LevelTexts(first, last)) chunk[std::to_string(9 - chunk.size())] = text;
+    for (const std::string& text : texts) chunk[std::to_string(9 - chunk.size())] = text;
     backend.admin.SetFlag(name, chunk.dump());
   }
   void Announce(int version, const std::vector<std::string>& chunks, int minimumBuild = kBuild) {
@@ -86,19 +89,44 @@ TEST_F(LevelsSystemTest, AnOrderThatCannotBeReplayedLeavesTheOneInUse) {
   // An order may name the levels of a set that comes with it.
   PublishChunk("a", 1, 4);
   Announce(2, {"a"});
-  backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[4]");
+  backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[4, 2]");
   Start();
   EXPECT_EQ(replayed(), 4);
   backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[]");
   runtime.Await(levels->TryFetchNewLevelsAsync());
   EXPECT_EQ(replayed(), 4);
 
-  // A set that lacks the levels of the order in use replays its own in turn.
+  // A set that lacks a level of the order in use replays its own in turn, as it refuses such an order.
   PublishChunk("b", 1, 2);
   Announce(3, {"b"});
   runtime.Await(levels->TryFetchNewLevelsAsync());
   EXPECT_EQ(levels->LevelCount(), 2);
   EXPECT_EQ(replayed(), 1);
+}
+
+TEST_F(LevelsSystemTest, AFetchedLevelThatCannotBeReadGivesWayToTheOneThatCameWithTheGame) {
+  std::vector<std::string> fetched = LevelTexts(1, 4);
+  fetched[1] = TestLevel{.number = 2, .moves = 0, .difficulty = "SuperHard"}.Text();
+  fetched[2] = TestLevel{.number = 3, .moves = 40}.Text();
+  fetched[3] = "{";
+  PublishChunk("a", fetched);
+  Announce(2, {"a"});
+  backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[2]");
+  backend.admin.SetLevel(2);
+  Start();
+  EXPECT_EQ(levels->GetCurrentLevelData().SpawnerData.MoveLimit, 21);
+  EXPECT_THAT(runtime.log.warnings, ElementsAre(HasSubstr("Level 2 from Quillet cannot be read")));
+  // The ladder tells the difficulty of the copy that is played.
+  EXPECT_EQ(levels->DifficultyOf(2), LevelDifficulty::Normal);
+  EXPECT_EQ(levels->GetLevelData(3).SpawnerData.MoveLimit, 40);
+  // None came with the game.
+  EXPECT_THROW(levels->GetLevelData(4), DataError);
+
+  // From the cached set, and in the rounds after the last level.
+  backend.admin.SetLevel(5);
+  Start();
+  const LevelData replayed = levels->GetCurrentLevelData();
+  EXPECT_EQ(std::pair(levels->CurrentLevelId(), replayed.SpawnerData.MoveLimit), std::pair(2, 21));
 }
 
 TEST_F(LevelsSystemTest, ALongerListEndsTheRoundsAndTheNextWinCounts) {

@@ -166,7 +166,7 @@ TEST_F(JellyGameManagerTest, DecliningTheBroomLosesTheLevelOnlyWhenNoBoosterIsWi
   std::vector<std::string> oneDrill = none;
   oneDrill[2] = "set item booster_drill 1";
   Rows withFireworks = FullBoard();
-  withFireworks[0][0] = Constants::PRE_LEVEL_BOOSTER_FIREWORKS;
+  withFireworks[0][0] = "pre_level_booster_fireworks";
   struct Case {
     const char* name;
     Rows board;

@@ -174,7 +174,7 @@ TEST_F(OffersTest, TheBroomSavesAFullBoardAndDecliningItLosesTheLevel) {
   EXPECT_THAT(Reported("levelFailed", "failReason"), ElementsAre("out_of_board"));
   EXPECT_THAT(State()["level"]["cells"][4].get<std::vector<std::string>>(), Each(""));
   EXPECT_EQ(Player().coins, 0);
-  EXPECT_FALSE(Player().items.contains(Constants::POST_LEVEL_BOOSTER_BROOM));
+  EXPECT_FALSE(Player().items.contains("post_level_booster_broom"));
 }
 
 TEST_F(OffersTest, ARefillAfterTheLastLifeLeadsIntoTheNextAttempt) {
@@ -191,7 +191,7 @@ TEST_F(OffersTest, EachUsedBoosterIsConsumedOnceAndBoughtOnesAreKept) {
   Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal},
          {"set item booster_hammer 5", "set item booster_drill 0", "set coins 5000"});
   Do({"play", "use booster_hammer 0 0", "tap booster_drill", "tap Action"});
-  EXPECT_EQ(Player().items.at(Constants::BOOSTER_DRILL), 3);
+  EXPECT_EQ(Player().items.at("booster_drill"), 3);
   // The bought drill is armed; a tap beside the board puts it away.
   Do({"touch down 5 5", "touch up 5 5", "settle", "use booster_hammer 5 0", "drop 3",
       "use booster_hammer 3 0"});
@@ -200,15 +200,15 @@ TEST_F(OffersTest, EachUsedBoosterIsConsumedOnceAndBoughtOnesAreKept) {
   game.Await(WhenAll({gameplay.ConsumeBoosters(), gameplay.ConsumeBoosters()}));
   AskToLeave();
   Do({"tap Quit", "tap Close"});
-  EXPECT_EQ(Player().items.at(Constants::BOOSTER_HAMMER), 2);
+  EXPECT_EQ(Player().items.at("booster_hammer"), 2);
   EXPECT_EQ(GetSystem<StatsService>().PublicStats().At("booster_hammer_used").Value, 3);
 
   // As a prize won at home.
-  game.Admin().SetItem(Constants::BOOSTER_HAMMER, 7);
+  game.Admin().SetItem("booster_hammer", 7);
   game.Await(GetSystem<InventoryService>().RefreshAsync());
   Do({"away 1", "play", "drop 3", "use booster_hammer 3 0", "quit"});
-  EXPECT_EQ(Player().items.at(Constants::BOOSTER_HAMMER), 6);
-  EXPECT_EQ(Player().items.at(Constants::BOOSTER_DRILL), 3);
+  EXPECT_EQ(Player().items.at("booster_hammer"), 6);
+  EXPECT_EQ(Player().items.at("booster_drill"), 3);
 }
 
 TEST_F(OffersTest, BoostersWhoseUseWasLostOnTheNetworkAreCountedAsTheBackendHasThem) {
@@ -222,15 +222,15 @@ TEST_F(OffersTest, BoostersWhoseUseWasLostOnTheNetworkAreCountedAsTheBackendHasT
   for (const auto& lost : cases) {
     SCOPED_TRACE(lost.loss == Loss::Answer ? "applied" : "never applied");
     // The last one is sent at once.
-    game.Admin().SetItem(Constants::BOOSTER_HAMMER, 1);
+    game.Admin().SetItem("booster_hammer", 1);
     game.Await(GetSystem<InventoryService>().RefreshAsync());
     Do({"away 1", "play"});
     game.Network().LoseNext(lost.loss, 5, "inventory.consume");
     Do({"use booster_hammer 0 0"});
     game.Await(gameplay.ConsumeBoosters());
-    EXPECT_EQ(Player().items[Constants::BOOSTER_HAMMER], lost.left);
+    EXPECT_EQ(Player().items["booster_hammer"], lost.left);
     const BoosterCounts shown = gameplay.InGameBoostersCount();
-    EXPECT_EQ(shown.contains(Constants::BOOSTER_HAMMER) ? shown.at(Constants::BOOSTER_HAMMER) : 0, lost.left);
+    EXPECT_EQ(shown.contains("booster_hammer") ? shown.at("booster_hammer") : 0, lost.left);
     AskToLeave();
     Do({"tap Quit", "tap Close"});
   }
@@ -244,14 +244,14 @@ TEST_F(OffersTest, APaidPackClosesItsOfferEvenWhenTheInventoryCannotBeRead) {
   Do({"tap Action"});
   EXPECT_THAT(game.Errors(), Not(IsEmpty()));
   EXPECT_THAT(Popups(), ElementsAre("PreLevelBoosterPopup"));
-  EXPECT_EQ(Player().items.at(Constants::PRE_LEVEL_BOOSTER_BOMB), 3);
+  EXPECT_EQ(Player().items.at("pre_level_booster_bomb"), 3);
 }
 
 TEST_F(OffersTest, LockedPreLevelBoostersOnlyShowABubble) {
   Launch(3, {});
   auto& ui = GetSystem<UISystem>();
   const auto popup = ui.InstantiatePopup<PreLevelBoosterPopup>(PopupsResources::PreLevelBoosterPopup);
-  popup->Initialize("Level 3", {{Constants::PRE_LEVEL_BOOSTER_BOMB, 3}}, /*unlocked=*/false);
+  popup->Initialize("Level 3", {{"pre_level_booster_bomb", 3}}, /*unlocked=*/false);
   const auto answer = ui.GetPopups().AskAsync(popup);
   Do({"settle", "tap Bomb", "wait 3"});
   EXPECT_THAT(Texts(), Contains(StartsWith("Unlocks")));
@@ -265,8 +265,8 @@ TEST_F(OffersTest, PreLevelBoostersArePaidWhenChosenAndEachWorks) {
   Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal});
   Do({"tap Play", "tap Bomb", "tap Close", "tap Play", "tap Bomb", "tap Fireworks", "tap ColorPicker",
       "tap Play"});
-  for (const char* id : {Constants::PRE_LEVEL_BOOSTER_BOMB, Constants::PRE_LEVEL_BOOSTER_FIREWORKS,
-                         Constants::PRE_LEVEL_BOOSTER_COLOR_PICKER})
+  for (const char* id :
+       {"pre_level_booster_bomb", "pre_level_booster_fireworks", "pre_level_booster_color_picker"})
     EXPECT_EQ(Player().items.at(id), 2) << id;
 
   const auto bottomRow = [&] { return State()["level"]["cells"][0].get<std::vector<std::string>>(); };
@@ -274,7 +274,7 @@ TEST_F(OffersTest, PreLevelBoostersArePaidWhenChosenAndEachWorks) {
   EXPECT_EQ(bottomRow()[5], "");
   Do({"tap pre_level_booster_color_picker", "drop 0"});
   EXPECT_EQ(bottomRow()[0], "");
-  EXPECT_EQ(bottomRow()[1], Constants::PRE_LEVEL_BOOSTER_FIREWORKS);
+  EXPECT_EQ(bottomRow()[1], "pre_level_booster_fireworks");
   Do({"drop 3", "use pre_level_booster_fireworks 1 0"});
   EXPECT_THAT(bottomRow(), Each(""));
 }

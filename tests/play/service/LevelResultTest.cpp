@@ -1,13 +1,17 @@
 #include "core/Constants.h"
 #include "events/model/EventsSystem.h"
 #include "events/model/achievements/AbstractAchievementEvent.h"
+#include "home/screen/JellyHomeScreen.h"
 #include "platform/backend/services/AchievementService.h"
 #include "platform/backend/services/StatsService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/templates/TemplateLibrary.h"
 #include "play/service/JellyGameplaySystem.h"
+#include "playtest/Sight.h"
 #include "support/JournalLines.h"
 #include "support/LevelPlay.h"
+#include "ui/UISystem.h"
+#include "ui/dialogs/LoadingPopup.h"
 
 namespace Tamsel {
 
@@ -167,6 +171,44 @@ TEST_F(LevelResultTest, OnlyANewLevelReachedIsToldToTheLiveEventsOnTheWayHome) {
     EXPECT_EQ(collection()->IsEventActive(), told) << name;
     Do({"quit"});
   }
+}
+
+TEST_F(LevelResultTest, TheCoverOnTheWayHomeOpensOnTheStillHomeScreenBeforeTheWinIsShown) {
+  Launch(5, {});
+  const int64_t before = Player().coins;
+  Do({"play", "drop 1"});
+  const int64_t wallet = Player().coins;
+  ASSERT_GT(wallet, before);
+  game.TapAt(Sight::FindButton(game.GetEngine().GetStage(), "Continue").value().point);
+
+  bool coveredAtShow = false;
+  const auto shown = GetSystem<UISystem>().OnScreenShown.Subscribe([&](const IScreen& screen) {
+    if (screen.Name() == kHome) coveredAtShow = std::ranges::count(Sight::Popups(), "LoadingPopup") > 0;
+  });
+  // Frame by frame, once the cover is up: whatever it lets through, and the coins that the home screen
+  // counts.
+  bool covered = false, levelBared = false;
+  std::vector<std::string> counts;
+  const auto* home = FindOnStage<JellyHomeScreen>(Search::IncludeInactive);
+  const Label& amount = home->GetNode().At("Coins/Amount").Get<Label>();
+  game.RunUntil(
+      [&] {
+        const auto* cover = FindOnStage<LoadingPopup>();
+        covered |= cover != nullptr;
+        const bool seeThrough = covered && (!cover || cover->GetNode().Alpha() < 1);
+        levelBared |= seeThrough && Screen() == kLevel;
+        if (seeThrough && (counts.empty() || counts.back() != amount.VisibleText()))
+          counts.push_back(amount.VisibleText());
+        return home->TakesInput();
+      },
+      "the home screen to take input");
+
+  EXPECT_FALSE(coveredAtShow);
+  EXPECT_FALSE(levelBared);
+  ASSERT_THAT(counts, SizeIs(Gt(2)));
+  EXPECT_EQ(counts.front(), std::to_string(before));
+  EXPECT_EQ(counts.back(), std::to_string(wallet));
+  EXPECT_TRUE(std::ranges::is_sorted(counts, {}, [](const std::string& count) { return std::stoi(count); }));
 }
 
 TEST_F(LevelResultTest, ALevelThatCannotBeSetUpLeadsHomeAndCostsNoLife) {

@@ -3,11 +3,13 @@
 #include "platform/backend/server/Call.h"
 #include "platform/backend/server/Database.h"
 #include "platform/backend/services/LiveOpsService.h"
+#include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
 #include "support/WinEndings.h"
+#include "support/WriteProtection.h"
 
 namespace Tamsel {
 
@@ -84,10 +86,15 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
       Do({"settle", "tap Continue"});
       EXPECT_EQ(Screen(), kHome);
       EXPECT_THAT(Texts(), testing::Contains("Storage full"));
-      Do({"tap Okay"});
+      Do({"tap Okay", "wait 200"});
+      // Six tries after pauses: a disk that stays full does not use up those that end in giving up.
+      const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+      ASSERT_EQ(kept.size(), 1);
+      EXPECT_EQ(kept[0].Sends, 1);
     }
     EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
-    Do({"wait 30"});
+    // The pauses have grown to their longest.
+    Do({"wait 60"});
     EXPECT_EQ(Player().level, win.level) << "sent in the same run";
     // The life at stake was given back on the device too.
     EXPECT_EQ(Relaunch(ending), win);
@@ -131,6 +138,42 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
     });
     EXPECT_EQ(remembered, 0) << "the ids of a result that is done are released";
   }
+}
+
+TEST_F(PendingResultTest, AWinSentAgainWhileTheLevelsEndStillSendsItIsPaidOnce) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  ExpectFailedCalls();
+
+  // The line is back while the level's end still tries the coins of the win, and the kept results are sent
+  // again, this one too: its try gets through between two of the first send's, whose answers are lost.
+  Enter(level, kPlayerLevel);
+  for (const Loss loss : {Loss::Answer, Loss::None, Loss::Answer})
+    game.Network().LoseNext(loss, 1, "economy.grant");
+  DropToWin(game);
+  game.RunUntil([&] { return Player().coins > 100; }, "the win's coins to reach the backend");
+  SystemsContainer::Current()->Connectivity()->OnConnectivityChanged(true);
+  Do({"settle", "tap Continue"});
+  EXPECT_EQ(Relaunch(), win);
+}
+
+TEST_F(PendingResultTest, AWinForgottenWhileThePreferencesCannotBeWrittenIsNotPaidAgainByTheNextLaunch) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  expectedErrors = {"Failed to", "[Storage]"};
+
+  Enter(level, kPlayerLevel);
+  DropToWin(game);
+  Do({"network off", "settle", "tap Continue"});
+  {
+    // The backend takes the result, and the device cannot write down that it is done with it.
+    WriteProtection protection(game.GetOptions().game.dataDir + "/preferences.jsonl");
+    if (!protection.Holds()) GTEST_SKIP() << "The file system cannot protect a file.";
+    Do({"network on", "wait 5"});
+    ASSERT_EQ(Player().level, win.level) << "sent in the same run";
+    Do({"kill"});
+  }
+  EXPECT_EQ(Relaunch(), win) << "the next launch sends it again, and the backend still knows its ids";
 }
 
 TEST_F(PendingResultTest, TheCoinsShownHoldWhatAWinsEventStagePaid) {

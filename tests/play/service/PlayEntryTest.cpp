@@ -12,11 +12,12 @@ namespace {
 using namespace testing;
 
 struct PlayEntryTest : LevelPlay {
-  /// Publishes the first `count` levels of a list of its own.
-  void Publish(int version, int count, int minimumBuild = 0) {
+  /// Publishes the first `count` levels of a list of its own, the last of which may be `last`.
+  void Publish(int version, int count, int minimumBuild = 0, std::optional<TestLevel> last = {}) {
     Json chunk;
     for (int number = 1; number <= count; ++number)
       chunk[std::to_string(number)] = TestLevel{.number = number}.Text();
+    if (last) chunk[std::to_string(count)] = last->Text();
     game.Admin().SetFlag("Levels", chunk.dump());
     game.Admin().SetFlag(
         "LevelsVersion",
@@ -84,10 +85,21 @@ TEST_F(PlayEntryTest, ABrokenReplayOrderGivesWayToTheShippedOne) {
   }
 }
 
-TEST_F(PlayEntryTest, ALevelThatCannotBeReadIsExplainedAndCostsNothing) {
+TEST_F(PlayEntryTest, ALevelFromLiveOperationsThatCannotBeReadGivesWayToTheOneThatCameWithTheGame) {
+  Launch(2, TestLevel{.difficulty = "Easy"});
+  Do({"play"});
+  const LevelData shipped = LevelData::Parse(LevelSet::ReadShipped().LevelList.at(1));
+  EXPECT_EQ(State()["level"]["movesLeft"], shipped.SpawnerData.MoveLimit);
+  EXPECT_THAT(game.Warnings(), Contains(HasSubstr("Level 2 from Quillet cannot be read")));
+}
+
+TEST_F(PlayEntryTest, ALevelThatCannotBeReadAndCameWithNoCopyIsExplainedAndCostsNothing) {
   expectedErrors = {"Failed to read the level to play"};
-  for (const TestLevel& level : {TestLevel{.moves = -5}, TestLevel{.goal = 0}}) {
-    Launch(2, level);
+  const int next = shippedLevels + 1;
+  int version = 50;
+  for (const TestLevel& level : {TestLevel{.number = next, .moves = -5}, TestLevel{.difficulty = "Easy"}}) {
+    Publish(version++, next, 0, level);
+    Do({"set level " + std::to_string(next), "set tutorials done", "set events off", "launch"});
     Do({"tap Play"});
     EXPECT_THAT(Texts(), Contains("This level could not be loaded, please try again later."));
     Do({"tap Ok"});

@@ -2,26 +2,36 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+
+#include "platform/base/Errors.h"
 
 namespace Tamsel {
 
 namespace {
-constexpr std::array<std::string_view, 8> kNames{BoosterIds::BOOSTER_HAMMER,
-                                                 BoosterIds::BOOSTER_GLOVE,
-                                                 BoosterIds::BOOSTER_DRILL,
-                                                 BoosterIds::BOOSTER_SHUFFLE,
-                                                 BoosterIds::POST_LEVEL_BOOSTER_BROOM,
-                                                 BoosterIds::PRE_LEVEL_BOOSTER_BOMB,
-                                                 BoosterIds::PRE_LEVEL_BOOSTER_COLOR_PICKER,
-                                                 BoosterIds::PRE_LEVEL_BOOSTER_FIREWORKS};
+/// In the order of `Booster`.
+constexpr std::array<std::string_view, 8> kIds{"booster_hammer",
+                                               "booster_glove",
+                                               "booster_drill",
+                                               "booster_shuffle",
+                                               "post_level_booster_broom",
+                                               "pre_level_booster_bomb",
+                                               "pre_level_booster_color_picker",
+                                               "pre_level_booster_fireworks"};
 }  // namespace
 
-std::string_view BoosterName(Booster booster) { return kNames[static_cast<size_t>(booster)]; }
+std::string_view BoosterName(Booster booster) { return kIds[static_cast<size_t>(booster)]; }
 
-std::optional<Booster> FindBooster(std::string_view name) {
-  const auto found = std::ranges::find(kNames, name);
-  if (found == kNames.end()) return std::nullopt;
-  return static_cast<Booster>(found - kNames.begin());
+std::optional<Booster> FindBooster(std::string_view id) {
+  const auto found = std::ranges::find(kIds, id);
+  if (found == kIds.end()) return std::nullopt;
+  return static_cast<Booster>(found - kIds.begin());
+}
+
+Booster BoosterNamed(std::string_view id) {
+  const auto booster = FindBooster(id);
+  if (!booster) throw DataError(std::string(id) + " is no booster's id.");
+  return *booster;
 }
 
 }  // namespace Tamsel

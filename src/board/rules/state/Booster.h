@@ -1,4 +1,4 @@
-// The boosters that clear an area of the board.
+// The boosters of the jelly mode: the player's tools, the broom, and the items chosen before a level.
 #pragma once
 
 #include <cstdint>
@@ -9,26 +9,31 @@
 
 namespace Tamsel {
 
-/// The ids that the inventory, the cell texts and the analytics know the boosters by.
-struct BoosterIds {
-  static constexpr char BOOSTER_HAMMER[] = "booster_hammer";
-  static constexpr char BOOSTER_GLOVE[] = "booster_glove";
-  static constexpr char BOOSTER_DRILL[] = "booster_drill";
-  static constexpr char BOOSTER_SHUFFLE[] = "booster_shuffle";
-  static constexpr char PRE_LEVEL_BOOSTER_BOMB[] = "pre_level_booster_bomb";
-  static constexpr char PRE_LEVEL_BOOSTER_FIREWORKS[] = "pre_level_booster_fireworks";
-  static constexpr char PRE_LEVEL_BOOSTER_COLOR_PICKER[] = "pre_level_booster_color_picker";
-  static constexpr char POST_LEVEL_BOOSTER_BROOM[] = "post_level_booster_broom";
+/// The inventory, the selection of pre-level boosters, the analytics, the stats and the cell texts know a
+/// booster by its id, which `BoosterName` gives; the values themselves are never stored or sent.
+enum class Booster : uint8_t {
+  // The player's tools, armed from the bar during a level.
+  Hammer,
+  Glove,
+  Drill,
+  Shuffle,
+  /// Bought when no column takes the piece in hand; it clears the top rows.
+  Broom,
+  // Chosen before a level; they lie on the board as items.
+  Bomb,
+  ColorPicker,
+  Fireworks
 };
 
-/// The first four are the player's in-level boosters; the last three lie on the board as items. The values
-/// are never stored or sent; their ids are.
-enum class Booster : uint8_t { Hammer, Glove, Drill, Shuffle, Broom, Bomb, ColorPicker, Fireworks };
-
+/// One of the four tools of the booster bar.
+constexpr bool IsInGame(Booster booster) { return booster <= Booster::Shuffle; }
+/// One of the three pre-level boosters, which a cell can hold.
 constexpr bool LiesOnBoard(Booster booster) { return booster >= Booster::Bomb; }
 
-/// The id that the inventory and the cell texts know it by.
 std::string_view BoosterName(Booster booster);
-std::optional<Booster> FindBooster(std::string_view name);
+/// The booster that `id` names, if any.
+std::optional<Booster> FindBooster(std::string_view id);
+/// The booster that `id` names; a `DataError` for any other id.
+Booster BoosterNamed(std::string_view id);
 
 }  // namespace Tamsel

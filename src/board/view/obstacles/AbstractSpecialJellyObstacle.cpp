@@ -11,6 +11,8 @@ constexpr Vec2 kJolt(0.16f, -0.14f);
 constexpr float kJoltSeconds = 0.35f;
 constexpr float kSweptSeconds = 0.2f;
 constexpr int kBreakMs = 300;
+/// About one digit of the badge's count.
+constexpr float kSecondDigitWidth = 16;
 }  // namespace
 
 AbstractSpecialJellyObstacle& AbstractSpecialJellyObstacle::Create(JellyGameBoard& board, Node& parent,
@@ -43,8 +45,12 @@ void AbstractSpecialJellyObstacle::Sweep(const ObstacleHit&) {
 
 void AbstractSpecialJellyObstacle::ShowHitsLeft() {
   if (!_badge) return;
+  const std::string count = std::to_string(HitsLeft());
   _badge->SetActive(HitsLeft() > 1);
-  _badgeCount->SetPlainText(std::to_string(HitsLeft()));
+  _badgeCount->SetPlainText(count);
+  // A second digit stretches the round badge to the left, so that both keep the size of one.
+  const float height = _badge->Size().y;
+  _badge->SetSize({count.size() > 1 ? height + kSecondDigitWidth : height, height});
 }
 
 void AbstractSpecialJellyObstacle::Jolt() {

@@ -1,8 +1,8 @@
 #include "events/features/collection/BoardItemCollectionEventUIHandler.h"
 
 #include "core/feedback/Feedback.h"
-#include "events/core/EventCountdown.h"
 #include "events/features/collection/EventRewardsPopup.h"
+#include "events/ui/EventCountdown.h"
 #include "ui/popups/PopupsResources.h"
 
 namespace Tamsel {

@@ -1,9 +1,9 @@
 // The collection event on the home screen: jellies fly into its bar, and a tap opens its ladder of rewards.
 #pragma once
 
-#include "events/core/handlers/StageBasedEventUIHandler.h"
-#include "events/core/rewards/BCERewardAnimation.h"
 #include "events/features/collection/BoardItemCollectionEventsBar.h"
+#include "events/ui/handlers/StageBasedEventUIHandler.h"
+#include "events/ui/rewards/BCERewardAnimation.h"
 
 namespace Tamsel {
 

@@ -4,7 +4,7 @@
 
 #include "core/Constants.h"
 #include "core/feedback/Feedback.h"
-#include "events/core/EventsUIManager.h"
+#include "events/ui/EventsUIManager.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/tween/Tweens.h"
 #include "play/service/BaseGameplaySystem.h"

@@ -1,10 +1,10 @@
 // The collection event's bar: the count so far, the time left and the reward of the stage on show.
 #pragma once
 
-#include "events/core/bars/StageFillBar.h"
-#include "events/core/rewards/EventRewards.h"
-#include "events/core/rewards/RewardInfoBubble.h"
 #include "events/features/collection/StageProgress.h"
+#include "events/ui/bars/StageFillBar.h"
+#include "events/ui/rewards/EventRewards.h"
+#include "events/ui/rewards/RewardInfoBubble.h"
 #include "platform/engine/widgets/Button.h"
 
 namespace Tamsel {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "events/core/EventCountdown.h"
 #include "events/features/collection/RewardLadderStage.h"
 #include "events/model/achievements/SubAchievementExtensions.h"
+#include "events/ui/EventCountdown.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/engine/tween/Tweens.h"
 

@@ -1,6 +1,6 @@
 #include "events/features/collection/RewardLadderStage.h"
 
-#include "events/core/EventsUIManager.h"
+#include "events/ui/EventsUIManager.h"
 
 namespace Tamsel {
 

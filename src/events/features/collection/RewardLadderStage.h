@@ -1,8 +1,8 @@
 // One row of the collection event's ladder: its number, and its reward or a tick.
 #pragma once
 
-#include "events/core/rewards/EventRewards.h"
-#include "events/core/rewards/RewardInfoBubble.h"
+#include "events/ui/rewards/EventRewards.h"
+#include "events/ui/rewards/RewardInfoBubble.h"
 #include "platform/backend/records/AchievementRecord.h"
 #include "platform/engine/effects/Rig.h"
 #include "platform/engine/widgets/Button.h"

@@ -1,9 +1,9 @@
 // The collection's current stage in a popup: a bar with its count, and its reward.
 #pragma once
 
-#include "events/core/EventsUIManager.h"
-#include "events/core/bars/IEventBar.h"
-#include "events/core/rewards/EventRewards.h"
+#include "events/ui/EventsUIManager.h"
+#include "events/ui/bars/IEventBar.h"
+#include "events/ui/rewards/EventRewards.h"
 
 namespace Tamsel {
 

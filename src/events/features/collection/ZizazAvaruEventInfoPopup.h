@@ -1,8 +1,8 @@
 // Explains the collection event, with the current stage's progress and reward.
 #pragma once
 
-#include "events/core/popups/AbstractEventInfoPopup.h"
 #include "events/features/collection/StageProgress.h"
+#include "events/ui/popups/AbstractEventInfoPopup.h"
 
 namespace Tamsel {
 

@@ -1,6 +1,6 @@
 #include "events/features/league/VovidiVareruzClaimPopup.h"
 
-#include "events/core/EventsUIManager.h"
+#include "events/ui/EventsUIManager.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/system/SystemsContainer.h"
 

@@ -1,8 +1,8 @@
 // The league while it runs: the time left and the table. It answers "Close", at the latest when time is up.
 #pragma once
 
-#include "events/core/EventCountdown.h"
 #include "events/features/league/LeagueTablePopup.h"
+#include "events/ui/EventCountdown.h"
 #include "platform/engine/widgets/Button.h"
 #include "platform/engine/widgets/Label.h"
 

@@ -1,8 +1,8 @@
 #include "events/features/league/VovidiVareruzLeaderboardItem.h"
 
-#include "events/core/EventsUIManager.h"
 #include "events/model/EventsSystem.h"
 #include "events/model/league/AbstractLeaderboardEvent.h"
+#include "events/ui/EventsUIManager.h"
 #include "platform/backend/system/SystemsContainer.h"
 
 namespace Tamsel {

@@ -1,7 +1,7 @@
 // A row of the league's table, with the prize that its rank earns.
 #pragma once
 
-#include "events/core/rewards/EventRewards.h"
+#include "events/ui/rewards/EventRewards.h"
 #include "home/leaderboard/PlayerLeaderboardItem.h"
 
 namespace Tamsel {

@@ -1,10 +1,10 @@
 #include "events/features/league/VovidiVareruzUIHandler.h"
 
-#include "events/core/EventCountdown.h"
-#include "events/core/rewards/ClaimFailure.h"
 #include "events/features/league/VovidiVareruzClaimPopup.h"
 #include "events/features/league/VovidiVareruzInfoPopup.h"
 #include "events/model/EventsSystem.h"
+#include "events/ui/EventCountdown.h"
+#include "events/ui/rewards/ClaimFailure.h"
 #include "platform/engine/scene/Stage.h"
 #include "play/ports/IHomeScreen.h"
 #include "ui/popups/PopupsResources.h"

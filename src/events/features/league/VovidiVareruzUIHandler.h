@@ -1,8 +1,8 @@
 // The league on the home screen: its button and countdown, the crowns of a won level, and the final claim.
 #pragma once
 
-#include "events/core/handlers/AbstractEventUIHandler.h"
 #include "events/model/league/AbstractLeaderboardEvent.h"
+#include "events/ui/handlers/AbstractEventUIHandler.h"
 #include "platform/engine/widgets/Label.h"
 
 namespace Tamsel {

@@ -2,10 +2,10 @@
 
 #include "core/ServerRetry.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
-#include "events/core/rewards/ClaimFailure.h"
-#include "events/core/rewards/ClaimedRewardsFlow.h"
-#include "events/core/rewards/RewardDisplay.h"
 #include "events/model/RefreshHoldings.h"
+#include "events/ui/rewards/ClaimFailure.h"
+#include "events/ui/rewards/ClaimedRewardsFlow.h"
+#include "events/ui/rewards/RewardDisplay.h"
 #include "platform/backend/records/RecordJson.h"
 #include "platform/backend/services/AchievementService.h"
 #include "platform/backend/services/InventoryService.h"

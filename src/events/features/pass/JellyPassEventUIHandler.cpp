@@ -1,12 +1,12 @@
 #include "events/features/pass/JellyPassEventUIHandler.h"
 
 #include "core/ServerRetry.h"
-#include "events/core/EventCountdown.h"
 #include "events/features/pass/JellyPassClaims.h"
 #include "events/features/pass/JellyPassPopup.h"
 #include "events/model/EventProperties.h"
 #include "events/model/EventsSystem.h"
 #include "events/model/achievements/JellyPassAchievementEvent.h"
+#include "events/ui/EventCountdown.h"
 #include "platform/backend/services/AchievementService.h"
 #include "platform/base/Clock.h"
 #include "ui/popups/PopupsResources.h"

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "events/core/bars/JumpingGoalBar.h"
-#include "events/core/handlers/StageBasedEventUIHandler.h"
+#include "events/ui/bars/JumpingGoalBar.h"
+#include "events/ui/handlers/StageBasedEventUIHandler.h"
 
 namespace Tamsel {
 

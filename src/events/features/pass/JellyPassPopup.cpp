@@ -1,9 +1,9 @@
 #include "events/features/pass/JellyPassPopup.h"
 
 #include "core/feedback/Feedback.h"
-#include "events/core/EventCountdown.h"
-#include "events/core/bars/IEventBar.h"
 #include "events/features/pass/JellyPassClaims.h"
+#include "events/ui/EventCountdown.h"
+#include "events/ui/bars/IEventBar.h"
 #include "platform/base/Clock.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/engine/tween/Tweens.h"

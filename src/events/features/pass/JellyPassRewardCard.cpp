@@ -1,7 +1,7 @@
 #include "events/features/pass/JellyPassRewardCard.h"
 
 #include "core/feedback/Feedback.h"
-#include "events/core/EventsUIManager.h"
+#include "events/ui/EventsUIManager.h"
 
 namespace Tamsel {
 

@@ -1,9 +1,9 @@
 // One side of a pass row: the reward of a stage, which is locked, waits to be picked, or has been claimed.
 #pragma once
 
-#include "events/core/rewards/EventRewards.h"
-#include "events/core/rewards/RewardInfoBubble.h"
 #include "events/features/pass/RewardAnimatedIcon.h"
+#include "events/ui/rewards/EventRewards.h"
+#include "events/ui/rewards/RewardInfoBubble.h"
 #include "platform/backend/records/AchievementRecord.h"
 #include "platform/engine/widgets/Button.h"
 

@@ -1,7 +1,7 @@
 #include "events/features/pass/RewardAnimatedIcon.h"
 
 #include "core/feedback/Feedback.h"
-#include "events/core/rewards/EventRewards.h"
+#include "events/ui/rewards/EventRewards.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace Tamsel {

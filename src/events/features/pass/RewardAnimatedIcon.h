@@ -1,7 +1,7 @@
 // The icons that float up from a pass reward when it is picked: the reward's own, or a chest's contents.
 #pragma once
 
-#include "events/core/rewards/RewardDisplay.h"
+#include "events/ui/rewards/RewardDisplay.h"
 #include "platform/engine/tween/Tween.h"
 
 namespace Tamsel {

@@ -1,7 +1,7 @@
 #include "events/features/piggy/PPEventClaimRewardsPopup.h"
 
 #include "core/feedback/Feedback.h"
-#include "events/core/NextTap.h"
+#include "events/ui/NextTap.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace Tamsel {

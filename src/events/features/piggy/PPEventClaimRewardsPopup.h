@@ -1,7 +1,7 @@
 // Lets the player break one piggy after the other and take what was inside. It answers true after the last.
 #pragma once
 
-#include "events/core/rewards/BCERewardAnimation.h"
+#include "events/ui/rewards/BCERewardAnimation.h"
 #include "platform/engine/effects/EffectGraph.h"
 #include "platform/engine/effects/Rig.h"
 #include "platform/engine/widgets/Button.h"

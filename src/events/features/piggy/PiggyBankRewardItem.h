@@ -1,7 +1,7 @@
 // One reward in a piggy's bubble, and the plus sign that joins it to the next.
 #pragma once
 
-#include "events/core/rewards/EventRewards.h"
+#include "events/ui/rewards/EventRewards.h"
 
 namespace Tamsel {
 

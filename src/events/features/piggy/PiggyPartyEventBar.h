@@ -1,8 +1,8 @@
 // The piggy-bank event's button, which shows the piggy that the stage on show will break.
 #pragma once
 
-#include "events/core/bars/JumpingGoalBar.h"
 #include "events/features/piggy/PiggyKind.h"
+#include "events/ui/bars/JumpingGoalBar.h"
 
 namespace Tamsel {
 

@@ -19,7 +19,8 @@ Task<> PiggyPartyEventInfoPopup::Open(bool animate) {
 void PiggyPartyEventInfoPopup::SetUpTextsAndButtons() {
   AbstractEventInfoPopup::SetUpTextsAndButtons();
   const SubAchievementRecord& stage = _data.CurrentStage;
-  ShowDescription(fmt::format("<style=\"BigYellow\">{0}</style>", stage.MaxCount - stage.Count));
+  const int64_t left = stage.MaxCount - stage.Count;
+  ShowDescription(fmt::format("<style=\"BigYellow\">{0}</style>", left), left);
   _currentPiggy->SetSprite(PiggySprite(PiggyKindOf(stage).value_or(0)));
 }
 

@@ -1,8 +1,8 @@
 // Explains the piggy-bank event with one bar over all of its stages, and a marker for each piggy still ahead.
 #pragma once
 
-#include "events/core/popups/AbstractEventInfoPopup.h"
 #include "events/features/piggy/PiggyRewardsBubble.h"
+#include "events/ui/popups/AbstractEventInfoPopup.h"
 #include "platform/engine/widgets/Image.h"
 
 namespace Tamsel {

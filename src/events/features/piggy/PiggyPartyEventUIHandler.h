@@ -1,7 +1,7 @@
 // The piggy-bank event on the home screen: hammers hop onto its button, and each full piggy is broken.
 #pragma once
 
-#include "events/core/handlers/StageBasedEventUIHandler.h"
+#include "events/ui/handlers/StageBasedEventUIHandler.h"
 
 namespace Tamsel {
 

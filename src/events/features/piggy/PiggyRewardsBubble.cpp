@@ -6,6 +6,7 @@
 
 #include "core/Constants.h"
 #include "events/features/piggy/PiggyBankRewardItem.h"
+#include "events/ui/rewards/RewardInfoBubble.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace Tamsel {
@@ -35,21 +36,12 @@ std::vector<EventRewards::Look> CellsOf(const RewardContents& rewards) {
 }  // namespace
 
 void PiggyRewardsBubble::Show(int64_t hammersMissing, const RewardContents& rewards, const Node& marker) {
-  constexpr float kLagSeconds = 0.05f, kScaleSeconds = 0.35f, kReadingSeconds = 3;
-  Node& bubble = GetNode();
+  constexpr float kScaleSeconds = 0.35f;
   _showing.Kill();
   _text->SetText(fmt::format("Collect {0} more hammer(s) for these rewards!", hammersMissing));
   PointAt(marker);
   ShowStageRewards(rewards);
-  bubble.SetScale(0);
-  bubble.SetActive(true);
-  _showing = Sequence(*this)
-                 .AppendInterval(kLagSeconds)
-                 .Append(Tweens::Scale(bubble, 1, kScaleSeconds))
-                 .AppendInterval(kReadingSeconds)
-                 .Append(Tweens::Scale(bubble, 0, kScaleSeconds))
-                 .AppendCallback([&bubble] { bubble.SetActive(false); });
-  _showing.SetIdle();
+  _showing = PopUpForReading(*this, GetNode(), kScaleSeconds);
 }
 
 /// The bubble stays inside its parent, and the tail goes the rest of the way.

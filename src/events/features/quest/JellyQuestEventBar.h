@@ -1,7 +1,7 @@
 // The quest's button: the share of its stages that the player has passed, and a countdown or "Start".
 #pragma once
 
-#include "events/core/bars/AbstractEventBar.h"
+#include "events/ui/bars/AbstractEventBar.h"
 
 namespace Tamsel {
 

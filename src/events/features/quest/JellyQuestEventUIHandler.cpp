@@ -1,12 +1,12 @@
 #include "events/features/quest/JellyQuestEventUIHandler.h"
 
 #include "core/analytics/CustomAnalyticsSystem.h"
-#include "events/core/EventCountdown.h"
 #include "events/features/quest/board/JellyQuestEventActivityPopup.h"
 #include "events/features/quest/popups/JellyQuestEventEnrollPopup.h"
 #include "events/features/quest/popups/JellyQuestEventInfoPopup.h"
 #include "events/features/quest/popups/JellyQuestEventRewardsPopup.h"
 #include "events/model/quest/LevelProgressionAchievementEvent.h"
+#include "events/ui/EventCountdown.h"
 #include "platform/backend/records/RecordJson.h"
 #include "play/service/BaseGameplaySystem.h"
 #include "ui/popups/PopupsResources.h"

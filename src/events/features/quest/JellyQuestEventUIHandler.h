@@ -2,8 +2,8 @@
 // the board to the winners.
 #pragma once
 
-#include "events/core/handlers/StageBasedEventUIHandler.h"
 #include "events/features/quest/JellyQuestEventBar.h"
+#include "events/ui/handlers/StageBasedEventUIHandler.h"
 
 namespace Tamsel {
 

@@ -74,7 +74,7 @@ BackendServer::BackendServer(const std::string& dataDir, const Clock& clock,
     : _catalogue(catalogue),
       _handlers(AllHandlers(_catalogue)),
       _clock(clock),
-      _database(Files::CreateFolder(FolderIn(dataDir)) + "/marvello.db") {}
+      _database(Files::CreatePrivateFolder(FolderIn(dataDir)) + "/marvello.db") {}
 
 std::string BackendServer::Handle(const BackendRequest& request) {
   const auto found = _handlers.find(request.Operation);

@@ -3,6 +3,10 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "platform/backend/BackendErrors.h"
@@ -17,6 +21,8 @@ constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 2000;
 /// The setting that holds where a damaged file was set aside, until the player has been told.
 constexpr const char* kUntoldDamageSetting = "damaged-copy-untold";
+/// The setting that the start's check writes, to learn whether writes are kept.
+constexpr const char* kWriteCheckSetting = "write-check";
 
 constexpr const char* kSchema = R"(
   CREATE TABLE accounts (user_id TEXT PRIMARY KEY, device_id TEXT UNIQUE, username TEXT NOT NULL);
@@ -63,7 +69,11 @@ bool IsDamage(const SQLite::Exception& error) {
   return error.getErrorCode() == SQLITE_CORRUPT || error.getErrorCode() == SQLITE_NOTADB;
 }
 
-/// A save holds at least its schema, in the file or still in its log. An empty one was cut short.
+/// The files that SQLite keeps beside the save, each named by the save's name and its suffix.
+constexpr std::array kSideFiles = {"-wal", "-shm", "-journal"};
+
+/// A save holds at least its schema, in the file or still in its log, since a new one is made whole under
+/// another name. An empty one is damage.
 bool IsEmptySave(const std::string& path) {
   const auto isEmpty = [](const std::string& file) {
     std::error_code error;
@@ -72,27 +82,41 @@ bool IsEmptySave(const std::string& path) {
   return std::filesystem::exists(path) && isEmpty(path) && isEmpty(path + "-wal");
 }
 
-/// A name beside `path` that no set-aside copy has taken.
-std::string FreeAsideName(const std::string& path) {
-  std::string aside = path + ".damaged";
-  for (int copy = 2; std::filesystem::exists(aside); ++copy) aside = fmt::format("{}.damaged{}", path, copy);
-  return aside;
-}
-
-/// Moves the file and its log to `aside`, the file itself last.
+/// Moves the file and its side files to `aside`, the file itself last.
 void SetAside(const std::string& path, const std::string& aside) {
-  for (const char* suffix : {"-wal", "-shm", ""}) {
+  for (const char* suffix : kSideFiles) {
     if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
   }
+  std::filesystem::rename(path, aside);
 }
+
+/// SQLite makes each side file with the save's mode, so one that a write-protected save left stays so once
+/// the save itself may be written again, and then every write fails. They follow the save's mode again.
+void AlignSideFiles(const std::string& path) {
+  namespace fs = std::filesystem;
+  const fs::perms mode = fs::status(path).permissions();
+  for (const char* suffix : kSideFiles) {
+    const fs::file_status side = fs::symlink_status(path + suffix);
+    if (fs::is_symlink(side)) Files::CreatePrivateFile(path + suffix);  // Which refuses it, and says why.
+    std::error_code notOurs;
+    if (fs::exists(side) && side.permissions() != mode) fs::permissions(path + suffix, mode, notOurs);
+  }
+}
+
+/// Whether `path` may be written, by the user and by the file system.
+bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
 
 /// A whole new save that waits to replace a damaged one. Only a finished draft is renamed to it.
 std::string ReadyName(const std::string& path) { return path + ".ready"; }
 }  // namespace
 
 Database::Database(const std::string& path) : _path(path) {
+  if (const auto damage = OpenUnlessDamaged(path)) SetAsideAndBegin(path, *damage);
+}
+
+std::optional<std::string> Database::OpenUnlessDamaged(const std::string& path) {
+  if (IsEmptySave(path)) return "it is empty";
   try {
-    if (IsEmptySave(path)) throw SQLite::Exception("it is empty", SQLITE_NOTADB);
     if (!std::filesystem::exists(path)) {
       // A start cut short between setting a damaged save aside and moving its successor in.
       const bool ready = std::filesystem::exists(ReadyName(path));
@@ -100,32 +124,48 @@ Database::Database(const std::string& path) : _path(path) {
     }
     Open(path);
     _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
+    return std::nullopt;
   } catch (const StorageError& error) {
-    throw Error(fmt::format("The saved game {} cannot be opened: {}", path, error.what()));
+    // A full disk met while the save was brought up to date.
+    return WaitClosed(path, error.what());
   } catch (const SQLite::Exception& error) {
-    if (!IsDamage(error))
-      throw Error(fmt::format("The saved game {} cannot be opened: {}", path, error.what()));
+    if (!IsDamage(error)) return WaitClosed(path, error.what());
     // Closing would otherwise write the log into the damaged file.
     if (_connection)
       sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
-    _damagedCopy = FreeAsideName(path);
-    EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
-                      error.what(), _damagedCopy);
-    // The new file names the copy until the player has read of it, and is whole before the damaged one
-    // leaves its place, so that a start cut short at any moment tells again.
-    Files::MoveIntoPlace(Draft(path, _damagedCopy), ReadyName(path));
-    SetAside(path, _damagedCopy);
-    Files::MoveIntoPlace(ReadyName(path), path);
-    Open(path);
+    return error.what();
   }
+}
+
+std::optional<std::string> Database::WaitClosed(const std::string& path, const std::string& reason) {
+  if (!std::filesystem::exists(path))
+    throw Error(fmt::format("The saved game {} cannot be opened: {}", path, reason));
+  // A full disk, or a file beside it that may not be written. It waits closed, taking no writes, for the
+  // player to mend that, which the start-up asks of them.
+  EngineLog().Error("[Backend] The saved game {0} cannot be opened now: {1}", path, reason);
+  Close();
+  return std::nullopt;
+}
+
+void Database::SetAsideAndBegin(const std::string& path, const std::string& damage) {
+  _damagedCopy = Files::FreeAsideName(path);
+  EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
+                    damage, _damagedCopy);
+  // The new file names the copy until the player has read of it, and is whole before the damaged one
+  // leaves its place, so that a start cut short at any moment tells again.
+  Files::MoveIntoPlace(Draft(path, _damagedCopy), ReadyName(path));
+  SetAside(path, _damagedCopy);
+  Files::MoveIntoPlace(ReadyName(path), path);
+  Open(path);
 }
 
 std::string Database::Draft(const std::string& path, const std::string& damagedCopy) {
   // Made whole under another name, so that a start cut short leaves no save at all rather than an empty
   // one, which only damage makes.
   const std::string draft = path + ".new";
-  for (const char* suffix : {"-wal", "-shm", ""}) std::filesystem::remove(draft + suffix);
+  std::filesystem::remove(draft);
+  for (const char* suffix : kSideFiles) std::filesystem::remove(draft + suffix);
   Open(draft);
   if (!damagedCopy.empty())
     Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, damagedCopy});
@@ -141,18 +181,41 @@ void Database::ForgetDamagedCopy() {
 
 Database::~Database() = default;
 
-bool Database::IsReadOnly() const { return sqlite3_db_readonly(_connection->getHandle(), "main") == 1; }
+bool Database::IsReadOnly() const {
+  // No connection is left by an opening that failed.
+  return !_connection || sqlite3_db_readonly(_connection->getHandle(), "main") == 1;
+}
+
+bool Database::TakesWrites() {
+  const auto folder = std::filesystem::path(_path).parent_path().string();
+  const bool mayWrite =
+      std::ranges::all_of(kSideFiles, [&](const char* suffix) { return MayWrite(_path + suffix); });
+  if (IsReadOnly() || !mayWrite || !MayWrite(_path) || !MayWrite(folder)) return false;
+  // The files may all be writable and the disk still full, or the file system read-only.
+  try {
+    Transact([this] { Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kWriteCheckSetting, "ok"}); });
+    return true;
+  } catch (const std::exception& error) {
+    // Whatever the cause, from a full disk to a log that this connection met while it could not be written,
+    // which reopening mends, the probe is all that would have been written.
+    EngineLog().Error("[Backend] The saved game {0} takes no writes: {1}", _path, error.what());
+    return false;
+  }
+}
 
 void Database::Reopen() {
   Close();
   Open(_path);
+  // An opening that failed has not read it yet.
+  _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
 }
 
 void Database::Open(const std::string& path) {
   // Its log and its other files take the mode of the file itself.
   Files::CreatePrivateFile(path);
-  _connection =
-      std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+  AlignSideFiles(path);
+  _connection = std::make_unique<SQLite::Database>(
+      path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, kBusyTimeoutMs);
   if (First("PRAGMA quick_check(1)") != "ok") throw SQLite::Exception("its check failed", SQLITE_CORRUPT);
   const int version = std::stoi(*First("PRAGMA user_version"));
   if (version > kSchemaVersion) {
@@ -196,6 +259,7 @@ void Database::Transact(const std::function<void()>& work) {
 }
 
 std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {
+  if (!_connection) throw Error(fmt::format("The saved game {} is not open.", _path));
   auto& statement = _statements[sql];
   if (!statement) statement = std::make_unique<SQLite::Statement>(*_connection, sql);
   statement->tryReset();

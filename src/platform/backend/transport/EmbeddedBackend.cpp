@@ -2,6 +2,7 @@
 
 #include "platform/backend/BackendErrors.h"
 #include "platform/backend/server/BackendServer.h"
+#include "platform/base/Log.h"
 
 namespace Ostrel {
 
@@ -21,15 +22,20 @@ EmbeddedBackend::EmbeddedBackend(const std::string& dataDir, const Clock& clock,
 
 EmbeddedBackend::~EmbeddedBackend() = default;
 
-const std::string& EmbeddedBackend::DamagedSaveCopy() const { return _server->SavedGame().DamagedCopy(); }
+std::string EmbeddedBackend::DamagedSaveCopy() const { return _server->SavedGame().DamagedCopy(); }
 
 void EmbeddedBackend::ForgetDamagedSave() { _server->SavedGame().ForgetDamagedCopy(); }
 
 bool EmbeddedBackend::CanSave() {
   Database& save = _server->SavedGame();
-  // A file opened for reading only stays so, even once it may be written.
-  if (save.IsReadOnly()) save.Reopen();
-  return !save.IsReadOnly();
+  if (save.TakesWrites()) return true;
+  try {
+    save.Reopen();
+  } catch (const std::exception& error) {
+    EngineLog().Error("[Backend] The saved game cannot be opened again: {0}", error.what());
+    return false;
+  }
+  return save.TakesWrites();
 }
 
 Task<std::string> EmbeddedBackend::SendAsync(BackendRequest request) {

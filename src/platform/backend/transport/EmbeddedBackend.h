@@ -5,6 +5,7 @@
 
 #include "platform/backend/server/CatalogueFolders.h"
 #include "platform/backend/transport/IBackendTransport.h"
+#include "platform/backend/transport/ISaveHealth.h"
 #include "platform/backend/transport/NetworkConditions.h"
 #include "platform/base/Clock.h"
 #include "platform/storage/Files.h"
@@ -13,7 +14,7 @@ namespace Ostrel {
 
 class BackendServer;
 
-class EmbeddedBackend : public IBackendTransport {
+class EmbeddedBackend : public IBackendTransport, public ISaveHealth {
  public:
   /// The clock and the network must outlive it. Throws when another copy of the game uses `dataDir`, or
   /// when the catalogue is faulty.
@@ -25,15 +26,13 @@ class EmbeddedBackend : public IBackendTransport {
   Task<std::string> SendAsync(BackendRequest request) override;
   bool IsReachable() const override { return !_network.IsOff(); }
 
-  /// Where the saved game is kept.
-  const std::string& SaveFolder() const { return _folder; }
-  /// Where a damaged saved game was set aside at the start, to begin a new one; empty when it was sound.
-  const std::string& DamagedSaveCopy() const;
-  /// Once the player has read where the damaged saved game was kept.
-  void ForgetDamagedSave();
-  /// Whether the saved game can keep nothing, and so every write would fail. Looks at the file again when
-  /// it could not be written before.
-  bool CanSave();
+  /// Opens the saved game again when it takes no writes, since a connection keeps what it found at its
+  /// opening: a file opened for reading only stays so once it may be written.
+  bool CanSave() override;
+  /// The folder of the saved game.
+  std::string SaveLocation() const override { return _folder; }
+  std::string DamagedSaveCopy() const override;
+  void ForgetDamagedSave() override;
 
  private:
   std::string Carry(const BackendRequest& request, Loss loss);

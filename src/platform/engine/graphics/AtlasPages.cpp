@@ -1,24 +1,12 @@
 #include "platform/engine/graphics/AtlasPages.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
-#include <utility>
 
-#define STB_RECT_PACK_IMPLEMENTATION
-#include <stb/stb_rect_pack.h>
-
-#include "platform/base/Errors.h"
+#include "platform/engine/graphics/AtlasPage.h"
 
 namespace Ostrel {
 
 namespace {
-constexpr int kPageSize = 2048;
-/// A shared page starts this many rows tall, and grows by as many at a time as it fills.
-constexpr int kPageRows = 128;
-/// A scene's pictures are mostly seen in its first seconds: a page that has not grown for so long lets go of
-/// its pixels.
-constexpr uint64_t kFillingFrames = 120;
 /// A background is better off on a page of its own, which goes when the background does, than filling an
 /// eighth of a shared one.
 constexpr int kMaxSharedPixels = 512 * 1024;
@@ -65,23 +53,19 @@ AtlasPages::OpaqueRows FindOpaqueRows(const Bitmap& bitmap) {
 }
 
 bool NeedsOwnPage(Vec2Int size) {
-  return size.x * size.y > kMaxSharedPixels || std::max(size.x, size.y) > kPageSize;
+  return size.x * size.y > kMaxSharedPixels || std::max(size.x, size.y) > AtlasPage::kSharedWidth;
 }
 
 size_t LevelCount(const Texture& texture) {
   return texture.mipmapped && !NeedsOwnPage(texture.size) ? kLevels : 1;
 }
 
-SdlTexture CreatePage(SDL_Renderer& renderer, Vec2Int size) {
-  SdlTexture texture(
-      SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
-  const auto premultiplied = SDL_ComposeCustomBlendMode(
-      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-      SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-  if (!texture || SDL_SetTextureBlendMode(texture.get(), premultiplied) != 0)
-    throw Error(fmt::format("A texture cannot be created: {}", SDL_GetError()));
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return texture;
+/// The copy that suits a picture drawn with `texelsPerPixel`: the largest that does not shimmer.
+size_t LevelFor(const Texture& texture, float texelsPerPixel) {
+  const size_t levels = LevelCount(texture);
+  size_t level = 0;
+  for (; level + 1 < levels && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
+  return level;
 }
 
 /// The texels of a picture that its part `shown` needs.
@@ -107,148 +91,14 @@ struct Texels {
 };
 }  // namespace
 
-/// A copy of a picture as it lies on a page: its picture's painter, and how many times it was halved.
-struct AtlasPages::Copy {
-  std::function<Bitmap()> paint;
-  size_t level = 0;
-  /// The part of the picture kept, when not all of it is.
-  std::optional<Texels> part;
-
-  /// With the repeated edge all round, as a shared page holds it.
-  Bitmap Framed() const {
-    Bitmap bitmap = part ? part->Of(paint()) : paint();
-    for (size_t each = 0; each < level; ++each) bitmap = bitmap.Halved();
-    return bitmap.Extruded();
-  }
-};
-
-/// Packed as if it were square, but only as tall as the rows in use. While it fills, in the first seconds of
-/// a scene, it keeps its pixels, from which a taller texture is made when a picture goes below the rows. A
-/// page that has let them go grows once a frame, when the frame has found all its pictures: the pictures
-/// below its rows wait until then, and the renderer copies its rows into the taller texture.
-struct AtlasPages::Page {
-  /// A page that grows starts with no rows.
-  Page(SDL_Renderer& renderer, TextureCopier& copier, Vec2Int size, bool grows, uint64_t frame)
-      : renderer(renderer),
-        copier(copier),
-        size(size),
-        rows(grows ? 0 : size.y),
-        wantedRows(rows),
-        grewInFrame(frame),
-        skyline(size.x),
-        texture(grows ? nullptr : CreatePage(renderer, size)) {
-    stbrp_init_target(&packer, size.x, size.y, skyline.data(), size.x);
-    if (grows) pixels.emplace(Vec2Int(size.x, 0));
-  }
-
-  /// `frame` is the width of the repeated edge around the picture in `bitmap`, which `copy` paints again;
-  /// `now` is the frame drawn. The place of a picture that waits lies below the texture until it is stored.
-  std::optional<Place> TryStore(const Bitmap& bitmap, int frame, const Copy& copy, uint64_t now) {
-    stbrp_rect spot{.w = bitmap.size.x, .h = bitmap.size.y};
-    if (!stbrp_pack_rects(&packer, &spot, 1)) return std::nullopt;
-    const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
-    const bool below = spot.y + spot.h > rows;
-    const int needed = (spot.y + spot.h + kPageRows - 1) / kPageRows * kPageRows;
-    if (below && !pixels) {
-      wantedRows = std::max(wantedRows, needed);
-      waiting.emplace_back(bitmap, spot);
-    } else if (below) {
-      Grow(needed);
-      grewInFrame = now;
-      Put(bitmap, spot);
-      SDL_UpdateTexture(texture.get(), nullptr, pixels->Row(0), size.x * 4);
-    } else {
-      if (pixels) Put(bitmap, spot);
-      SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
-    }
-    if (grows) copies.emplace_back(copy, spot);
-    const Vec2 low = Vec2(spot.x, spot.y) + static_cast<float>(frame),
-               high = Vec2(spot.x, spot.y) + Vec2(bitmap.size) - static_cast<float>(frame);
-    const Vec2 texels(size.x, rows);
-    return Place{texture.get(), {low / texels, high / texels}};
-  }
-
-  /// Grows to the rows that the pictures which wait need, and stores them. Returns whether it grew.
-  bool StoreWaiting(uint64_t now) {
-    if (waiting.empty()) return false;
-    Grow(wantedRows);
-    grewInFrame = now;
-    for (const auto& [bitmap, spot] : waiting) {
-      const SDL_Rect area{spot.x, spot.y, spot.w, spot.h};
-      if (pixels)
-        Put(bitmap, spot);
-      else
-        SDL_UpdateTexture(texture.get(), &area, bitmap.Row(0), bitmap.size.x * 4);
-    }
-    if (pixels) SDL_UpdateTexture(texture.get(), nullptr, pixels->Row(0), size.x * 4);
-    waiting.clear();
-    return true;
-  }
-
-  void LetGoOfPixels() { pixels.reset(); }
-
-  size_t Bytes() const { return size_t{4} * size.x * rows + (pixels ? pixels->pixels.size() * 4 : 0); }
-
-  SDL_Renderer& renderer;
-  TextureCopier& copier;
-  Vec2Int size;
-  /// Those of the texture, and those that it is to have once the pictures that wait are stored.
-  int rows, wantedRows;
-  uint64_t grewInFrame;
-  std::vector<stbrp_node> skyline;
-  stbrp_context packer{};
-  SdlTexture texture;
-  /// What the texture holds, while the page fills.
-  std::optional<Bitmap> pixels;
-  /// Of a page that grows: what lies where, to be painted again.
-  std::vector<std::pair<Copy, stbrp_rect>> copies;
-  /// The pictures found in this frame that lie below the rows of a page that has let go of its pixels.
-  std::vector<std::pair<Bitmap, stbrp_rect>> waiting;
-  bool grows = !texture;
-
- private:
-  void Put(const Bitmap& bitmap, const stbrp_rect& spot) {
-    for (int y = 0; y < spot.h; ++y) std::copy_n(bitmap.Row(y), spot.w, pixels->Row(spot.y + y) + spot.x);
-  }
-
-  /// Paints the pictures within the rows again, into pixels `newRows` tall; those that wait are put from
-  /// their own bitmaps.
-  void PaintAgain(int newRows) {
-    pixels.emplace(Vec2Int(size.x, newRows));
-    for (const auto& [copy, spot] : copies) {
-      if (spot.y + spot.h <= rows) Put(copy.Framed(), spot);
-    }
-  }
-
-  /// Makes a taller texture. A page that has let go of its pixels has its rows copied into it in video
-  /// memory, and where the renderer cannot do that, paints them again: then it holds its pixels, which are
-  /// to be uploaded whole. The old texture goes at once: nothing has been drawn with it yet in this frame,
-  /// and the places on it move to the new one.
-  void Grow(int newRows) {
-    SdlTexture taller = CreatePage(renderer, {size.x, newRows});
-    if (pixels) {
-      pixels->pixels.resize(static_cast<size_t>(size.x) * newRows);
-      pixels->size.y = newRows;
-    } else if (!copier.CopyRows(*texture, *taller, rows)) {
-      PaintAgain(newRows);
-    }
-    texture = std::move(taller);
-    rows = wantedRows = newRows;
-  }
-};
-
 AtlasPages::AtlasPages(SDL_Renderer& renderer)
-    : _renderer(renderer),
-      _copier(renderer),
-      _white{.size = {1, 1}, .paint = [] { return Bitmap({1, 1}, 0xffffffff); }} {}
+    : _textures(renderer), _white{.size = {1, 1}, .paint = [] { return Bitmap({1, 1}, 0xffffffff); }} {}
 
 AtlasPages::~AtlasPages() = default;
 
 void AtlasPages::BeginFrame() {
   if (++_frame > kUnseenFrames) _painted.clear();
-  for (const auto& page : _pages) {
-    if (page->pixels && _frame - page->grewInFrame > kFillingFrames) page->LetGoOfPixels();
-  }
+  for (const auto& page : _pages) page->Settle(_frame);
   DropUnseenPages();
   if (_baselineBytes == 0) _baselineBytes = Bytes();
   if (Bytes() > _baselineBytes + kSpareBytes) Clear();
@@ -262,11 +112,10 @@ void AtlasPages::DropUnseenPages() {
   });
 }
 
-void AtlasPages::DropOwnPage(const SDL_Texture* page) {
+void AtlasPages::DropOwnPage(const AtlasPage* page) {
   // A part of a picture small enough to share a page keeps its room there until the scene goes.
-  std::erase_if(_pages, [page](const auto& candidate) {
-    return !candidate->grows && candidate->texture.get() == page;
-  });
+  std::erase_if(_pages,
+                [page](const auto& candidate) { return !candidate->IsShared() && candidate.get() == page; });
 }
 
 void AtlasPages::Clear() {
@@ -286,18 +135,25 @@ bool AtlasPages::KeepsShownPart(const Texture& texture) {
   return LevelCount(texture) == 1 && NeedsOwnPage(texture.size + 2);
 }
 
-const AtlasPages::Place& AtlasPages::Find(const Texture* texture, float texelsPerPixel, const Rect& shown) {
-  if (!texture) texture = &_white;
-  const size_t levels = LevelCount(*texture);
-  size_t level = 0;
-  for (; level + 1 < levels && texelsPerPixel > kMaxTexelsPerPixel; ++level) texelsPerPixel /= 2;
+std::span<const AtlasPages::Place> AtlasPages::Find(std::span<const Wanted> pictures) {
+  _located.clear();
+  for (const Wanted& picture : pictures) _located.push_back(Locate(picture));
+  for (const auto& page : _pages) page->Grow(_frame);
+  _found.clear();
+  for (const auto& [placed, level] : _located) _found.push_back(PlaceOf(*placed, level));
+  return _found;
+}
 
-  const auto [found, isNew] = _places.try_emplace(texture->key);
+std::pair<const AtlasPages::Placed*, size_t> AtlasPages::Locate(const Wanted& picture) {
+  const Texture& texture = picture.texture ? *picture.texture : _white;
+  const size_t level = LevelFor(texture, picture.texelsPerPixel);
+  const auto [found, isNew] = _places.try_emplace(texture.key);
   Placed& placed = found->second;
-  if (isNew) placed.levels.resize(levels);
-  if (!placed.levels[level].page || !placed.held.Encloses(shown)) Upload(*texture, placed, level, shown);
-  MarkSeen(texture);
-  return placed.levels[level];
+  if (isNew) placed.levels.resize(LevelCount(texture));
+  if (!placed.levels[level].page || !placed.held.Encloses(picture.shown))
+    Upload(texture, placed, level, picture.shown);
+  MarkSeen(&texture);
+  return {&placed, level};
 }
 
 void AtlasPages::MarkSeen(const Texture* texture) {
@@ -305,12 +161,8 @@ void AtlasPages::MarkSeen(const Texture* texture) {
   if (const auto seen = _lastSeen.find(texture->key); seen != _lastSeen.end()) seen->second = _frame;
 }
 
-AtlasPages::OpaqueRows AtlasPages::OpaqueRowsOf(const Texture* texture) const {
-  return _places.at((texture ? texture : &_white)->key).opaqueRows;
-}
-
 void AtlasPages::Upload(const Texture& texture, Placed& placed, size_t level, const Rect& shown) {
-  const bool first = std::ranges::none_of(placed.levels, &Place::page);
+  const bool first = std::ranges::none_of(placed.levels, &Spot::page);
   auto painted = _painted.extract(texture.key);
   Bitmap bitmap = painted ? std::move(painted.mapped()) : texture.paint();
   if (first) placed.opaqueRows = FindOpaqueRows(bitmap);
@@ -320,69 +172,51 @@ void AtlasPages::Upload(const Texture& texture, Placed& placed, size_t level, co
     return;
   }
   for (size_t each = 0; each < level; ++each) bitmap = bitmap.Halved();
-  placed.levels[level] = Store(bitmap, {texture.paint, level});
+  placed.levels[level] = Store(bitmap, texture.paint, level);
 }
 
 void AtlasPages::StoreShownPart(const Texture& texture, const Bitmap& bitmap, Placed& placed,
                                 const Rect& shown) {
-  Place& place = placed.levels.front();
-  DropOwnPage(place.page);
+  Spot& spot = placed.levels.front();
+  DropOwnPage(spot.page);
+  // None until the new copy is stored: where its page cannot be made, the picture is stored again when next
+  // drawn, not drawn from the page just dropped.
+  spot = {};
   const Texels part = Texels::For(shown, bitmap.size);
   if (part.Count() == 0 || part.Count() > (1 - kLeastSavedShare) * bitmap.size.x * bitmap.size.y) {
     placed.held = kWhole;
-    place = Store(bitmap, {texture.paint});
+    spot = Store(bitmap, texture.paint);
     return;
   }
   placed.held = part.Fractions(bitmap.size);
-  place = Store(part.Of(bitmap), {texture.paint, 0, part});
+  spot = Store(part.Of(bitmap), [paint = texture.paint, part] { return part.Of(paint()); });
+}
+
+AtlasPages::Spot AtlasPages::Store(const Bitmap& bitmap, std::function<Bitmap()> paint, size_t halvings) {
+  const Repaint repaint{std::move(paint), halvings};
+  // Alone on its page, a picture's edges are repeated by the page's own clamping.
+  if (NeedsOwnPage(bitmap.size + 2)) {
+    AtlasPage& page = *_pages.emplace_back(AtlasPage::Own(_textures, bitmap.size));
+    return {&page, page.Store(bitmap, 0, repaint).value()};
+  }
+  const Bitmap extruded = bitmap.Extruded();
+  for (const auto& page : _pages) {
+    if (const auto texels = page->Store(extruded, 1, repaint)) return {page.get(), *texels};
+  }
+  AtlasPage& page = *_pages.emplace_back(AtlasPage::Shared(_textures, _frame));
+  return {&page, page.Store(extruded, 1, repaint).value()};
+}
+
+AtlasPages::Place AtlasPages::PlaceOf(const Placed& placed, size_t level) const {
+  const Spot& spot = placed.levels[level];
+  Place place{spot.page->Texture(), spot.page->Uv(spot.texels), placed.opaqueRows};
+  if (placed.held == kWhole) return place;
   // Its corners stand for the whole picture's, beyond the part kept, so that the points within the part are
   // placed as before.
   const Rect& held = placed.held;
   const Vec2 scale = place.uv.Size() / held.Size();
   place.uv = {place.uv.min - held.min * scale, place.uv.min + (Vec2(1) - held.min) * scale};
-}
-
-AtlasPages::Place AtlasPages::Store(const Bitmap& bitmap, const Copy& copy) {
-  // Alone on its page, a picture's edges are repeated by the page's own clamping.
-  if (NeedsOwnPage(bitmap.size + 2)) {
-    _pages.push_back(std::make_unique<Page>(_renderer, _copier, bitmap.size, false, _frame));
-    return _pages.back()->TryStore(bitmap, 0, copy, _frame).value();
-  }
-  const Bitmap framed = bitmap.Extruded();
-  const auto storeOn = [&](Page& page) {
-    const SDL_Texture* before = page.texture.get();
-    const int rowsBefore = page.rows;
-    auto place = page.TryStore(framed, 1, copy, _frame);
-    // A new page has no places to move.
-    if (place && before && page.texture.get() != before)
-      Moved(before, page.texture.get(), static_cast<float>(rowsBefore) / static_cast<float>(page.rows));
-    return place;
-  };
-  for (const auto& page : _pages) {
-    if (const auto place = storeOn(*page)) return *place;
-  }
-  _pages.push_back(std::make_unique<Page>(_renderer, _copier, Vec2Int(kPageSize), true, _frame));
-  return storeOn(*_pages.back()).value();
-}
-
-void AtlasPages::StoreWaiting() {
-  for (const auto& page : _pages) {
-    const SDL_Texture* before = page->texture.get();
-    const int rowsBefore = page->rows;
-    if (page->StoreWaiting(_frame))
-      Moved(before, page->texture.get(), static_cast<float>(rowsBefore) / static_cast<float>(page->rows));
-  }
-}
-
-void AtlasPages::Moved(const SDL_Texture* from, SDL_Texture* to, float heightRatio) {
-  for (auto& [key, placed] : _places) {
-    for (Place& place : placed.levels) {
-      if (place.page != from) continue;
-      place.page = to;
-      place.uv.min.y *= heightRatio;
-      place.uv.max.y *= heightRatio;
-    }
-  }
+  return place;
 }
 
 }  // namespace Ostrel

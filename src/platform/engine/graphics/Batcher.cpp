@@ -135,6 +135,16 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, std::span<const Rec
   _count = 0;
   _topmost.fill(0);
   const Vec2 scale = Vec2(pixelSize) / view.Size();
+  FindAreas(view, areas, scale, pixelSize);
+  PlacePictures(list, view, scale.x, pages);
+  // A hidden picture is placed all the same, so that it is ready when what hides it goes.
+  for (size_t area = 0; area < _areas.size(); ++area) FindHidden(list, area);
+  AddShapes(list, view, scale);
+  DrawBatches(renderer);
+  return _count;
+}
+
+void Batcher::FindAreas(const Rect& view, std::span<const Rect> areas, Vec2 scale, Vec2Int pixelSize) {
   const Rect window{{0, 0}, Vec2(pixelSize)};
   _areas.clear();
   for (const Rect& area : areas) {
@@ -142,43 +152,52 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, std::span<const Rec
     const Rect fromTop{{area.min.x, window.max.y - area.max.y}, {area.max.x, window.max.y - area.min.y}};
     _areas.push_back({canvas, area.Encloses(window) ? std::nullopt : std::optional(fromTop)});
   }
+}
 
+void Batcher::PlacePictures(const DrawList& list, const Rect& view, float pixelsPerUnit, AtlasPages& pages) {
   const auto shapes = list.Shapes();
   FindShownParts(list, view);
-  _places.assign(shapes.size(), nullptr);
   _shownIn.assign(shapes.size(), 0);
+  _wanted.clear();
   for (size_t i = 0; i < shapes.size(); ++i) {
     const Shape& shape = shapes[i];
     for (size_t area = 0; area < _areas.size(); ++area) {
       if (shape.bounds.Overlaps(_areas[area].canvas)) _shownIn[i] |= AreaSet{1} << area;
     }
-    if (_shownIn[i]) {
-      _places[i] = &pages.Find(shape.texture, shape.texelsPerUnit / scale.x, ShownPartOf(shape.textureKey));
-    } else if (shape.bounds.Overlaps(view)) {
+    if (_shownIn[i])
+      _wanted.push_back({shape.texture, shape.texelsPerUnit / pixelsPerUnit, ShownPartOf(shape.textureKey)});
+    else if (shape.bounds.Overlaps(view))
       pages.MarkSeen(shape.texture);
-    }
   }
-  // A hidden picture is loaded all the same, so that it is ready when what hides it goes.
-  for (size_t area = 0; area < _areas.size(); ++area) FindHidden(list, area, pages);
-  pages.StoreWaiting();
+  const auto found = pages.Find(_wanted);
+  _places.assign(shapes.size(), nullptr);
+  for (size_t i = 0, next = 0; i < shapes.size(); ++i) {
+    if (_shownIn[i]) _places[i] = &found[next++];
+  }
+}
 
+void Batcher::AddShapes(const DrawList& list, const Rect& view, Vec2 scale) {
+  const auto shapes = list.Shapes();
   for (size_t i = 0; i < shapes.size(); ++i) {
-    if (!_shownIn[i]) continue;
-    const Shape& shape = shapes[i];
-    const auto points = list.PointsOf(shape);
-    const bool solid = IsSolid(points);
-    const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
-    const Pieces pieces = solid ? Pieces::Of(points, list.IndicesOf(shape), rows) : Pieces{};
-    const Placing placing{view, scale, _places[i]->page, _places[i]->uv};
-    for (size_t area = 0; area < _areas.size(); ++area) {
-      if (!(_shownIn[i] >> area & 1)) continue;
-      for (size_t piece = 0; piece < pieces.count; ++piece) {
-        Add(placing, pieces.opaque == piece, pieces.quads[piece], kQuadIndices, _areas[area]);
-      }
-      if (pieces.count == 0) Add(placing, solid && rows.All(), points, list.IndicesOf(shape), _areas[area]);
-    }
+    if (_shownIn[i]) AddShape(list, shapes[i], {view, scale, *_places[i]}, _shownIn[i]);
   }
+}
 
+void Batcher::AddShape(const DrawList& list, const Shape& shape, const Placing& placing, AreaSet shownIn) {
+  const auto points = list.PointsOf(shape);
+  const bool solid = IsSolid(points);
+  const AtlasPages::OpaqueRows& rows = placing.place.opaqueRows;
+  const Pieces pieces = solid ? Pieces::Of(points, list.IndicesOf(shape), rows) : Pieces{};
+  for (size_t area = 0; area < _areas.size(); ++area) {
+    if (!(shownIn >> area & 1)) continue;
+    for (size_t piece = 0; piece < pieces.count; ++piece) {
+      Add(placing, pieces.opaque == piece, pieces.quads[piece], kQuadIndices, _areas[area]);
+    }
+    if (pieces.count == 0) Add(placing, solid && rows.All(), points, list.IndicesOf(shape), _areas[area]);
+  }
+}
+
+void Batcher::DrawBatches(SDL_Renderer& renderer) {
   for (auto& [page, opaque, vertices, indices] : std::span(_batches).first(_count)) {
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     if (opaque) {
@@ -189,7 +208,6 @@ size_t Batcher::Draw(const DrawList& list, const Rect& view, std::span<const Rec
                        static_cast<int>(indices.size()));
     if (opaque) SDL_SetTextureBlendMode(page, blend);
   }
-  return _count;
 }
 
 void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> points,
@@ -197,19 +215,19 @@ void Batcher::Add(const Placing& placing, bool opaque, std::span<const Point> po
   const Rect& view = placing.view;
   const Rect seen = BoundsOf(points, &Point::position).Intersection(view).Intersection(area.canvas);
   if (seen.Area() <= 0) return;
-  Batch& batch = BatchFor(placing.page, opaque,
+  Batch& batch = BatchFor(placing.place.page, opaque,
                           {(seen.min - view.min) / view.Size(), (seen.max - view.min) / view.Size()});
   _placed.clear();
-  const Vec2 uvSize = placing.uv.Size();
+  const Rect& uv = placing.place.uv;
+  const Vec2 uvSize = uv.Size();
   for (const auto& [position, inTexture, color] : points) {
     _placed.push_back(
         {{(position.x - view.min.x) * placing.scale.x, (view.max.y - position.y) * placing.scale.y},
          {color[0], color[1], color[2], color[3]},
-         {placing.uv.min.x + inTexture.x * uvSize.x, placing.uv.min.y + inTexture.y * uvSize.y}});
+         {uv.min.x + inTexture.x * uvSize.x, uv.min.y + inTexture.y * uvSize.y}});
   }
   // The part of a picture that is kept is all that the window shows, but the corners of a shape that reach
   // beyond the window lie beyond the page, where the renderer takes no points.
-  const Rect& uv = placing.uv;
   const bool beyondPage = uv.min.x < 0 || uv.min.y < 0 || uv.max.x > 1 || uv.max.y > 1;
   const std::optional<Rect> cut = area.pixels  ? area.pixels
                                   : beyondPage ? std::optional(Rect{{0, 0}, view.Size() * placing.scale})
@@ -258,7 +276,7 @@ const Rect& Batcher::ShownPartOf(uint64_t textureKey) const {
   return known == _shownParts.end() ? AtlasPages::kWhole : known->part;
 }
 
-void Batcher::FindHidden(const DrawList& list, size_t area, const AtlasPages& pages) {
+void Batcher::FindHidden(const DrawList& list, size_t area) {
   const auto shapes = list.Shapes();
   const AreaSet in = AreaSet{1} << area;
   const Rect& within = _areas[area].canvas;
@@ -273,7 +291,7 @@ void Batcher::FindHidden(const DrawList& list, size_t area, const AtlasPages& pa
     }
     const auto points = list.PointsOf(shape);
     if (!IsSolid(points) || !FillsBounds(points, list.IndicesOf(shape), shape.bounds)) continue;
-    const AtlasPages::OpaqueRows rows = pages.OpaqueRowsOf(shape.texture);
+    const AtlasPages::OpaqueRows& rows = _places[i]->opaqueRows;
     const Pieces pieces = Pieces::Of(points, list.IndicesOf(shape), rows);
     const Rect cover = rows.All() ? seen
                        : pieces.opaque

@@ -35,8 +35,7 @@ class Batcher {
   struct Placing {
     const Rect& view;
     Vec2 scale;
-    SDL_Texture* page;
-    const Rect& uv;
+    const AtlasPages::Place& place;
   };
   static constexpr int kColumns = 24, kRows = 40;
   /// Opaque rectangles that are looked for over each shape: the largest.
@@ -56,11 +55,18 @@ class Batcher {
     Rect part;
   };
 
+  /// The areas in the canvas, and in the window's pixels.
+  void FindAreas(const Rect& view, std::span<const Rect> areas, Vec2 scale, Vec2Int pixelSize);
+  /// Finds the areas that each shape shows in, and where the pictures of those that show lie.
+  void PlacePictures(const DrawList& list, const Rect& view, float pixelsPerUnit, AtlasPages& pages);
   void FindShownParts(const DrawList& list, const Rect& view);
   /// The whole picture when no shape keeps a part of it.
   const Rect& ShownPartOf(uint64_t textureKey) const;
   /// Takes out of the shapes' areas the one, `area`, where an opaque rectangle drawn after them covers them.
-  void FindHidden(const DrawList& list, size_t area, const AtlasPages& pages);
+  void FindHidden(const DrawList& list, size_t area);
+  void AddShapes(const DrawList& list, const Rect& view, Vec2 scale);
+  /// Adds the shape to the batches, in each of the areas `shownIn`, its opaque rows apart.
+  void AddShape(const DrawList& list, const DrawList::Shape& shape, const Placing& placing, AreaSet shownIn);
   void Add(const Placing& placing, bool opaque, std::span<const DrawList::Point> points,
            std::span<const int> indices, const Area& area);
   /// Adds the part of each triangle within `pixels` to the batch.
@@ -68,6 +74,7 @@ class Batcher {
               const Rect& pixels);
   /// `area` is in fractions of the view.
   Batch& BatchFor(SDL_Texture* page, bool opaque, const Rect& area);
+  void DrawBatches(SDL_Renderer& renderer);
 
   /// Those from `_count` on are only kept for their memory.
   std::vector<Batch> _batches;
@@ -76,6 +83,8 @@ class Batcher {
   std::array<uint16_t, size_t{kColumns} * kRows> _topmost{};
   /// For each shape of the list, where its picture lies; none when it reaches none of the areas.
   std::vector<const AtlasPages::Place*> _places;
+  /// The pictures of the shapes that reach an area, in their order.
+  std::vector<AtlasPages::Wanted> _wanted;
   std::vector<Area> _areas;
   /// For each shape of the list, the areas that it shows in.
   std::vector<AreaSet> _shownIn;

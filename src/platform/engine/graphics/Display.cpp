@@ -249,6 +249,8 @@ void Display::SavePng(const DrawList& list, const Rect& view, const std::string&
 
 void Display::Adopt(PaintedBitmaps painted) { _window->pages.Adopt(std::move(painted)); }
 
+size_t Display::PageTexturesMade() const { return _window->pages.TexturesMade(); }
+
 void Display::SetClipboard(const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) != 0) EngineLog().Warn("Copying failed: {}", SDL_GetError());
 }

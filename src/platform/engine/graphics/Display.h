@@ -61,6 +61,9 @@ class Display {
 
   /// Pictures painted while the window opened, to show without painting them again.
   void Adopt(PaintedBitmaps painted);
+  /// How many textures the pages of pictures have been given since the display opened: one as each page is
+  /// made, and one each time a page grows.
+  size_t PageTexturesMade() const;
 
   void SetClipboard(const std::string& text);
   void OpenUrl(const std::string& url);

@@ -14,17 +14,12 @@ Task<> JellyGameplayTutorialBaseStep::Show(bool animate) {
   return ShowInLevel(animate);
 }
 
-Booster JellyGameplayTutorialBaseStep::BoosterOf(const Attributes& attributes,
-                                                 std::initializer_list<Booster> boosters) {
+Booster JellyGameplayTutorialBaseStep::BoosterOf(const Attributes& attributes, bool (*pointsAt)(Booster)) {
   const std::string id = attributes.RequiredText("booster");
   const auto booster = FindBooster(id);
-  if (!booster || std::ranges::find(boosters, *booster) == boosters.end())
+  if (!booster || !pointsAt(*booster))
     attributes.Fail(id + " is none of the boosters that the step can point at");
   return *booster;
-}
-
-Booster JellyGameplayTutorialBaseStep::InGameBoosterOf(const Attributes& attributes) {
-  return BoosterOf(attributes, {Booster::Hammer, Booster::Glove, Booster::Drill, Booster::Shuffle});
 }
 
 std::vector<Vec2Int> JellyGameplayTutorialBaseStep::CellsWhere(

@@ -20,9 +20,7 @@ class JellyGameplayTutorialBaseStep : public LayerTutorialStep {
   virtual Task<> ShowInLevel(bool animate) = 0;
 
   /// The booster whose id is the attribute `booster`, which must be one of those that the step can point at.
-  static Booster BoosterOf(const Attributes& attributes, std::initializer_list<Booster> boosters);
-  /// One of the four boosters of the booster bar.
-  static Booster InGameBoosterOf(const Attributes& attributes);
+  static Booster BoosterOf(const Attributes& attributes, bool (*pointsAt)(Booster));
 
   JellyGameManager& GameManager() const { return *_gameManager; }
   JellyGameBoard& GameBoard() const { return _gameManager->GameBoard(); }

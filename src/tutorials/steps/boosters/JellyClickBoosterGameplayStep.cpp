@@ -5,7 +5,7 @@
 namespace Tamsel {
 
 void JellyClickBoosterGameplayStep::Configure(const Attributes& attributes) {
-  _booster = InGameBoosterOf(attributes);
+  _booster = BoosterOf(attributes, IsInGame);
 }
 
 Task<> JellyClickBoosterGameplayStep::ShowInLevel(bool animate) {

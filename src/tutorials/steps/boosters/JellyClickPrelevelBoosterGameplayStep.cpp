@@ -6,7 +6,9 @@ namespace Tamsel {
 
 void JellyClickPrelevelBoosterGameplayStep::Configure(const Attributes& attributes) {
   // The fireworks is not taken in hand: it waits on the board.
-  _booster = BoosterOf(attributes, {Booster::ColorPicker, Booster::Bomb});
+  _booster = BoosterOf(attributes, [](Booster booster) {
+    return booster == Booster::ColorPicker || booster == Booster::Bomb;
+  });
 }
 
 Task<> JellyClickPrelevelBoosterGameplayStep::ShowInLevel(bool animate) {

@@ -6,7 +6,7 @@
 namespace Tamsel {
 
 void JellyUseBoosterStep::Configure(const Attributes& attributes) {
-  _booster = InGameBoosterOf(attributes);
+  _booster = BoosterOf(attributes, IsInGame);
   _coordinate = Vec2Int(attributes.Vector("cell"));
 }
 

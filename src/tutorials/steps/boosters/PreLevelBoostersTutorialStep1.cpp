@@ -14,7 +14,7 @@ Task<> PreLevelBoostersTutorialStep1::Show(bool) {
   const std::vector buttons = _preLevelBoosterPopup->PreLevelBoosterButtons();
   for (size_t index = 0; index < buttons.size(); ++index) {
     // One that was picked while the popup opened counts: a tap on it now would put it back.
-    if (_preLevelBoosterPopup->Selection().at(kPreLevelBoosters.at(index).Id)) {
+    if (_preLevelBoosterPopup->Selection().at(kPreLevelBoosters.at(index).Kind)) {
       ++_boostersClicked;
       continue;
     }
@@ -32,7 +32,8 @@ Task<> PreLevelBoostersTutorialStep1::Show(bool) {
 
 void PreLevelBoostersTutorialStep1::PointAt(Button& button, JellyTutorialPointer& pointer) {
   constexpr Sorting kAboveLayer{SortingLayer::Popups, 13};
-  constexpr float kBounce = 44;
+  // Short, for the arrows under the boosters to keep off the Play button below them.
+  constexpr float kBounce = 24;
   const Rect bounds = button.GetNode().WorldRect();
   Lift(button.GetNode(), kAboveLayer);
   pointer.PlayArrowJumpingAnimation(bounds.At({0.5f, 0}) - Vec2(0, kBounce), kBounce, true);

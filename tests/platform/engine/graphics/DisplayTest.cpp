@@ -14,6 +14,8 @@ namespace Ostrel {
 namespace {
 
 constexpr uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kBlack = 0xff000000;
+/// SDL takes an extension set to 0 in the environment for one the driver lacks.
+constexpr std::array kCopyExtensions{"GL_ARB_copy_image", "GL_EXT_copy_image", "GL_OES_copy_image"};
 
 class DisplayTest : public testing::Test {
  protected:
@@ -37,6 +39,20 @@ class DisplayTest : public testing::Test {
     return picture;
   }
   void Shoot() { shot = Shot(display, list); }
+  /// The textures side by side, over a large picture `under` when there is one, and a mark at `markX` that
+  /// changes the frame.
+  void PresentInARow(Display& to, DrawList& row, std::initializer_list<const Texture*> textures, float markX,
+                     const Texture* under = nullptr) const {
+    row.Clear();
+    if (under) row.AddSprite(SpriteOf(*under), {}, {{0, -50}, {350, 150}}, {});
+    float left = 0;
+    for (const Texture* texture : textures) {
+      row.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 20, 100}}, {});
+      left += 25;
+    }
+    row.AddRect({}, {{markX, 95}, {markX + 2, 97}}, {});
+    to.Present(row, view);
+  }
   uint32_t At(int x, int y) const { return shot.Row(99 - y)[x]; }
 
   const Rect view{{0, 0}, {100, 100}};
@@ -237,14 +253,12 @@ TEST_F(DisplayTest, LetsGoOfABackgroundLongUnseenAndOfAllPicturesForANewScene) {
 /// painting them again. What it held stays where it was drawn. Both of the renderers that the game can draw
 /// with copy, and either without the copy paints.
 TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
-  constexpr std::array kCopyExtensions{"GL_ARB_copy_image", "GL_EXT_copy_image", "GL_OES_copy_image"};
   const struct {
     const char* renderer;
     bool copies;
   } cases[] = {{"opengl", true}, {"opengles2", true}, {"opengl", false}, {"opengles2", false}};
   for (const auto& [renderer, copies] : cases) {
     SCOPED_TRACE(fmt::format("{}, {}", renderer, copies ? "copying" : "without the copy"));
-    // SDL takes an extension set to 0 in the environment for one the driver lacks.
     if (!copies) {
       for (const char* extension : kCopyExtensions) setenv(extension, "0", 1);
     }
@@ -268,23 +282,17 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
                   late = counted(Quartered(9, {2040, 150})), later = counted(Quartered(10, {2040, 150})),
                   large = counted(Quartered(12, {1400, 400}));
     const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
-      ownList.Clear();
-      ownList.AddSprite(SpriteOf(large), {}, {{0, -50}, {350, 150}}, {});
-      float left = 0;
-      for (const Texture* texture : textures) {
-        ownList.AddSprite(SpriteOf(*texture), {}, {{left, 0}, {left + 20, 100}}, {});
-        left += 25;
-      }
-      ownList.AddRect({}, {{x, 95}, {x + 2, 97}}, {});
-      ownDisplay.Present(ownList, view);
+      PresentInARow(ownDisplay, ownList, textures, x, &large);
     };
     present({&small}, 0);
     present({&small, &wide}, 1);
     EXPECT_EQ(paints, 3);
     for (int frame = 0; frame < 130; ++frame) present({&small, &wide}, frame % 2);
+    const size_t texturesBefore = ownDisplay.PageTexturesMade();
     present({&small, &wide, &late, &later}, 0);
     // Painting again takes in the small and the wide one, and the part kept of the large one.
     EXPECT_EQ(paints, copies ? 5 : 8);
+    EXPECT_EQ(ownDisplay.PageTexturesMade() - texturesBefore, 1u);
     // Drawn again after a frame without them, so that what the shot shows comes from the page as it is now.
     ownList.Clear();
     ownDisplay.Present(ownList, view);
@@ -300,6 +308,25 @@ TEST_F(DisplayTest, GrowsAPageAsItFillsAndLater) {
     EXPECT_EQ(At(22, 25), kGreen);
     EXPECT_EQ(ownList.BatchCount(), 1u);
     for (const char* extension : kCopyExtensions) unsetenv(extension);
+  }
+}
+
+/// A scene's first frame fills a page from the pixels it keeps, and makes its texture once, however many of
+/// its pictures go below the rows.
+TEST_F(DisplayTest, GrowsAFillingPageOnceAFrame) {
+  const std::array textures{Quartered(7, {2040, 150}), Quartered(8, {2040, 150}), Quartered(9, {2040, 150})};
+  for (size_t each = 0; each < textures.size(); ++each) {
+    const float left = 30.f * static_cast<float>(each);
+    list.AddSprite(SpriteOf(textures[each]), {}, {{left, 0}, {left + 20, 100}}, {});
+  }
+  Shoot();
+
+  EXPECT_EQ(display.PageTexturesMade(), 1u);
+  for (const int left : {0, 30, 60}) {
+    SCOPED_TRACE(left);
+    EXPECT_EQ(At(left + 4, 80), kRed);
+    EXPECT_EQ(At(left + 16, 80), kGreen);
+    EXPECT_EQ(At(left + 4, 20), kGreen);
   }
 }
 
@@ -424,6 +451,57 @@ TEST_F(DisplayTest, DrawsWholeAgainAfterAPictureFailedToPaint) {
   picture(false);
   Shoot();
   EXPECT_EQ(At(20, 20), kBlack);
+}
+
+/// A page that grows by painting its pictures again, where one fails to paint, paints them all again in the
+/// next frame, rather than taking what it painted before the failure for all that it held.
+TEST_F(DisplayTest, AGrowthCutShortByAFailedPaintingPaintsAgainWhole) {
+  for (const char* extension : kCopyExtensions) setenv(extension, "0", 1);
+  setenv("SDL_RENDER_DRIVER", "opengl", 1);
+  Display ownDisplay{{.size = {100, 100}, .offscreen = true}};
+  unsetenv("SDL_RENDER_DRIVER");
+  DrawList ownList;
+  bool failing = false;
+  const Texture flaky{7, {20, 20}, [&failing, paint = Quartered(7, {20, 20}).paint] {
+                        if (failing) throw std::runtime_error("Gone.");
+                        return paint();
+                      }};
+  const Texture wide = Quartered(8, {2040, 150}), late = Quartered(9, {2040, 150});
+  const auto present = [&](std::initializer_list<const Texture*> textures, float x) {
+    PresentInARow(ownDisplay, ownList, textures, x);
+  };
+  // Long enough for the page to let go of its pixels.
+  for (int frame = 0; frame < 130; ++frame) present({&flaky, &wide}, frame % 2);
+  failing = true;
+  EXPECT_THROW(present({&flaky, &wide, &late}, 0), std::runtime_error);
+  failing = false;
+  present({&flaky, &wide, &late}, 1);
+  shot = Shot(ownDisplay, ownList);
+  for (const int left : {0, 25, 50}) {
+    SCOPED_TRACE(left);
+    EXPECT_EQ(At(left + 4, 80), kRed);
+    EXPECT_EQ(At(left + 16, 80), kGreen);
+    EXPECT_EQ(At(left + 4, 20), kGreen);
+  }
+  for (const char* extension : kCopyExtensions) unsetenv(extension);
+}
+
+/// A large picture that cannot be given a page when more of it shows is stored again when it is next drawn,
+/// rather than drawn from the page that its part was let go with.
+TEST_F(DisplayTest, APictureWhosePageCannotBeMadeIsStoredAgainWhenNextDrawn) {
+  // Wider than the textures of any renderer, though a small part of it is not.
+  const Texture huge = Quartered(15, {1 << 17, 4});
+  const auto present = [&](float right) {
+    list.Clear();
+    list.AddSprite(SpriteOf(huge), {}, {{0, 0}, {right, 100}}, {});
+    display.Present(list, view);
+  };
+  present(3000);
+  EXPECT_THROW(present(110), std::exception);
+  present(3000);
+  Shoot();
+  EXPECT_EQ(At(50, 75), kRed);
+  EXPECT_EQ(At(50, 25), kGreen);
 }
 
 /// Each step moves, adds, removes or turns a few shapes over a picture that stays, in areas apart; what the

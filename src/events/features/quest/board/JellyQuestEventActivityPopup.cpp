@@ -6,8 +6,8 @@
 
 #include "core/Constants.h"
 #include "core/feedback/Feedback.h"
-#include "events/core/EventCountdown.h"
 #include "events/features/quest/board/JellyQuestActivityStage.h"
+#include "events/ui/EventCountdown.h"
 #include "platform/base/Strings.h"
 #include "platform/storage/PreferencesStore.h"
 

@@ -1,7 +1,7 @@
 #include "events/features/quest/popups/JellyQuestEventInfoPopup.h"
 
-#include "events/core/EventCountdown.h"
 #include "events/model/quest/LevelProgressionAchievementEvent.h"
+#include "events/ui/EventCountdown.h"
 
 namespace Tamsel {
 

@@ -1,7 +1,7 @@
 // Invites the player to the race, or tells how long it is closed after a loss.
 #pragma once
 
-#include "events/core/popups/AbstractEventInfoPopup.h"
+#include "events/ui/popups/AbstractEventInfoPopup.h"
 
 namespace Tamsel {
 

@@ -1,10 +1,10 @@
 // The end of a race: it shows who shares the prize, and then, tap by tap, hands the player's share over.
 #pragma once
 
-#include "events/core/rewards/BCERewardAnimation.h"
 #include "events/features/quest/popups/JellyQuestEventRewardPopupAvatar.h"
 #include "events/features/quest/popups/QuestCeremonyPopup.h"
 #include "events/model/quest/EnrollmentStatus.h"
+#include "events/ui/rewards/BCERewardAnimation.h"
 
 namespace Tamsel {
 

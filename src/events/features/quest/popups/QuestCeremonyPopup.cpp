@@ -1,7 +1,7 @@
 #include "events/features/quest/popups/QuestCeremonyPopup.h"
 
 #include "core/feedback/Feedback.h"
-#include "events/core/NextTap.h"
+#include "events/ui/NextTap.h"
 #include "platform/engine/tween/Tweens.h"
 
 namespace Tamsel {
