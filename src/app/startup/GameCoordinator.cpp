@@ -1,7 +1,5 @@
 #include "app/startup/GameCoordinator.h"
 
-#include <filesystem>
-
 #include "app/GamePlatform.h"
 #include "app/startup/ServiceFactory.h"
 #include "app/startup/StartupPrompts.h"
@@ -88,7 +86,7 @@ std::optional<std::string> GameCoordinator::RefusedFolder(const std::exception_p
     try {
       std::rethrow_exception(cause);
     } catch (const FileError& refused) {
-      return std::filesystem::path(refused.Path()).parent_path().string();
+      return refused.Folder();
     } catch (const StorageError&) {
       return _platform->SaveHealth().SaveLocation();
     } catch (...) {  // NOLINT(bugprone-empty-catch): its inner error may be one.

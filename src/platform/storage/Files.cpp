@@ -65,6 +65,8 @@ void SyncFolderOf(const std::string& path) {
 }
 }  // namespace
 
+std::string FileError::Folder() const { return std::filesystem::path(_path).parent_path().string(); }
+
 void SetFileFaults(FileFaults faults) { Faults() = std::move(faults); }
 
 FileDescriptor::FileDescriptor(const std::string& path, int flags)

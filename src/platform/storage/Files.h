@@ -18,6 +18,8 @@ class FileError : public Error {
   FileError(const std::string& message, std::string path) : Error(message), _path(std::move(path)) {}
   /// The file or folder that was refused.
   const std::string& Path() const { return _path; }
+  /// The folder that holds it, where the player would mend the cause.
+  std::string Folder() const;
 
  private:
   std::string _path;
