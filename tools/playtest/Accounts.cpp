@@ -64,13 +64,16 @@ void Accounts::Won(int level, int64_t coins) {
   if (level != _next) {
     Contradict(fmt::format("level {} was won, but the level after the last win is {}", level, _next));
   }
-  _next = std::max<int64_t>(_next, level + 1);
+  _next = level + 1;
   ++_wins;
   _wonCoins += coins;
 }
 
 void Accounts::Opened(int level) {
-  if (level != _next) Contradict(fmt::format("the game opened level {}, but the next level is {}", level, _next));
+  if (level == _next) return;
+  Contradict(fmt::format("the game opened level {}, but the next level is {}", level, _next));
+  // From here on the player follows the game, so that only a new fault is told.
+  _next = level;
 }
 
 void Accounts::Bought(std::string what, Goods goods, Told told) {
@@ -98,6 +101,8 @@ void Accounts::Observe(Holdings backend) {
 }
 
 void Accounts::Contradict(std::string problem) {
+  // The same sight, again at each look, tells nothing new.
+  if (!_contradictions.empty() && _contradictions.back().ends_with(problem)) return;
   _contradictions.push_back(fmt::format("{}: {}", Describe(Actions()), problem));
 }
 

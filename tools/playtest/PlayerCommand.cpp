@@ -23,8 +23,11 @@ constexpr int kSecondsForResults = 65;
 constexpr int kSecondsForAllLives = 9000;
 /// A bad line can keep a popup up; so many failures in a row to go home are a fault.
 constexpr int kMostTriesHome = 8;
+/// More than the moves of a level.
+constexpr int kMostDrops = 60;
 constexpr const char* kMoves = "addmoves";
 const std::vector<std::string> kBoosters{"booster_hammer", "booster_glove", "booster_drill", "booster_shuffle"};
+const std::vector<std::string> kBadLines{"network off", "network flaky 0.95", "network flaky 1"};
 constexpr std::array kAbsencesSeconds{30, 600, 3600};
 constexpr std::array kWaitsSeconds{2, 20, 65};
 const std::vector<std::string> kLines{"network on",        "network on",        "network off",
@@ -227,10 +230,10 @@ class RandomPlayer {
     }
   }
 
-  /// Drops into one column, a few times, which soon runs out of moves.
+  /// Drops into one column, a few times or until something shows, which soon runs out of moves.
   void DropBadly() {
     const int column = _random.Range(0, 2);
-    for (int drops = _random.Range(2, 9); drops > 0; --drops) {
+    for (int drops = Chance(40) ? kMostDrops : _random.Range(2, 9); drops > 0; --drops) {
       const Json state = State();
       if (state["level"].is_null() || !state["popups"].empty()) return;
       if (!Do(fmt::format("drop {}", column), /*mayFail=*/true)) return;
@@ -268,6 +271,11 @@ class RandomPlayer {
 
   void AtMovesOffer(const Json& state) {
     if (Mischief(15)) return;
+    // A purchase on a bad line is where the accounts are most at risk.
+    if (Chance(25)) {
+      Do(_random.Pick(kBadLines));
+      return;
+    }
     const auto button = Sight::FindButton(_playtest.GetEngine().GetStage(), "Action");
     if (!Chance(60) || !button) {
       Do("tap Close");
@@ -330,7 +338,7 @@ class RandomPlayer {
       ++_purchases;
       Do("tap Okay");
     }
-    Do("tap HomeTab", /*mayFail=*/true);
+    if (_playtest.IsLaunched()) Do("tap HomeTab", /*mayFail=*/true);
   }
 
   /// A touch that no command names, such as one of several buttons with one name.
