@@ -76,9 +76,13 @@ void Accounts::Opened(int level) {
   _next = level;
 }
 
-void Accounts::Bought(std::string what, Goods goods, Told told) {
-  _entries.push_back(
-      {.action = Actions(), .kind = Kind::Purchase, .what = std::move(what), .goods = std::move(goods), .told = told});
+void Accounts::Bought(std::string what, Goods goods, Told told, std::string forUse) {
+  _entries.push_back({.action = Actions(),
+                      .kind = Kind::Purchase,
+                      .what = std::move(what),
+                      .goods = std::move(goods),
+                      .told = told,
+                      .item = std::move(forUse)});
 }
 
 void Accounts::Delivered(std::string what, Goods goods, const std::string& item, int64_t count) {
@@ -115,6 +119,16 @@ std::string Accounts::Describe(int action) const {
   return fmt::format("action {} '{}'", action, _commands.at(action - 1));
 }
 
+void Accounts::Buy(Reading& reading, Holdings& holdings, const Entry& entry) const {
+  const auto paid = entry.item.empty() ? 0 : entry.goods.items.at(entry.item);
+  if (paid > 0 && CountOf(holdings, entry.item) >= paid) {
+    reading.faults.push_back(fmt::format("{}: {} was charged again while the {} {} paid for before were held",
+                                         Describe(entry.action), entry.what, CountOf(holdings, entry.item),
+                                         entry.item));
+  }
+  Give(holdings, entry.goods);
+}
+
 Accounts::Reading Accounts::Read(uint64_t choices) const {
   Reading reading;
   reading.afterAction.assign(Actions() + 1, _start);
@@ -132,16 +146,11 @@ Accounts::Reading Accounts::Read(uint64_t choices) const {
         Give(holdings, entry.goods);
         break;
       case Kind::Purchase:
-        if (entry.told == Told::Made || chosen) Give(holdings, entry.goods);
+        if (entry.told == Told::Made || chosen) Buy(reading, holdings, entry);
         break;
       case Kind::Delivery:
         // Chosen, it was bought on the spot; else an earlier purchase paid for it.
-        if (chosen && CountOf(holdings, entry.item) >= entry.count) {
-          reading.faults.push_back(fmt::format("{}: {} was charged again while the {} {} paid for before were held",
-                                               Describe(entry.action), entry.what, CountOf(holdings, entry.item),
-                                               entry.item));
-        }
-        if (chosen) Give(holdings, entry.goods);
+        if (chosen) Buy(reading, holdings, entry);
         if (CountOf(holdings, entry.item) < entry.count) reading.possible = false;
         holdings.items[entry.item] -= entry.count;
         break;

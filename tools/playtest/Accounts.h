@@ -41,7 +41,9 @@ class Accounts {
   void Won(int level, int64_t coins);
   /// A level that the game opened: it must be the one after the last won.
   void Opened(int level);
-  void Bought(std::string what, Goods goods, Told told);
+  /// `forUse` names the goods of a purchase in a level that are used at once, such as moves: none may be bought
+  /// while those that an earlier purchase paid for are held.
+  void Bought(std::string what, Goods goods, Told told, std::string forUse = "");
   /// Goods that a level handed over, such as moves: bought on the spot with `goods`, or taken from those that
   /// an earlier purchase paid for, which must then have been held. They are used at once.
   void Delivered(std::string what, Goods goods, const std::string& item, int64_t count);
@@ -79,6 +81,8 @@ class Accounts {
   };
 
   Reading Read(uint64_t choices) const;
+  /// A purchase made, in this reading.
+  void Buy(Reading& reading, Holdings& holdings, const Entry& entry) const;
   std::string Describe(int action) const;
 
   Holdings _start;

@@ -302,7 +302,7 @@ class RandomPlayer {
     if (!after["level"].is_null() && after["popups"].empty() && after["level"]["movesLeft"].get<int>() > movesBefore)
       return _accounts.Delivered(what, item, kMoves, item.items.at(kMoves));
     if (told == Told::Made) Fail(fmt::format("{} said nothing and gave no moves: {}", what, after.dump()));
-    _accounts.Bought(what, item, told);
+    _accounts.Bought(what, item, told, kMoves);
     ++_purchases;
   }
 
