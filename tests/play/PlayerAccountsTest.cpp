@@ -1,5 +1,5 @@
-// The seeded player's accounts: what they take as right must be right, and what they blame must be a fault, told
-// at the action where it began.
+// The seeded player's accounts: what they take as right must be right, and what they blame must be a fault,
+// told at the action where it began.
 #include "playtest/Accounts.h"
 
 #include <gmock/gmock.h>
@@ -63,18 +63,20 @@ TEST_F(PlayerAccountsTest, ADifferenceIsToldFromTheActionAfterWhichTheBackendNev
   Act("autoplay", kStart, [&] { accounts.Won(25, 80); });
   Act("network on", After(1, 80));
   Act("wait 60", After(1, 160));
-  EXPECT_THAT(accounts.Reconcile(After(1, 160)),
-              Optional(HasSubstr("coins: the backend holds 2160, the accounts 2080; they differ from action 4 "
-                                 "'wait 60' on")));
+  EXPECT_THAT(
+      accounts.Reconcile(After(1, 160)),
+      Optional(HasSubstr("coins: the backend holds 2160, the accounts 2080; they differ from action 4 "
+                         "'wait 60' on")));
 }
 
 TEST_F(PlayerAccountsTest, ABoosterThatWasNeverDeductedIsToldAtItsUse) {
   Act("use booster_hammer 2 2", kStart, [&] { accounts.Used("booster_hammer", 1); });
   Act("kill", kStart);
   Act("launch", kStart);
-  EXPECT_THAT(accounts.Reconcile(kStart),
-              Optional(HasSubstr("booster_hammer: the backend holds 3, the accounts 2; they differ from action 1 "
-                                 "'use booster_hammer 2 2' on")));
+  EXPECT_THAT(
+      accounts.Reconcile(kStart),
+      Optional(HasSubstr("booster_hammer: the backend holds 3, the accounts 2; they differ from action 1 "
+                         "'use booster_hammer 2 2' on")));
 }
 
 TEST_F(PlayerAccountsTest, MovesThatALostPurchasePaidForAreUsedBeforeAnyAreBoughtAgain) {
@@ -83,9 +85,10 @@ TEST_F(PlayerAccountsTest, MovesThatALostPurchasePaidForAreUsedBeforeAnyAreBough
   // The first was made, and its moves were used: one charge.
   EXPECT_EQ(accounts.Reconcile(After(0, -300)), std::nullopt);
   // The first was made, and the second charged again while its moves were held.
-  EXPECT_THAT(accounts.Reconcile(After(0, -600, {{"addmoves", 5}})),
-              Optional(HasSubstr("action 2 'tap Action': Play on 300 was charged again while the 5 addmoves paid "
-                                 "for before were held")));
+  EXPECT_THAT(
+      accounts.Reconcile(After(0, -600, {{"addmoves", 5}})),
+      Optional(HasSubstr("action 2 'tap Action': Play on 300 was charged again while the 5 addmoves paid "
+                         "for before were held")));
 }
 
 TEST_F(PlayerAccountsTest, MovesAreNotBoughtAgainWhileTheOutcomeOfTheirLostPurchaseIsUnknown) {

@@ -59,7 +59,9 @@ void Give(Holdings& holdings, const Goods& goods) {
 void Accounts::BeginAction(std::string command) { _commands.push_back(std::move(command)); }
 
 void Accounts::Won(int level, int64_t coins) {
-  _entries.push_back({.action = Actions(), .kind = Kind::Win, .what = fmt::format("level {}", level),
+  _entries.push_back({.action = Actions(),
+                      .kind = Kind::Win,
+                      .what = fmt::format("level {}", level),
                       .goods = {.coins = coins}});
   if (level != _next) {
     Contradict(fmt::format("level {} was won, but the level after the last win is {}", level, _next));
@@ -166,7 +168,8 @@ Accounts::Reading Accounts::Read(uint64_t choices) const {
 std::optional<std::string> Accounts::Reconcile(const Holdings& backend) const {
   const int uncertain = Uncertain();
   if (uncertain > kMostUncertain)
-    throw InvalidOperationError(fmt::format("{} purchases of unknown outcome are too many to weigh.", uncertain));
+    throw InvalidOperationError(
+        fmt::format("{} purchases of unknown outcome are too many to weigh.", uncertain));
   std::optional<Reading> best;
   uint64_t bestChoices = 0;
   int64_t bestDistance = 0;
@@ -193,8 +196,8 @@ std::optional<std::string> Accounts::Reconcile(const Holdings& backend) const {
       int since = Actions();
       while (since > 0 && ValueOf(_observed.at(since - 1), name) != ValueOf(best->afterAction[since], name))
         --since;
-      problems.push_back(fmt::format("{}: the backend holds {}, the accounts {}; they differ from {} on", name,
-                                     ValueOf(backend, name), ValueOf(expected, name),
+      problems.push_back(fmt::format("{}: the backend holds {}, the accounts {}; they differ from {} on",
+                                     name, ValueOf(backend, name), ValueOf(expected, name),
                                      Describe(std::min(since + 1, Actions()))));
     }
   }

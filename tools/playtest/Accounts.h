@@ -1,6 +1,6 @@
 // The accounts of a player who knows only what the game told them: the wins that it showed, the purchases
-// and what each popup said of them, the goods used. Set against what the backend holds, they tell whether each
-// win paid once, no level was skipped, and every purchase was charged once and delivered.
+// and what each popup said of them, the goods used. Set against what the backend holds, they tell whether
+// each win paid once, no level was skipped, and every purchase was charged once and delivered.
 #pragma once
 
 #include <cstdint>
@@ -41,8 +41,8 @@ class Accounts {
   void Won(int level, int64_t coins);
   /// A level that the game opened: it must be the one after the last won.
   void Opened(int level);
-  /// `forUse` names the goods of a purchase in a level that are used at once, such as moves: none may be bought
-  /// while those that an earlier purchase paid for are held.
+  /// `forUse` names the goods of a purchase in a level that are used at once, such as moves: none may be
+  /// bought while those that an earlier purchase paid for are held.
   void Bought(std::string what, Goods goods, Told told, std::string forUse = "");
   /// Goods that a level handed over, such as moves: bought on the spot with `goods`, or taken from those that
   /// an earlier purchase paid for, which must then have been held. They are used at once.
@@ -59,7 +59,8 @@ class Accounts {
   int Uncertain() const;
 
   /// Empty when the backend's holdings are those of the accounts, each purchase whose outcome the game could
-  /// not tell taken as made or not as the backend holds it; else each difference, from the action where it began.
+  /// not tell taken as made or not as the backend holds it; else each difference, from the action where it
+  /// began.
   std::optional<std::string> Reconcile(const Holdings& backend) const;
 
  private:

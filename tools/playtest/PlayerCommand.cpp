@@ -1,16 +1,16 @@
 // "player N": a seeded random player who wins and loses, buys in the shop and in levels, uses boosters, loses
-// the line and is killed, and keeps the accounts of what the game told them. At the end, with the line back and
-// the results sent, the backend must hold what the accounts say.
+// the line and is killed, and keeps the accounts of what the game told them. At the end, with the line back
+// and the results sent, the backend must hold what the accounts say.
 #include <algorithm>
 #include <regex>
 
 #include "home/widgets/HomeScreenCoins.h"
 #include "platform/backend/BackendAdmin.h"
-#include "platform/engine/input/PointerRouter.h"
-#include "platform/engine/widgets/Label.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/base/Strings.h"
+#include "platform/engine/input/PointerRouter.h"
+#include "platform/engine/widgets/Label.h"
 #include "playtest/Accounts.h"
 #include "playtest/Command.h"
 #include "playtest/Sight.h"
@@ -26,7 +26,8 @@ constexpr int kMostTriesHome = 8;
 /// More than the moves of a level.
 constexpr int kMostDrops = 60;
 constexpr const char* kMoves = "addmoves";
-const std::vector<std::string> kBoosters{"booster_hammer", "booster_glove", "booster_drill", "booster_shuffle"};
+const std::vector<std::string> kBoosters{"booster_hammer", "booster_glove", "booster_drill",
+                                         "booster_shuffle"};
 const std::vector<std::string> kBadLines{"network off", "network flaky 0.95", "network flaky 1"};
 constexpr std::array kAbsencesSeconds{30, 600, 3600};
 constexpr std::array kWaitsSeconds{2, 20, 65};
@@ -100,12 +101,9 @@ class RandomPlayer {
   }
 
   Json Report() const {
-    return {{"actions", _accounts.Actions()},
-            {"wins", _accounts.Wins()},
-            {"wonCoins", _accounts.WonCoins()},
-            {"purchases", _purchases},
-            {"uncertain", _accounts.Uncertain()},
-            {"nextLevel", _accounts.NextLevel()}};
+    return {{"actions", _accounts.Actions()},     {"wins", _accounts.Wins()},
+            {"wonCoins", _accounts.WonCoins()},   {"purchases", _purchases},
+            {"uncertain", _accounts.Uncertain()}, {"nextLevel", _accounts.NextLevel()}};
   }
 
  private:
@@ -132,7 +130,8 @@ class RandomPlayer {
     std::string trail;
     for (size_t index = 0; index < _accounts.Commands().size(); ++index)
       trail += fmt::format("{}{}: {}", index == 0 ? "" : " / ", index + 1, _accounts.Commands()[index]);
-    throw Error(fmt::format("seed {}, after {} actions:\n{}\nthe actions: {}", _seed, _accounts.Actions(), problem, trail));
+    throw Error(fmt::format("seed {}, after {} actions:\n{}\nthe actions: {}", _seed, _accounts.Actions(),
+                            problem, trail));
   }
 
   void Step() {
@@ -272,7 +271,7 @@ class RandomPlayer {
   void AtMovesOffer(const Json& state) {
     if (Mischief(15)) return;
     // A purchase on a bad line is where the accounts are most at risk.
-    if (Chance(25)) {
+    if (!_calm && Chance(25)) {
       Do(_random.Pick(kBadLines));
       return;
     }
@@ -299,7 +298,8 @@ class RandomPlayer {
       }
     }
     const Json after = State();
-    if (!after["level"].is_null() && after["popups"].empty() && after["level"]["movesLeft"].get<int>() > movesBefore)
+    if (!after["level"].is_null() && after["popups"].empty() &&
+        after["level"]["movesLeft"].get<int>() > movesBefore)
       return _accounts.Delivered(what, item, kMoves, item.items.at(kMoves));
     if (told == Told::Made) Fail(fmt::format("{} said nothing and gave no moves: {}", what, after.dump()));
     _accounts.Bought(what, item, told, kMoves);
@@ -377,7 +377,8 @@ class RandomPlayer {
     CheckShownLevel(state);
     const Holdings backend = Backend();
     if (const auto shown = ShownCoins(); shown && *shown != backend.coins)
-      _accounts.Contradict(fmt::format("the home screen shows {} coins, the backend holds {}", *shown, backend.coins));
+      _accounts.Contradict(
+          fmt::format("the home screen shows {} coins, the backend holds {}", *shown, backend.coins));
     if (const auto problems = _accounts.Reconcile(backend)) Fail(*problems);
   }
 
