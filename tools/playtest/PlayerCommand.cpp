@@ -90,6 +90,36 @@ Goods GoodsOf(const StoreItemRecord& item) {
   return goods;
 }
 
+/// The store item whose card holds the button.
+std::optional<StoreItemRecord> CardOf(const Sight::ReachableButton& button) {
+  const auto* handler = dynamic_cast<const Component*>(PointerRouter::PressHandlerAt(button.point));
+  for (const Node* node = handler ? &handler->GetNode() : nullptr; node; node = node->Parent()) {
+    if (auto item = GetSystem<EconomyService>().FindStoreItem(node->Name())) return item;
+  }
+  return std::nullopt;
+}
+
+/// The shop's cards that can be bought now, each by its button.
+std::vector<std::pair<Sight::ReachableButton, StoreItemRecord>> ShopCards(Playtest& playtest) {
+  std::vector<std::pair<Sight::ReachableButton, StoreItemRecord>> cards;
+  for (const auto& button : Sight::Buttons(playtest.GetEngine().GetStage())) {
+    if (button.name != "Buy") continue;
+    if (auto item = CardOf(button)) cards.emplace_back(button, std::move(*item));
+  }
+  return cards;
+}
+
+/// "buy ID": touches the button of that store item's card in the shop, where every card's button is "Buy".
+void Buy(Playtest& playtest, Arguments& arguments, Json&) {
+  const std::string id = arguments.Word();
+  for (const auto& [button, item] : ShopCards(playtest)) {
+    if (item.Id != id) continue;
+    playtest.TapAt(button.point);
+    return playtest.Settle();
+  }
+  throw InvalidOperationError(fmt::format("No card of \"{}\" can be bought now.", id));
+}
+
 class RandomPlayer {
  public:
   RandomPlayer(Playtest& playtest, uint64_t seed, bool calm)
@@ -188,15 +218,20 @@ class RandomPlayer {
   }
 
   void AtResult(const Json& state) {
-    if (!_resultSeen) {
-      _resultSeen = true;
-      if (Contains(state["texts"], "You win:")) {
-        const auto coins = NumberAfter(state["texts"], "You win:");
-        _accounts.Won(_level, coins.value_or(0));
-      }
-    }
+    TakeResult(state);
     if (Mischief(20)) return;
     Do("home");
+  }
+
+  /// A win counts once its popup shows, whatever happens next.
+  void TakeResult(const Json& state) {
+    if (_resultSeen || !Contains(state["popups"], "GeneralLayoutPopup")) return;
+    if (Contains(state["texts"], "You win:")) {
+      _accounts.Won(_level, NumberAfter(state["texts"], "You win:").value_or(0));
+    } else if (!Contains(state["texts"], "Try Again")) {
+      return;
+    }
+    _resultSeen = true;
   }
 
   void AtHome(const Json& state) {
@@ -264,8 +299,10 @@ class RandomPlayer {
     if (filled.empty()) return;
     const auto [x, y] = _random.Pick(filled);
     if (!Do(fmt::format("use {} {} {}", booster, x, y), /*mayFail=*/true)) return;
-    const auto after = ShownCount(booster);
-    if (after && *after < *before) _accounts.Used(booster, *before - *after);
+    // The command arms the booster and applies it, and on a good line its count always drops by one. The
+    // count follows the inventory too, which a purchase settled late can raise at the same moment, so it
+    // cannot tell.
+    _accounts.Used(booster, 1);
   }
 
   void AtMovesOffer(const Json& state) {
@@ -312,25 +349,12 @@ class RandomPlayer {
     return {.price = price, .items = {{kMoves, 5}}};
   }
 
-  /// The store item whose card holds the button.
-  static std::optional<StoreItemRecord> CardOf(const Sight::ReachableButton& button) {
-    const auto* handler = dynamic_cast<const Component*>(PointerRouter::PressHandlerAt(button.point));
-    for (const Node* node = handler ? &handler->GetNode() : nullptr; node; node = node->Parent()) {
-      if (auto item = GetSystem<EconomyService>().FindStoreItem(node->Name())) return item;
-    }
-    return std::nullopt;
-  }
-
   void Shop() {
     if (!Do("tap ShopTab", /*mayFail=*/true)) return;
-    std::vector<std::pair<Sight::ReachableButton, StoreItemRecord>> cards;
-    for (const auto& button : Sight::Buttons(_playtest.GetEngine().GetStage())) {
-      if (button.name != "Buy") continue;
-      if (auto item = CardOf(button)) cards.emplace_back(button, std::move(*item));
-    }
+    const auto cards = ShopCards(_playtest);
     if (!cards.empty() && !Mischief(20)) {
-      const auto& [button, item] = _random.Pick(cards);
-      Touch(fmt::format("tap Buy on {}", item.Id), button.point);
+      const StoreItemRecord& item = _random.Pick(cards).second;
+      Do("buy " + item.Id);
       const Json texts = State()["texts"];
       const auto told = ToldIn(texts);
       if (!told) Fail(fmt::format("the purchase of {} told nothing: {}", item.Id, texts.dump()));
@@ -339,14 +363,6 @@ class RandomPlayer {
       Do("tap Okay");
     }
     if (_playtest.IsLaunched()) Do("tap HomeTab", /*mayFail=*/true);
-  }
-
-  /// A touch that no command names, such as one of several buttons with one name.
-  void Touch(const std::string& description, Vec2 point) {
-    _accounts.BeginAction(description);
-    _playtest.TapAt(point);
-    _playtest.Settle();
-    _accounts.Observe(Backend());
   }
 
   void CheckShownLevel(const Json& state) {
@@ -368,6 +384,7 @@ class RandomPlayer {
   }
 
   void Finish() {
+    if (_playtest.IsLaunched()) TakeResult(State());
     Do("network on");
     if (!_playtest.IsLaunched()) Do("launch");
     Do("home");
@@ -403,6 +420,6 @@ void Player(Playtest& playtest, Arguments& arguments, Json& answer) {
 }
 }  // namespace
 
-void AddPlayerCommand(CommandTable& commands) { commands.emplace("player", Player); }
+void AddPlayerCommand(CommandTable& commands) { commands.insert({{"player", Player}, {"buy", Buy}}); }
 
 }  // namespace Tamsel
