@@ -16,6 +16,7 @@ CommandTable AllCommands() {
   AddHomeCommand(commands);
   AddLevelCommands(commands);
   AddMonkeyCommand(commands);
+  AddPlayerCommand(commands);
   return commands;
 }
 

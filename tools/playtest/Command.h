@@ -39,6 +39,7 @@ void AddLevelFlowCommands(CommandTable& commands);
 void AddHomeCommand(CommandTable& commands);
 void AddLevelCommands(CommandTable& commands);
 void AddMonkeyCommand(CommandTable& commands);
+void AddPlayerCommand(CommandTable& commands);
 
 /// The answer to "state".
 Json ReportState(Playtest& playtest);
