@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -27,6 +28,9 @@ namespace {
         "Could not open {}: it is a link, and the game opens only files of its own there.", path));
   ThrowLastError("open", path);
 }
+
+/// The journal of the preferences syncs on a thread of its own.
+std::atomic<ISyncWatch*> syncWatch = nullptr;
 
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
@@ -68,6 +72,7 @@ void FileDescriptor::Write(std::string_view bytes) const {
 }
 
 void FileDescriptor::Sync() const {
+  if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
   if (fsync(_descriptor) != 0) ThrowLastError("save", _path);
 }
 
@@ -79,6 +84,8 @@ FolderLock::FolderLock(const std::string& folder)
 }
 
 namespace Files {
+
+void WatchSyncs(ISyncWatch* watch) { syncWatch = watch; }
 
 std::string UserDataFolder() {
   const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "marvello"), SDL_free);

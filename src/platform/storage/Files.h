@@ -38,7 +38,18 @@ class FolderLock {
   FileDescriptor _folder;
 };
 
+/// Told of every sync of a file or a folder, just before it is made: a test that keeps what a power cut would
+/// leave watches them. Nothing watches them in the game.
+class ISyncWatch {
+ public:
+  virtual ~ISyncWatch() = default;
+  virtual void BeforeSync(const std::string& path) = 0;
+};
+
 namespace Files {
+
+/// None stops the watching.
+void WatchSyncs(ISyncWatch* watch);
 
 /// Where the platform wants the game to keep the user's data.
 std::string UserDataFolder();

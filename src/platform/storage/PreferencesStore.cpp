@@ -47,7 +47,11 @@ struct PreferencesStore::Journal {
     while (wake.wait(lock, stop, [this] { return requested; })) {
       requested = false;
       lock.unlock();
-      fsync(file.Get());
+      try {
+        file.Sync();
+      } catch (const Error&) {
+        // The lines are in the file all the same, for a kill; the next change syncs them again.
+      }
       lock.lock();
     }
   }
@@ -109,6 +113,19 @@ void PreferencesStore::Save() {
   if (_needsRewrite) Record("");
   if (_unsaved && _journal) _journal->RequestSync();
   _unsaved = _needsRewrite;
+}
+
+bool PreferencesStore::SaveAndWait() {
+  Save();
+  if (_needsRewrite || _refused) return false;
+  try {
+    // A rewrite has waited for the disk itself.
+    if (_journal) _journal->file.Sync();
+    return true;
+  } catch (const Error& error) {
+    EngineLog().Error("[Storage] {}", error.what());
+    return false;
+  }
 }
 
 void PreferencesStore::Load() {
