@@ -72,8 +72,12 @@ void FileDescriptor::Write(std::string_view bytes) const {
 }
 
 void FileDescriptor::Sync() const {
+  if (!TrySync()) ThrowLastError("save", _path);
+}
+
+bool FileDescriptor::TrySync() const {
   if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
-  if (fsync(_descriptor) != 0) ThrowLastError("save", _path);
+  return fsync(_descriptor) == 0;
 }
 
 FolderLock::FolderLock(const std::string& folder)

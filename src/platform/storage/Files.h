@@ -22,6 +22,8 @@ class FileDescriptor {
   void Write(std::string_view bytes) const;
   /// Blocks until what was written would survive a power cut.
   void Sync() const;
+  /// `Sync`, which tells its failure by false.
+  bool TrySync() const;
 
  private:
   std::string _path;

@@ -47,11 +47,9 @@ struct PreferencesStore::Journal {
     while (wake.wait(lock, stop, [this] { return requested; })) {
       requested = false;
       lock.unlock();
-      try {
-        file.Sync();
-      } catch (const Error&) {
-        // The lines are in the file all the same, for a kill; the next change syncs them again.
-      }
+      // A failed sync is no worse than a late one: the lines are in the file for a kill, and the next change
+      // syncs them again.
+      static_cast<void>(file.TrySync());
       lock.lock();
     }
   }
