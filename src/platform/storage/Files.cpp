@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
 #include <memory>
 
@@ -41,6 +42,9 @@ bool Fails(FileCall call, const std::string& path) {
         path);
   ThrowLastError("open", path);
 }
+
+/// The journal of the preferences syncs on a thread of its own.
+std::atomic<ISyncWatch*> syncWatch = nullptr;
 
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
@@ -91,7 +95,12 @@ void FileDescriptor::Write(std::string_view bytes) const {
 }
 
 void FileDescriptor::Sync() const {
-  if (Fails(FileCall::Sync, _path) || fsync(_descriptor) != 0) ThrowLastError("save", _path);
+  if (!TrySync()) ThrowLastError("save", _path);
+}
+
+bool FileDescriptor::TrySync() const {
+  if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
+  return !Fails(FileCall::Sync, _path) && fsync(_descriptor) == 0;
 }
 
 FolderLock::FolderLock(const std::string& folder)
@@ -102,6 +111,8 @@ FolderLock::FolderLock(const std::string& folder)
 }
 
 namespace Files {
+
+void WatchSyncs(ISyncWatch* watch) { syncWatch = watch; }
 
 std::string UserDataFolder() {
   const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "marvello"), SDL_free);

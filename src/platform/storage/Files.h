@@ -54,6 +54,8 @@ class FileDescriptor {
   void Write(std::string_view bytes) const;
   /// Blocks until what was written would survive a power cut.
   void Sync() const;
+  /// `Sync`, which tells its failure by false.
+  bool TrySync() const;
 
  private:
   std::string _path;
@@ -70,7 +72,18 @@ class FolderLock {
   FileDescriptor _folder;
 };
 
+/// Told of every sync of a file or a folder, just before it is made: a test that keeps what a power cut would
+/// leave watches them. Nothing watches them in the game.
+class ISyncWatch {
+ public:
+  virtual ~ISyncWatch() = default;
+  virtual void BeforeSync(const std::string& path) = 0;
+};
+
 namespace Files {
+
+/// None stops the watching.
+void WatchSyncs(ISyncWatch* watch);
 
 /// Where the platform wants the game to keep the user's data.
 std::string UserDataFolder();

@@ -47,7 +47,9 @@ struct PreferencesStore::Journal {
     while (wake.wait(lock, stop, [this] { return requested; })) {
       requested = false;
       lock.unlock();
-      fsync(file.Get());
+      // A failed sync is no worse than a late one: the lines are in the file for a kill, and the next change
+      // syncs them again.
+      static_cast<void>(file.TrySync());
       lock.lock();
     }
   }
@@ -109,6 +111,19 @@ void PreferencesStore::Save() {
   if (_needsRewrite) Record("");
   if (_unsaved && _journal) _journal->RequestSync();
   _unsaved = _needsRewrite;
+}
+
+bool PreferencesStore::SaveAndWait() {
+  Save();
+  if (_needsRewrite || _refused) return false;
+  try {
+    // A rewrite has waited for the disk itself.
+    if (_journal) _journal->file.Sync();
+    return true;
+  } catch (const Error& error) {
+    EngineLog().Error("[Storage] {}", error.what());
+    return false;
+  }
 }
 
 void PreferencesStore::Load() {

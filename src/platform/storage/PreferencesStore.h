@@ -46,6 +46,9 @@ class PreferencesStore {
   /// Writes again what the disk refused, and starts to push the changes to the disk in the background, so
   /// that they survive a power cut too.
   void Save();
+  /// Saves, and waits until every change so far is on the disk, so that a power cut keeps it as well. False
+  /// when the disk refused some change.
+  bool SaveAndWait();
   bool HasUnsavedChanges() const { return _unsaved; }
   /// The disk refused the last write, as when it is full: some change is kept in memory only.
   bool HasRefusedChanges() const { return _refused; }

@@ -1,3 +1,5 @@
+#include <SQLiteCpp/Exception.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include "platform/backend/server/Database.h"
 #include "platform/backend/services/AchievementService.h"
 #include "support/FullDisk.h"
+#include "support/SmallDisk.h"
 #include "support/WriteProtection.h"
 
 namespace Ostrel {
@@ -295,6 +298,74 @@ TEST_F(StorageTest, AFullDiskFailsTheCallAndNothingElse) {
   Await(be.economy.PurchaseStoreItemAsync("zebra"));
   EXPECT_EQ(be.economy.Balance("coins"), 40);
   EXPECT_EQ(be.admin.Player().items["gem"], 5);
+}
+
+TEST(ReallyFullDiskTest, FailsTheCallAndNothingElseUntilThereIsSpace) {
+  SmallDisk disk(size_t{8} << 20);
+  if (!disk.Unavailable().empty()) GTEST_SKIP() << disk.Unavailable();
+  // The runtime's data folder is made in the temporary folder.
+  const std::string usualTemporary = getenv("TMPDIR") ? getenv("TMPDIR") : "";
+  setenv("TMPDIR", disk.Path().c_str(), 1);
+  std::optional<TestRuntime> runtime;
+  runtime.emplace();
+  usualTemporary.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", usualTemporary.c_str(), 1);
+  const TestCatalogue catalogue = SmallCatalogue();
+  TestBackend be(*runtime, catalogue.Folders());
+
+  disk.Fill();
+  const auto full = runtime->Await(ErrorOf(be.economy.PurchaseStoreItemAsync("zebra")));
+  EXPECT_TRUE(Is<StorageError>(full)) << Describe(full);
+  EXPECT_THAT(Describe(full), HasSubstr("full"));
+  disk.Free();
+  runtime->Await(be.economy.PurchaseStoreItemAsync("zebra"));
+  EXPECT_EQ(be.economy.Balance("coins"), 40);
+  EXPECT_EQ(be.admin.Player().items["gem"], 5);
+}
+
+TEST_F(StorageTest, EachFaultOfSQLiteTellsWhetherTheSameWorkMayGoThroughLater) {
+  Database db(dataDir.Path() + "/faults.db");
+  struct Fault {
+    int code;
+    /// A `StorageError`, which the caller may try again; any other fault passes as it is, and the server
+    /// refuses the call.
+    bool storage;
+  };
+  for (const auto& [code, storage] : std::initializer_list<Fault>{
+           // A full file system, which a file-size limit does not give.
+           {SQLITE_FULL, true},
+           // A failed disk, or a file that may not grow.
+           {SQLITE_IOERR, true},
+           {SQLITE_IOERR_WRITE, true},
+           {SQLITE_IOERR_FSYNC, true},
+           // The file, a file beside it or its folder may not be written.
+           {SQLITE_READONLY, true},
+           {SQLITE_READONLY_DBMOVED, true},
+           {SQLITE_CANTOPEN, true},
+           // Another program holds the file.
+           {SQLITE_BUSY, true},
+           // Damage is set aside at the next opening, and tried again it would fail again.
+           {SQLITE_CORRUPT, false},
+           {SQLITE_NOTADB, false},
+           // Faults of the work itself.
+           {SQLITE_CONSTRAINT, false},
+           {SQLITE_ERROR, false},
+           {SQLITE_TOOBIG, false},
+           {SQLITE_MISUSE, false},
+           {SQLITE_NOMEM, false}}) {
+    SCOPED_TRACE(sqlite3_errstr(code));
+    const auto transact = [&] {
+      db.Transact([&] {
+        db.Run("INSERT INTO settings VALUES ('half', 'done')");
+        throw SQLite::Exception(sqlite3_errstr(code), code);
+      });
+    };
+    if (storage) {
+      EXPECT_THROW(transact(), StorageError);
+    } else {
+      EXPECT_THROW(transact(), SQLite::Exception);
+    }
+    EXPECT_EQ(db.First("SELECT value FROM settings WHERE key = 'half'"), std::nullopt) << "nothing is kept";
+  }
 }
 
 TEST_F(StorageTest, ACatalogueFaultNamesItsFileAndEntry) {

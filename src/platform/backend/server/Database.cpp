@@ -45,15 +45,18 @@ constexpr const char* kUpgrades[] = {
 };
 static_assert(std::size(kUpgrades) == kSchemaVersion - 1);
 
-/// A commit appends to the log without waiting for the disk: it survives a kill, and a power cut can cost the
-/// last commits but never damages the file. Folding the log back does wait, so that is left to opening
-/// and closing, unless the log grows to 64 MB in one run.
+/// A commit appends to the log and waits until the log is on the disk, so that a write is answered only once
+/// a power cut can no longer take it: the device forgets what it kept of a write on that answer. That is
+/// one sync a write. Folding the log back into the file waits for the disk as well, so that is left to
+/// opening and closing, unless the log grows to 64 MB in one run.
 constexpr const char* kPragmas =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 16000;";
+    "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA wal_autocheckpoint = 16000;";
 
-/// The disk is full or failed, or the file may no longer be written: the same work may succeed later.
+/// The disk is full or failed, or the file may no longer be written: the same work may succeed later. Any
+/// other fault would come again, and the call is refused.
 bool IsStorageFailure(const SQLite::Exception& error) {
-  switch (error.getErrorCode()) {
+  // An extended code, such as that of a failed write, carries its primary code in its low byte.
+  switch (error.getErrorCode() & 0xff) {
     case SQLITE_FULL:
     case SQLITE_IOERR:
     case SQLITE_READONLY:
