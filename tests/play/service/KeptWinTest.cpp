@@ -54,6 +54,25 @@ TEST_F(KeptWinTest, ALevelWonOfflineLeadsToTheNextWhateverTheBackendReadsBackMea
   EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), IsEmpty());
 }
 
+TEST_F(KeptWinTest, AWinThatTheBackendHasNotBookedCountsThoughItsStatsAreReadBack) {
+  expectedErrors = {"Failed to"};
+  Do({"set tutorials done", "set events off", "set level 25", "set lives 5", "launch"});
+  // The line is up, but no booking of a win gets through.
+  game.Network().LoseNext(Loss::Request, 1000, "stats.level_won");
+  Do({"play", "autoplay", "home"});
+  EXPECT_EQ(Player().level, 25);
+  EXPECT_THAT(Texts(), Contains("Level 26"));
+
+  Do({"play"});
+  EXPECT_EQ(Board(), 26);
+  // Leaving ends the streak, whose answer brings the backend's stats, still at level 25.
+  Do({"home"});
+  EXPECT_EQ(Player().lives, 4);
+  EXPECT_THAT(Texts(), Contains("Level 26"));
+  Do({"play"});
+  EXPECT_EQ(Board(), 26);
+}
+
 }  // namespace
 
 }  // namespace Tamsel
