@@ -51,21 +51,20 @@ TEST_P(LevelWinsTest, EachPlaceIsPaidAndPassedOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Orders, LevelWinsTest,
-    testing::Values(
-        Arrivals{"InOrder", {Win(5), Win(6)}, {7, 0}, 50 + 60, 2},
-        Arrivals{"Reversed", {Win(6), Win(5)}, {7, 0}, 50 + 60, 2},
-        Arrivals{"ThreeAnyhow", {Win(7), Win(5), Win(6)}, {8, 1}, 50 + 60 + 70, 3},
-        // The place was won twice, as after a level played again.
-        Arrivals{"TheSamePlaceTwice", {Win(5), Win(5), Win(6)}, {7, 0}, 50 + 60, 2},
-        Arrivals{"APlacePassed", {Win(6), Win(5), Win(5)}, {7, 0}, 50 + 60, 2},
-        Arrivals{"TwoWaitingForOnePlace", {Win(6), Win(6), Win(5)}, {7, 0}, 50 + 60, 2},
-        // Level 5's win may still come: the player is not moved past it.
-        Arrivals{"AGapNotYetFilled", {Win(5), Win(7), Win(8, 1)}, {6, 0}, 50, 1},
-        Arrivals{"TheRoundsAnyhow",
-                 {Win(8, 2), Win(6), Win(5), Win(8, 1), Win(7), Win(8, 1)},
-                 {8, 3},
-                 50 + 60 + 70 + 81 + 82,
-                 5}),
+    testing::Values(Arrivals{"InOrder", {Win(5), Win(6)}, {7, 0}, 50 + 60, 2},
+                    Arrivals{"Reversed", {Win(6), Win(5)}, {7, 0}, 50 + 60, 2},
+                    Arrivals{"ThreeAnyhow", {Win(7), Win(5), Win(6)}, {8, 1}, 50 + 60 + 70, 3},
+                    // The place was won twice, as after a level played again.
+                    Arrivals{"TheSamePlaceTwice", {Win(5), Win(5), Win(6)}, {7, 0}, 50 + 60, 2},
+                    Arrivals{"APlacePassed", {Win(6), Win(5), Win(5)}, {7, 0}, 50 + 60, 2},
+                    Arrivals{"TwoWaitingForOnePlace", {Win(6), Win(6), Win(5)}, {7, 0}, 50 + 60, 2},
+                    // Level 5's win may still come: the player is not moved past it.
+                    Arrivals{"AGapNotYetFilled", {Win(5), Win(7), Win(8, 1)}, {6, 0}, 50, 1},
+                    Arrivals{"TheRoundsAnyhow",
+                             {Win(8, 2), Win(6), Win(5), Win(8, 1), Win(7), Win(8, 1)},
+                             {8, 3},
+                             50 + 60 + 70 + 81 + 82,
+                             5}),
     [](const testing::TestParamInfo<Arrivals>& info) { return info.param.name; });
 
 }  // namespace

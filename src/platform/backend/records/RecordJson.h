@@ -6,8 +6,8 @@
 
 #include "platform/backend/records/EnergyRecord.h"
 #include "platform/backend/records/InventoryItemRecord.h"
-#include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/LeaderboardEntry.h"
+#include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/LiveOpsRecords.h"
 #include "platform/backend/records/Rewards.h"
 #include "platform/backend/records/ServerSession.h"
