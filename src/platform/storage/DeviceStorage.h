@@ -22,6 +22,9 @@ class DeviceStorage {
   ProtectedStorage& Protected() { return _protected; }
   /// Made by the `Runtime` when it is first asked for.
   const std::string& Id();
+  /// Whether the folder and the files in it may be written now. It cannot tell a full disk.
+  bool TakesWrites() const;
+  const std::string& Folder() const { return _folder; }
 
  private:
   std::string _folder;
