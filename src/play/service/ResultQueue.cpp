@@ -142,13 +142,15 @@ Task<> ResultQueue::SendWrite(std::string sessionId, std::string requestId, std:
 Task<> ResultQueue::SendWin(std::string sessionId, std::string requestId, LevelWin win) {
   // Not the id of the stats that an older version sent alone, which the backend would take for this write.
   const auto failure = co_await SendUnder(WriteId(requestId, "win"), &_context.Logger, "book the win",
-                                          [this, win] { return _context.Stats.BookLevelWinAsync(win); });
+                                          [this, win] { return _context.Economy.BookLevelWinAsync(win); });
   std::vector<std::string> done{PendingResults::kStats};
   if (win.Coins > 0) done.emplace_back(PendingResults::kCoins);
   Settle(sessionId, done, failure);
-  if (win.Coins > 0 && !failure) {
-    const auto unread = co_await ErrorOf(_context.Economy.RefreshAsync());
-    if (unread) _context.Logger.Warn("Could not read the wallet after a win: {0}", Describe(unread));
+  // The answer held the wallet that the win paid into, as a grant's did, and not yet what the live events'
+  // write pays; the stats come from a read, which that write leaves alone.
+  if (!failure) {
+    const auto unread = co_await ErrorOf(_context.Stats.RefreshAsync());
+    if (unread) _context.Logger.Warn("Could not read the stats after a win: {0}", Describe(unread));
   }
 }
 

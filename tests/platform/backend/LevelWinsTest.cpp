@@ -37,12 +37,12 @@ TEST_P(LevelWinsTest, EachPlaceIsPaidAndPassedOnce) {
   const auto stat = [&](const char* name) { return be.stats.PublicStats().ValueOr(name); };
 
   for (const LevelWin& win : arrivals.wins) {
-    Await(be.stats.BookLevelWinAsync(win));
+    Await(be.economy.BookLevelWinAsync(win));
+    Await(be.stats.RefreshAsync());
     // The level reached is the stat's value and its highest alike, however far the wins have come.
     EXPECT_EQ(stat("current_level").Value, stat("current_level").Max);
   }
   EXPECT_EQ(LevelPlace::Of(be.stats.PublicStats()), arrivals.reached);
-  Await(be.economy.RefreshAsync());
   EXPECT_EQ(be.economy.Balance("coins"), kStartCoins + arrivals.paid);
   EXPECT_EQ(stat("win-streak").Value, arrivals.moves);
   // The items of every win were collected, paid or not.

@@ -58,7 +58,7 @@ TEST_F(KeptWinTest, AWinThatTheBackendHasNotBookedCountsThoughItsStatsAreReadBac
   expectedErrors = {"Failed to"};
   Do({"set tutorials done", "set events off", "set level 25", "set lives 5", "launch"});
   // The line is up, but no booking of a win gets through.
-  game.Network().LoseNext(Loss::Request, 1000, "stats.level_won");
+  game.Network().LoseNext(Loss::Request, 1000, "economy.level_won");
   Do({"play", "autoplay", "home"});
   EXPECT_EQ(Player().level, 25);
   EXPECT_THAT(Texts(), Contains("Level 26"));

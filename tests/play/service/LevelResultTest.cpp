@@ -37,7 +37,7 @@ TEST_F(LevelResultTest, ANewAccountGoesStraightIntoLevelOneAndItsWinPaysOnce) {
   EXPECT_EQ(before.lives, 5);
 
   // The win's answer is lost, so it is sent twice.
-  game.Network().LoseNext(Loss::Answer, 1, "stats.level_won");
+  game.Network().LoseNext(Loss::Answer, 1, "economy.level_won");
   Do({"drop 1"});
   EXPECT_THAT(Texts(), IsSupersetOf({"Level 1", "You win:", "90"}));
   Do({"tap Continue"});

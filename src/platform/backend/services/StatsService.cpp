@@ -10,8 +10,6 @@ Task<> StatsService::UpdateStatsAsync(std::vector<StatChange> publicChanges) {
   return WriteAsync("stats.update", {{"Changes", publicChanges}});
 }
 
-Task<> StatsService::BookLevelWinAsync(LevelWin win) { return WriteAsync("stats.level_won", win); }
-
 void StatsService::UpdateCache(const Json& state) { _stats = state.get<IdMap<StatRecord>>(); }
 
 }  // namespace Ostrel

@@ -5,7 +5,6 @@
 
 #include "platform/backend/client/BackendService.h"
 #include "platform/backend/records/IdMap.h"
-#include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/StatRecord.h"
 
 namespace Ostrel {
@@ -22,9 +21,6 @@ class StatsService : public BackendService<StatsService> {
 
   /// Applies the changes in order, all or none.
   Task<> UpdateStatsAsync(std::vector<StatChange> publicChanges);
-  /// Tells the backend of a won level, which moves the player on from its place and pays its coins, once for
-  /// each place. The wallet shows the coins at the economy's next refresh.
-  Task<> BookLevelWinAsync(LevelWin win);
 
  private:
   void UpdateCache(const Json& state) override;
