@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Constants.h"
 #include "platform/backend/records/RecordJson.h"
 #include "platform/storage/PreferencesStore.h"
 
@@ -27,13 +28,24 @@ std::optional<PendingLevelResult> Read(const Json& entry, IAppLogger& logger) {
     return std::nullopt;
   }
 }
+
+int64_t ValueOf(const std::vector<StatChange>& changes, std::string_view name) {
+  const auto found = std::ranges::find(changes, name, &StatChange::Name);
+  return found == changes.end() ? 0 : found->Value;
+}
 }  // namespace
 
-std::vector<StatChange> PendingLevelResult::StatChanges() const {
-  std::vector<StatChange> changes = Progression;
-  for (const auto& [kind, count] : Collected)
-    changes.push_back({kind + "_collected", count, StatOperator::Delta});
-  return changes;
+LevelWin PendingLevelResult::Win() const {
+  // `Level` is the catalogue's level that was played, which in a replay round is not the player's place.
+  const bool replay = Round > 0;
+  const int64_t levelAfter = ValueOf(Progression, Constants::CURRENT_LEVEL_ID);
+  LevelWin win{.Level = replay ? levelAfter : Level,
+               .Round = Round,
+               .LastLevel = !replay && ValueOf(Progression, Constants::CURRENT_ROUND) > 0,
+               .CountsStreak = levelAfter >= Constants::MIN_LEVEL_WIN_STREAK_START,
+               .Coins = IsDone(PendingResults::kCoins) ? 0 : Coins};
+  for (const auto& [kind, count] : Collected) win.Collected[kind + "_collected"] = count;
+  return win;
 }
 
 bool PendingLevelResult::IsDone(const std::string& write) const {
@@ -82,11 +94,11 @@ void PendingResults::Keep(PendingLevelResult result) const {
   Store(results);
 }
 
-void PendingResults::Confirm(const std::string& sessionId, const std::string& write) const {
+void PendingResults::Confirm(const std::string& sessionId, const std::vector<std::string>& writes) const {
   std::vector<PendingLevelResult> results = All();
   const auto found = std::ranges::find(results, sessionId, &PendingLevelResult::SessionId);
   if (found == results.end()) return;
-  found->Confirmed.insert(write);
+  found->Confirmed.insert(writes.begin(), writes.end());
   if (found->IsComplete()) results.erase(found);
   Store(results);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/model/EventUpdatePlan.h"
+#include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/StatRecord.h"
 #include "platform/base/Log.h"
 #include "play/ports/IGameManager.h"
@@ -38,8 +39,8 @@ struct PendingLevelResult {
   /// How often it has been sent.
   int Sends = 0;
 
-  /// The progression, then a count of each item collected.
-  std::vector<StatChange> StatChanges() const;
+  /// The win as the backend books it, from the place where it was won, with the coins unless they are done.
+  LevelWin Win() const;
   /// Whether the write is confirmed, or has nothing to send.
   bool IsDone(const std::string& write) const;
   /// Every write is done, so nothing is left to send.
@@ -68,7 +69,11 @@ class PendingResults {
   /// Adds the result, or replaces that of the same attempt.
   void Keep(PendingLevelResult result) const;
   /// Forgets the result once all of its writes are done.
-  void Confirm(const std::string& sessionId, const std::string& write) const;
+  void Confirm(const std::string& sessionId, const std::string& write) const {
+    Confirm(sessionId, std::vector{write});
+  }
+  /// All of them in one change, so that no end of the game finds one confirmed without the others.
+  void Confirm(const std::string& sessionId, const std::vector<std::string>& writes) const;
   void Forget(const std::string& sessionId) const;
 
  private:

@@ -115,11 +115,14 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
   send(PendingResults::kScore, "update leaderboard record", [score = result.Score] {
     return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
   });
-  send(PendingResults::kStats, "update stats",
-       [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
-  send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
-    return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
-  });
+  if (!result.IsDone(PendingResults::kStats)) {
+    writes.push_back(SendWin(sessionId, result.RequestId, result.Win()));
+  } else {
+    // An older version sent the stats alone.
+    send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
+      return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
+    });
+  }
   if (!result.IsDone(PendingResults::kEvents)) {
     writes.push_back(SendEvents(sessionId, result.RequestId, result.Events, atLevelEnd));
   } else if (atLevelEnd) {
@@ -133,7 +136,22 @@ Task<> ResultQueue::SendWrite(std::string sessionId, std::string requestId, std:
                               std::string type, std::function<Task<>()> send) {
   const auto failure =
       co_await SendUnder(WriteId(requestId, write), &_context.Logger, std::move(type), std::move(send));
-  Settle(sessionId, write, failure);
+  Settle(sessionId, {write}, failure);
+}
+
+Task<> ResultQueue::SendWin(std::string sessionId, std::string requestId, LevelWin win) {
+  // Not the id of the stats that an older version sent alone, which the backend would take for this write.
+  const auto failure = co_await SendUnder(WriteId(requestId, "win"), &_context.Logger, "book the win",
+                                          [this, win] { return _context.Economy.BookLevelWinAsync(win); });
+  std::vector<std::string> done{PendingResults::kStats};
+  if (win.Coins > 0) done.emplace_back(PendingResults::kCoins);
+  Settle(sessionId, done, failure);
+  // The answer held the wallet that the win paid into, as a grant's did, and not yet what the live events'
+  // write pays; the stats come from a read, which that write leaves alone.
+  if (!failure) {
+    const auto unread = co_await ErrorOf(_context.Stats.RefreshAsync());
+    if (unread) _context.Logger.Warn("Could not read the stats after a win: {0}", Describe(unread));
+  }
 }
 
 Task<> ResultQueue::SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan,
@@ -146,14 +164,14 @@ Task<> ResultQueue::SendEvents(std::string sessionId, std::string requestId, Eve
   const auto failure = co_await ErrorOf(update);
   if (failure) _context.Logger.Error("Failed to update the live events, error: {0}", Describe(failure));
   EventsSystem::UpdateOutcome outcome = failure ? EventsSystem::UpdateOutcome() : update.Result();
-  Settle(sessionId, PendingResults::kEvents, failure ? failure : outcome.Failure);
+  Settle(sessionId, {PendingResults::kEvents}, failure ? failure : outcome.Failure);
   if (atLevelEnd) _events.OnWinWritten(std::move(outcome.Written));
 }
 
-void ResultQueue::Settle(const std::string& sessionId, const std::string& write,
+void ResultQueue::Settle(const std::string& sessionId, const std::vector<std::string>& writes,
                          const std::exception_ptr& unsent) {
   // A refusal is done with too: sent again, it would be refused again.
-  if (!MayGoThroughLater(unsent)) _pending.Confirm(sessionId, write);
+  if (!MayGoThroughLater(unsent)) _pending.Confirm(sessionId, writes);
   TryAgainLater(unsent);
 }
 

@@ -57,9 +57,12 @@ class ResultQueue {
   Task<> SendResultNow(std::string sessionId, bool atLevelEnd, bool counted);
   Task<> SendWrite(std::string sessionId, std::string requestId, std::string write, std::string type,
                    std::function<Task<>()> send);
+  /// The stats and the coins of the win, which the backend books as one.
+  Task<> SendWin(std::string sessionId, std::string requestId, LevelWin win);
   Task<> SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan, bool atLevelEnd);
   /// The one rule for every write: it is done once sent, unless it failed in a way that may go through later.
-  void Settle(const std::string& sessionId, const std::string& write, const std::exception_ptr& unsent);
+  void Settle(const std::string& sessionId, const std::vector<std::string>& writes,
+              const std::exception_ptr& unsent);
   /// After a write that the backend could not carry out, or that the device's storage refused.
   void TryAgainLater(const std::exception_ptr& failure = nullptr);
   Task<> SendAgainAfterPauses();

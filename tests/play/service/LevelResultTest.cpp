@@ -36,8 +36,8 @@ TEST_F(LevelResultTest, ANewAccountGoesStraightIntoLevelOneAndItsWinPaysOnce) {
   const PlayerSummary before = Player();
   EXPECT_EQ(before.lives, 5);
 
-  // The grant's answer is lost, so it is sent twice.
-  game.Network().LoseNext(Loss::Answer, 1, "economy.grant");
+  // The win's answer is lost, so it is sent twice.
+  game.Network().LoseNext(Loss::Answer, 1, "economy.level_won");
   Do({"drop 1"});
   EXPECT_THAT(Texts(), IsSupersetOf({"Level 1", "You win:", "90"}));
   Do({"tap Continue"});

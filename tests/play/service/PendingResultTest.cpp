@@ -120,7 +120,7 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
     SCOPED_TRACE(std::to_string(callsBetween) + " writes and events between");
     Enter(level, kPlayerLevel);
     // Every try reaches the backend, and no answer comes back.
-    for (const char* write : {"economy.grant", "stats.update", "leaderboard.write", "achievements.update"})
+    for (const char* write : {"economy.level_won", "leaderboard.write", "achievements.update"})
       game.Network().LoseNext(Loss::Answer, 5, write);
     DropToWin(game);
     Do({"settle", "tap Continue"});
@@ -149,7 +149,7 @@ TEST_F(PendingResultTest, AWinSentAgainWhileTheLevelsEndStillSendsItIsPaidOnce) 
   // again, this one too: its try gets through between two of the first send's, whose answers are lost.
   Enter(level, kPlayerLevel);
   for (const Loss loss : {Loss::Answer, Loss::None, Loss::Answer})
-    game.Network().LoseNext(loss, 1, "economy.grant");
+    game.Network().LoseNext(loss, 1, "economy.level_won");
   DropToWin(game);
   game.RunUntil([&] { return Player().coins > 100; }, "the win's coins to reach the backend");
   SystemsContainer::Current()->Connectivity()->OnConnectivityChanged(true);

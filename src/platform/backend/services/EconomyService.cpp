@@ -83,6 +83,8 @@ Task<> EconomyService::GrantAsync(std::map<std::string, int64_t> currencies) {
   return WriteAsync("economy.grant", {{"Currencies", currencies}});
 }
 
+Task<> EconomyService::BookLevelWinAsync(LevelWin win) { return WriteAsync("economy.level_won", win); }
+
 EconomyService::LostPurchase EconomyService::RepeatOrBegin(const std::string& itemId) {
   const uint64_t writeCount = Server().Client().WriteCount();
   const auto lost = std::ranges::find_if(_lost, [&](const LostPurchase& purchase) {

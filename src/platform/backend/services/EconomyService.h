@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/client/BackendService.h"
+#include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/StoreItemRecord.h"
 
 namespace Ostrel {
@@ -58,6 +59,9 @@ class EconomyService : public BackendService<EconomyService> {
   bool HasLostPurchases() const { return !_lost.empty(); }
 
   Task<> GrantAsync(std::map<std::string, int64_t> currencies);
+  /// Tells the backend of a won level, which moves the player on from its place and pays its coins, once for
+  /// each place. The stats show the place at their next refresh.
+  Task<> BookLevelWinAsync(LevelWin win);
 
  private:
   /// A purchase that the backend may or may not have made.
