@@ -8,7 +8,7 @@ namespace Ostrel {
 
 namespace {
 /// The box of the X window system breaks no lines and is as wide as its longest, so that a long message would
-/// be cut off at both edges of a small screen. At its letters' width this fits one of 640 pixels.
+/// be cut off at both edges of a small screen. At its letters' width this makes a box 450 pixels wide.
 constexpr size_t kColumns = 60;
 }  // namespace
 

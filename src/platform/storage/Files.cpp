@@ -190,6 +190,7 @@ std::string KeepAside(const std::string& path) {
   // A second name for the file is the copy once the file is replaced. Where the file system has no such
   // names, the bytes are copied a chunk at a time.
   if (link(path.c_str(), aside.c_str()) != 0) CopyFile(path, aside);
+  chmod(aside.c_str(), kPrivateFile);
   EngineLog().Warn("[Storage] {} is damaged, and a copy of it was kept as {}.", path, aside);
   return aside;
 }

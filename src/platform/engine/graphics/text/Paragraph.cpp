@@ -116,8 +116,11 @@ Paragraph::Block Paragraph::Break(float maxWidth, bool breakWords) const {
 TextLayout Paragraph::FitInto(const TextBox& box) const {
   const Vec2 room(box.size.x > 0 ? box.size.x : kUnlimited, box.size.y > 0 ? box.size.y : kUnlimited);
   auto [block, scale] = Shrink(room, box.wrap, false);
-  // A word that fits only in letters too small to read, as a long file name would, is broken instead.
-  if (box.wrap && scale < kSmallestWholeWordScale) std::tie(block, scale) = Shrink(room, true, true);
+  // A sentence with a word that fits only in letters too small to read, as a long file name would, breaks
+  // that word instead. A single word, such as a title, keeps shrinking.
+  const bool isSentence = std::ranges::any_of(_cells, [](const Cell& cell) { return cell.character == ' '; });
+  if (box.wrap && isSentence && scale < kSmallestWholeWordScale)
+    std::tie(block, scale) = Shrink(room, true, true);
   return Place(block, scale, box);
 }
 
