@@ -11,7 +11,7 @@ EnergyMeter::EnergyMeter(const Call& call, std::string id)
   const Json stored = call.Load("energy/" + _id);
   _count = stored.value("Count", int64_t{_definition.Max});
   _waitingSinceSec = stored.value("WaitingSinceSec", int64_t{0});
-  // Earlier versions wrote 0 for none.
+  // Earlier versions wrote 0 for none, so an end at the first second of 1970 is none as well.
   if (const auto until = stored.value("InfiniteUntilSec", int64_t{0}); until != 0) _infiniteUntilSec = until;
   if (const auto seen = stored.find("SeenSec"); seen != stored.end() && seen->is_number_integer())
     FollowClockBack(seen->get<int64_t>());
@@ -33,7 +33,7 @@ void EnergyMeter::FollowClockBack(int64_t seenSec) {
 }
 
 void EnergyMeter::Refill() {
-  // A clock set back restarts the wait rather than stretching it.
+  // A row saved before the clock was followed back cannot say how far it went, so the wait starts anew.
   if (IsFull() || _waitingSinceSec > _call.NowSec()) _waitingSinceSec = _call.NowSec();
   const int64_t units = (_call.NowSec() - _waitingSinceSec) / _definition.RefillSec;
   _count = std::min<int64_t>(_count + units, _definition.Max);

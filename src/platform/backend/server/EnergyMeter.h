@@ -36,7 +36,8 @@ class EnergyMeter {
   int64_t _count;
   /// When the wait for the next unit began.
   int64_t _waitingSinceSec;
-  /// None while the energy has never been infinite: any number would be a time, before 1970 too.
+  /// None while no infinite time is kept: any number, 0 among them, is a time, for a clock may stand before
+  /// 1970.
   std::optional<int64_t> _infiniteUntilSec;
 };
 
