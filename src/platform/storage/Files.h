@@ -121,8 +121,9 @@ std::string FreeAsideName(const std::string& path);
 std::string SetAside(const std::string& path);
 
 /// Keeps a copy of a file that is damaged in part under a free aside name, and gives that name. The file
-/// itself stays, for what can still be read of it.
-std::string KeepAside(const std::string& path, std::string_view contents);
+/// itself stays, for what can still be read of it, and must be replaced as a whole, by `WriteAtomically`: the
+/// copy may share the file's data on the disk until then, which costs no room however large it is.
+std::string KeepAside(const std::string& path);
 
 }  // namespace Files
 }  // namespace Ostrel
