@@ -25,9 +25,11 @@ Task<> VovidiVareruzUIHandler::OnShown(std::shared_ptr<IEventProgression> progre
   co_await SetEventIconState(progression);
 }
 
-// Such as the choice of boosters before a level, which the claim would cover.
+// Such as the choice of boosters before a level, which the claim would cover. The league's own table goes on
+// to the claim by itself.
 Task<> VovidiVareruzUIHandler::OnLeagueChanged() {
-  if (IsVisible() && IsClaimable()) co_await GetSystem<UISystem>().GetPopups().WhenNoneOpen();
+  if (IsVisible() && IsClaimable() && _popups.IsDone())
+    co_await GetSystem<UISystem>().GetPopups().WhenNoneOpen();
   co_await SetEventIconState(nullptr);
 }
 
