@@ -53,7 +53,8 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
                             .Score = _context.Levels.MaxLevelReached(),
                             .Coins = CoinsOfWin(),
                             .Events = _events.PlanWin(collectedBoardItems),
-                            .RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId()};
+                            .RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId(),
+                            .AsOneWin = true};
   // The result first: whenever a kill comes, either the life is at stake or the win is kept.
   _results.Keep(std::move(result));
   Preferences().SetInt(Constants::STARTED_LEVEL, 0);

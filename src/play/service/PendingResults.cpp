@@ -15,7 +15,7 @@ constexpr char kStorageKey[] = "pending-results";
 }  // namespace
 
 OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
-                   RequestId, Confirmed, Sends);
+                   RequestId, Confirmed, Sends, AsOneWin);
 
 namespace {
 /// None, once logged with its text, when it cannot be read.
@@ -46,6 +46,13 @@ LevelWin PendingLevelResult::Win() const {
                .Coins = IsDone(PendingResults::kCoins) ? 0 : Coins};
   for (const auto& [kind, count] : Collected) win.Collected[kind + "_collected"] = count;
   return win;
+}
+
+std::vector<StatChange> PendingLevelResult::StatChanges() const {
+  std::vector<StatChange> changes = Progression;
+  for (const auto& [kind, count] : Collected)
+    changes.push_back({kind + "_collected", count, StatOperator::Delta});
+  return changes;
 }
 
 bool PendingLevelResult::IsDone(const std::string& write) const {

@@ -38,9 +38,14 @@ struct PendingLevelResult {
   std::set<std::string> Confirmed;
   /// How often it has been sent.
   int Sends = 0;
+  /// The stats and the coins go to the backend as one win. Those that an older version kept go as it sent
+  /// them, apart and each under its own id, which the backend may have applied already.
+  bool AsOneWin = false;
 
   /// The win as the backend books it, from the place where it was won, with the coins unless they are done.
   LevelWin Win() const;
+  /// The progression, then a count of each item collected, as an older version sent them.
+  std::vector<StatChange> StatChanges() const;
   /// Whether the write is confirmed, or has nothing to send.
   bool IsDone(const std::string& write) const;
   /// Every write is done, so nothing is left to send.

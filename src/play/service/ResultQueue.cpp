@@ -115,10 +115,15 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
   send(PendingResults::kScore, "update leaderboard record", [score = result.Score] {
     return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
   });
-  if (!result.IsDone(PendingResults::kStats)) {
-    writes.push_back(SendWin(sessionId, result.RequestId, result.Win()));
+  if (result.AsOneWin) {
+    if (!result.IsDone(PendingResults::kStats))
+      writes.push_back(SendWin(sessionId, result.RequestId, result.Win()));
   } else {
-    // An older version sent the stats alone.
+    // Kept by an older version, which may have got either write to the backend before its answer was lost:
+    // sent again under their own ids, each is applied once. As one win under a new id, the stats that
+    // reached would leave the coins unpaid, and the coins that reached would be paid again.
+    send(PendingResults::kStats, "update stats",
+         [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
     send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
       return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
     });
@@ -140,7 +145,6 @@ Task<> ResultQueue::SendWrite(std::string sessionId, std::string requestId, std:
 }
 
 Task<> ResultQueue::SendWin(std::string sessionId, std::string requestId, LevelWin win) {
-  // Not the id of the stats that an older version sent alone, which the backend would take for this write.
   const auto failure = co_await SendUnder(WriteId(requestId, "win"), &_context.Logger, "book the win",
                                           [this, win] { return _context.Economy.BookLevelWinAsync(win); });
   std::vector<std::string> done{PendingResults::kStats};
