@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/base/Runtime.h"
 #include "platform/base/Strings.h"
@@ -11,6 +12,7 @@ namespace Ostrel {
 
 namespace {
 DeviceStorage* current = nullptr;
+constexpr std::string_view kRecordExtension = ".record";
 
 bool IsId(std::string_view text) {
   constexpr size_t kUuidLength = 36;
@@ -47,6 +49,10 @@ const std::string& DeviceStorage::Id() {
   return _id;
 }
 
+std::string DeviceStorage::RecordPath(std::string_view name) const {
+  return _folder + "/" + std::string(name) + std::string(kRecordExtension);
+}
+
 PreferencesStore& Preferences() { return DeviceStorage::Current().Plain(); }
 ProtectedStorage& ProtectedStore() { return DeviceStorage::Current().Protected(); }
 const std::string& DeviceId() { return DeviceStorage::Current().Id(); }
@@ -54,6 +60,10 @@ const std::string& DeviceId() { return DeviceStorage::Current().Id(); }
 void DeleteAllPreferences() {
   Preferences().DeleteAll();
   ProtectedStore().DeleteAll();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(DeviceStorage::Current()._folder, error)) {
+    if (entry.path().extension() == kRecordExtension) std::filesystem::remove(entry.path(), error);
+  }
 }
 
 }  // namespace Ostrel

@@ -22,8 +22,12 @@ class DeviceStorage {
   ProtectedStorage& Protected() { return _protected; }
   /// Made by the `Runtime` when it is first asked for.
   const std::string& Id();
+  /// Where the record named `name` (a `RecordFile`) is kept.
+  std::string RecordPath(std::string_view name) const;
 
  private:
+  friend void DeleteAllPreferences();
+
   std::string _folder;
   PreferencesStore _preferences;
   ProtectedStorage _protected;
@@ -33,7 +37,7 @@ class DeviceStorage {
 /// Names this install for good: it survives `DeleteAllPreferences`.
 const std::string& DeviceId();
 
-/// Empties the preferences and the protected storage.
+/// Empties the preferences and the protected storage, and removes the records.
 void DeleteAllPreferences();
 
 }  // namespace Ostrel

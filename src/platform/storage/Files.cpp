@@ -67,8 +67,23 @@ void FileDescriptor::Write(std::string_view bytes) const {
   }
 }
 
+void FileDescriptor::WriteAt(size_t offset, std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = pwrite(_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0 && errno != EINTR) ThrowLastError("write", _path);
+    if (written > 0) {
+      bytes.remove_prefix(written);
+      offset += written;
+    }
+  }
+}
+
 void FileDescriptor::Sync() const {
   if (fsync(_descriptor) != 0) ThrowLastError("save", _path);
+}
+
+void FileDescriptor::SyncData() const {
+  if (fdatasync(_descriptor) != 0) ThrowLastError("save", _path);
 }
 
 FolderLock::FolderLock(const std::string& folder)
