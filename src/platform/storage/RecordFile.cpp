@@ -40,9 +40,7 @@ struct ReadCopy {
 std::optional<ReadCopy> Parse(std::string_view copy) {
   if (copy.size() < kHeaderBytes || !copy.starts_with(kMagic) || copy[kHeaderBytes - 1] != '\n')
     return std::nullopt;
-  const auto field = [&](int index) {
-    return Hex(copy.substr(kMagic.size() + 1 + index * 17, 16));
-  };
+  const auto field = [&](int index) { return Hex(copy.substr(kMagic.size() + 1 + index * 17, 16)); };
   const auto sequence = field(0);
   const auto length = field(1);
   const auto checksum = field(2);
@@ -58,11 +56,10 @@ RecordFile::RecordFile(std::string path, size_t capacity) : _path(std::move(path
 
 size_t RecordFile::CopyBytes() const { return kHeaderBytes + _capacity; }
 
-std::string RecordFile::Copy(uint64_t sequence, std::string_view contents) const {
-  std::string copy = fmt::format("{} {:016x} {:016x} {:016x}\n", kMagic, sequence, contents.size(),
-                                 Checksum(contents));
+std::string RecordFile::Copy(uint64_t sequence, std::string_view contents) {
+  std::string copy =
+      fmt::format("{} {:016x} {:016x} {:016x}\n", kMagic, sequence, contents.size(), Checksum(contents));
   copy += contents;
-  copy.resize(CopyBytes(), ' ');
   return copy;
 }
 
@@ -81,19 +78,22 @@ std::optional<std::string> RecordFile::Newest(const std::optional<std::string>& 
 std::string RecordFile::Read() { return Newest(Files::TryRead(_path)).value_or(""); }
 
 void RecordFile::Write(std::string_view contents) {
-  if (contents.size() > _capacity)
-    throw InvalidOperationError(
-        fmt::format("A record of {} bytes does not fit in the {} of {}.", contents.size(), _capacity, _path));
   uint64_t sequence = 0;
   try {
+    if (contents.size() > _capacity)
+      throw Error(fmt::format("A record of {} bytes does not fit in the {} of {}.", contents.size(),
+                              _capacity, _path));
     const bool hasRoom = Newest(Files::TryRead(_path)).has_value();
     sequence = _sequence + 1;
     if (!hasRoom) {
       // The room is taken whole, with real bytes: a file with holes would need the disk at each change.
-      const std::string copy = Copy(sequence, contents);
-      const std::string none = Copy(0, {});
+      std::string copy = Copy(sequence, contents);
+      std::string none = Copy(0, {});
+      copy.resize(CopyBytes(), ' ');
+      none.resize(CopyBytes(), ' ');
       Files::WriteAtomically(_path, sequence % 2 == 0 ? copy + none : none + copy);
     } else {
+      // Only what the header counts: the rest of the copy's room is left as it is.
       const FileDescriptor file(_path, O_WRONLY);
       file.WriteAt((sequence % 2) * CopyBytes(), Copy(sequence, contents));
       file.SyncData();

@@ -1,8 +1,8 @@
 #include "play/service/BoosterStock.h"
 
 #include "core/analytics/CustomAnalyticsSystem.h"
-#include "platform/backend/records/StatRecord.h"
 #include "platform/backend/client/RetryScope.h"
+#include "platform/backend/records/StatRecord.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/services/InventoryService.h"
 #include "platform/backend/system/SystemsContainer.h"
@@ -95,10 +95,13 @@ Task<> BoosterStock::Send(KeptBoosterUses kept) {
   ++_syncsUnderWay;
   // Under its lasting id, so that uses which reached the backend before a kill are not taken again when the
   // next launch sends them.
-  co_await RetryScope(kept.RequestId).Attempt([&] { return _context.ConsumeItems("consume booster", kept.Uses); });
+  co_await RetryScope(kept.RequestId).Attempt([&] {
+    return _context.ConsumeItems("consume booster", kept.Uses);
+  });
   --_syncsUnderWay;
   _record.Change([&](LevelRecordContents& record) {
-    std::erase_if(record.Boosters, [&](const KeptBoosterUses& uses) { return uses.RequestId == kept.RequestId; });
+    std::erase_if(record.Boosters,
+                  [&](const KeptBoosterUses& uses) { return uses.RequestId == kept.RequestId; });
   });
   Recount();
 

@@ -73,7 +73,8 @@ std::vector<PendingLevelResult> PendingResults::ReadStored(const std::string& st
   return results;
 }
 
-void PendingResults::Merge(std::vector<PendingLevelResult>& results, std::vector<PendingLevelResult> recorded) {
+void PendingResults::Merge(std::vector<PendingLevelResult>& results,
+                           std::vector<PendingLevelResult> recorded) {
   for (PendingLevelResult& result : recorded) {
     const auto found = std::ranges::find(results, result.SessionId, &PendingLevelResult::SessionId);
     if (found == results.end()) {

@@ -101,6 +101,11 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
   }
 }
 
+TEST_F(PendingResultTest, AJellyWinThatTheStorageRefusedIsBookedOnceAndCostsNoLife) {
+  const TestLevel level;
+  ExpectBookedWhateverTheStorageRefused(level, kPlayerLevel, DropToWin);
+}
+
 TEST_F(PendingResultTest, AWinThatPaysNoCoinsIsDoneWithOnceItsWritesAreConfirmed) {
   Enter(TestLevel{.paysCoins = false}, kPlayerLevel);
   DropToWin(game);
