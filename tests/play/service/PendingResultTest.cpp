@@ -5,6 +5,7 @@
 #include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/backend/system/SystemsContainer.h"
+#include "platform/storage/PreferencesStore.h"
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
@@ -80,6 +81,7 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
   for (const Ending ending : {Ending::Kill, Ending::Quit}) {
     SCOPED_TRACE(ending == Ending::Quit ? "quit" : "killed");
     Enter(level, kPlayerLevel);
+    std::vector<PendingLevelResult> kept;
     {
       const FullDisk full;
       DropToWin(game);
@@ -88,11 +90,15 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
       EXPECT_THAT(Texts(), testing::Contains("Storage full"));
       Do({"tap Okay", "wait 200"});
       // Six tries after pauses: a disk that stays full does not use up those that end in giving up.
-      const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+      kept = PendingResults(SystemsContainer::Current()->Logger()).All();
       ASSERT_EQ(kept.size(), 1);
       EXPECT_EQ(kept[0].Sends, 1);
     }
     EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
+    // On the disk soon after space returns, long before the next send.
+    Do({"wait 2"});
+    const PreferencesStore written(game.GetOptions().game.dataDir + "/preferences.jsonl");
+    EXPECT_THAT(written.GetString("pending-results"), testing::HasSubstr(kept[0].SessionId));
     // The pauses have grown to their longest.
     Do({"wait 60"});
     EXPECT_EQ(Player().level, win.level) << "sent in the same run";
