@@ -15,8 +15,9 @@ namespace Ostrel {
 namespace {
 
 constexpr std::string_view kMagic = "record1";
-/// "record1 <sequence> <length> <checksum>\n", each number in 16 hex digits.
-constexpr size_t kHeaderBytes = kMagic.size() + 3 * 17 + 1;
+/// "record1 <sequence> <length> <checksum>\n", each number in 16 hex digits after a space.
+constexpr size_t kFieldBytes = 17;
+constexpr size_t kHeaderBytes = kMagic.size() + (3 * kFieldBytes) + 1;
 
 uint64_t Checksum(std::string_view bytes) {
   uint64_t hash = 14695981039346656037ULL;
@@ -40,7 +41,9 @@ struct ReadCopy {
 std::optional<ReadCopy> Parse(std::string_view copy) {
   if (copy.size() < kHeaderBytes || !copy.starts_with(kMagic) || copy[kHeaderBytes - 1] != '\n')
     return std::nullopt;
-  const auto field = [&](int index) { return Hex(copy.substr(kMagic.size() + 1 + index * 17, 16)); };
+  const auto field = [&](size_t index) {
+    return Hex(copy.substr(kMagic.size() + 1 + (index * kFieldBytes), kFieldBytes - 1));
+  };
   const auto sequence = field(0);
   const auto length = field(1);
   const auto checksum = field(2);

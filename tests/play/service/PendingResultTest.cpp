@@ -81,7 +81,6 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
   for (const Ending ending : {Ending::Kill, Ending::Quit}) {
     SCOPED_TRACE(ending == Ending::Quit ? "quit" : "killed");
     Enter(level, kPlayerLevel);
-    std::vector<PendingLevelResult> kept;
     {
       const FullDisk full;
       DropToWin(game);
@@ -90,15 +89,16 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
       EXPECT_THAT(Texts(), testing::Contains("Storage full"));
       Do({"tap Okay", "wait 200"});
       // Six tries after pauses: a disk that stays full does not use up those that end in giving up.
-      kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+      const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
       ASSERT_EQ(kept.size(), 1);
       EXPECT_EQ(kept[0].Sends, 1);
     }
     EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
-    // On the disk soon after space returns, long before the next send.
+    // On the disk soon after space returns, though the next send may be a minute away.
     Do({"wait 2"});
+    EXPECT_FALSE(Preferences().HasRefusedChanges());
     const PreferencesStore written(game.GetOptions().game.dataDir + "/preferences.jsonl");
-    EXPECT_THAT(written.GetString("pending-results"), testing::HasSubstr(kept[0].SessionId));
+    EXPECT_EQ(written.GetString("pending-results"), Preferences().GetString("pending-results"));
     // The pauses have grown to their longest.
     Do({"wait 60"});
     EXPECT_EQ(Player().level, win.level) << "sent in the same run";
