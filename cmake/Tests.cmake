@@ -19,15 +19,21 @@ marvello_test_tier(test_support_rules SOURCES ${support}/BoardSketch.cpp LINKS b
 # A run on a virtual clock, its storage and the embedded backend.
 marvello_test_tier(test_support_runtime SOURCES ${support}/TestRuntime.cpp ${support}/TestBackend.cpp
                    LINKS platform_backend)
-# An empty stage with the game's components.
-marvello_test_tier(test_support_engine SOURCES ${support}/TestEngine.cpp LINKS test_support_runtime app)
+# An empty stage. It names the components that the tier above it lists, and links nothing else of the game.
+marvello_test_tier(test_support_engine SOURCES ${support}/TestEngine.cpp LINKS test_support_runtime platform_engine)
+# The engine's components alone, for the engine's own tests.
+marvello_test_tier(test_support_widgets SOURCES ${support}/components/EngineTestComponents.cpp
+                   LINKS test_support_engine)
+# The board's components and sketched boards, for the board's tests.
+marvello_test_tier(test_support_board SOURCES ${support}/components/BoardTestComponents.cpp
+                   LINKS test_support_engine test_support_rules board)
 # The whole game under the playtest driver, with the rest of the support.
 file(GLOB game_support CONFIGURE_DEPENDS ${support}/*.cpp)
 foreach(tier test_support_rules test_support_runtime test_support_engine)
   get_target_property(tier_sources ${tier} SOURCES)
   list(REMOVE_ITEM game_support ${tier_sources})
 endforeach()
-marvello_test_tier(test_support SOURCES ${game_support}
+marvello_test_tier(test_support SOURCES ${game_support} ${support}/components/GameTestComponents.cpp
                    LINKS test_support_rules test_support_engine playtest)
 
 # The tier of each layer's tests; those of the layers not named here may use the whole game.
@@ -36,6 +42,9 @@ set(tier_platform_storage test_support_runtime)
 set(tier_platform_backend test_support_runtime)
 set(tier_platform_sdk test_support_runtime)
 set(tier_board_rules test_support_rules)
+set(tier_platform_engine test_support_widgets)
+set(tier_board test_support_board)
+set(tier_events_model test_support_runtime)
 
 get_property(layers GLOBAL PROPERTY MARVELLO_LAYER_NAMES)
 get_property(all_folders GLOBAL PROPERTY MARVELLO_LAYER_FOLDERS)

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   CLI11_PARSE(app, argc, argv);
 
   try {
-    if (options.dataDir.empty()) options.dataDir = Files::UserDataFolder();
+    options.dataDir =
+        Files::RealDataFolder(options.dataDir.empty() ? Files::UserDataFolder() : options.dataDir);
     const SystemClock clock;
     ConsoleLogger log(LogLevel::Warning);
     Game game(options,

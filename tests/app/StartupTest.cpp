@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 
@@ -26,6 +27,7 @@
 #include "platform/sdk/notifications/LocalNotificationCenter.h"
 #include "playtest/Playtest.h"
 #include "playtest/Sight.h"
+#include "support/FailingDisk.h"
 #include "support/JournalLines.h"
 #include "support/TestRuntime.h"
 #include "support/WriteProtection.h"
@@ -330,6 +332,154 @@ TEST_F(StartupTest, TheTitleCardFadesAwayInFrontOfTheHomeScreen) {
 
   game.Wait(0.2f);
   EXPECT_FALSE(FindOnStage<FirstScreenBackdrop>());
+}
+
+/// How one start met a disk that refused one of its writes, or all of them of one kind from then on.
+struct RefusedStart {
+  bool refusedToLaunch = false;
+  bool askedToSave = false;
+  bool askedAgain = true;
+  bool started = false;
+  std::string what;
+};
+
+bool HasStartedIn(const Playtest& game) {
+  const std::string& scene = game.GetEngine().Scenes().ActiveName();
+  return scene == Constants::SCENE_MAIN || scene == Constants::JELLY_SCENE_GAMEPLAY;
+}
+
+/// Starts the game in `folder` on a disk that refuses the `nth` of the start's writes; mends the disk when
+/// the game stops at that and goes on as the player would.
+RefusedStart StartRefused(const std::string& folder, int nth, int error, bool every) {
+  Playtest::Options options;
+  options.game.dataDir = folder;
+  FailingDisk disk;
+  disk.Fail(nth, error, every);
+  RefusedStart start;
+  Playtest game(options);
+  try {
+    game.Launch();
+  } catch (const Error& refusal) {
+    // Before there is any window: the game's window says why, and the player starts it again.
+    start.refusedToLaunch = true;
+    start.what = refusal.what();
+    disk.Mend();
+    game.Launch();
+  }
+  game.Settle();
+  start.what += " " + disk.Writes().at(std::min<size_t>(nth, disk.Writes().size()) - 1);
+  if (!HasStartedIn(game)) {
+    start.askedToSave = Sight::Popups() == std::vector<std::string>{"GeneralPopup"} &&
+                        std::ranges::count(Sight::Texts(game.GetEngine().GetStage()), "Cannot Save") == 1;
+    if (every && start.askedToSave) {
+      // Until the disk is mended, it asks again.
+      game.Tap("Try Again");
+      start.askedAgain = !HasStartedIn(game) && Sight::Popups() == std::vector<std::string>{"GeneralPopup"};
+    }
+    disk.Mend();
+    if (start.askedToSave) game.Tap("Try Again");
+  }
+  start.started = HasStartedIn(game);
+  return start;
+}
+
+TEST(StartWrites, EachOneThatTheDiskRefusesEndsInTheGameOrInTryAgainAndThenTheGame) {
+  namespace fs = std::filesystem;
+  const Ostrel::TempDir scratch;
+  const std::string later = scratch.Path() + "/later";
+  {
+    Playtest::Options options;
+    options.game.dataDir = later;
+    Playtest first(options);
+    first.Launch();
+    first.Settle();
+    first.Quit();
+  }
+  struct Case {
+    const char* start;
+    int error;
+    bool every;
+  };
+  const Case cases[] = {
+      {"first", EIO, false},
+      {"first", ENOSPC, true},
+      {"later", EIO, false},
+  };
+  for (const auto& [kind, error, every] : cases) {
+    const bool first = std::string_view(kind) == "first";
+    const std::string folder = scratch.Path() + "/start";
+    const auto prepare = [&] {
+      fs::remove_all(folder);
+      if (!first) fs::copy(later, folder, fs::copy_options::recursive);
+    };
+    prepare();
+    size_t writes = 0;
+    {
+      Playtest::Options options;
+      options.game.dataDir = folder;
+      const FailingDisk disk;
+      Playtest game(options);
+      game.Launch();
+      game.Settle();
+      ASSERT_TRUE(HasStartedIn(game));
+      writes = disk.Writes().size();
+    }
+    int asked = 0;
+    for (int nth = 1; nth <= static_cast<int>(writes); ++nth) {
+      prepare();
+      const RefusedStart start = StartRefused(folder, nth, error, every);
+      SCOPED_TRACE(fmt::format("{} start, write {} of {} refused with {}{}: {}", kind, nth, writes,
+                               strerrorname_np(error), every ? " from then on" : "", start.what));
+      EXPECT_TRUE(start.started);
+      EXPECT_TRUE(start.askedAgain);
+      if (start.refusedToLaunch) EXPECT_THAT(start.what, HasSubstr(folder));
+      asked += start.askedToSave;
+    }
+    // Not a table of writes that the start shrugs off.
+    EXPECT_GT(asked, 0) << kind;
+  }
+}
+
+TEST(DataFolder, MayBeReachedThroughLinksButNothingInItMayBeOne) {
+  namespace fs = std::filesystem;
+  const Ostrel::TempDir scratch;
+  const std::string real = scratch.Path() + "/second-disk/saves";
+  fs::create_directories(scratch.Path() + "/second-disk");
+  fs::create_directory_symlink(scratch.Path() + "/second-disk", scratch.Path() + "/disk");
+  fs::create_directory_symlink(scratch.Path() + "/disk", scratch.Path() + "/home");
+  Playtest::Options options;
+  // Through two links, to a folder that the first start makes.
+  options.game.dataDir = scratch.Path() + "/home/saves";
+  {
+    Playtest game(options);
+    game.Run("set level 5");
+    game.Launch();
+    game.Settle();
+    EXPECT_TRUE(HasStartedIn(game));
+    EXPECT_EQ(game.Run("state")["player"]["level"], 5);
+    EXPECT_THAT(game.Errors(), IsEmpty());
+    game.Quit();
+  }
+  for (const char* name : {"device-id", "sdk-journal.jsonl", "preferences.jsonl", "protected.key",
+                           "protected.jsonl", "notification-center", "backend", "backend/marvello.db"}) {
+    SCOPED_TRACE(name);
+    const std::string path = real + "/" + name;
+    const std::string elsewhere = scratch.Path() + "/elsewhere";
+    fs::rename(path, elsewhere);
+    fs::is_directory(elsewhere) ? fs::create_directory_symlink(elsewhere, path)
+                                : fs::create_symlink(elsewhere, path);
+    {
+      Playtest game(options);
+      EXPECT_THAT([&] { game.Launch(); },
+                  ThrowsMessage<Error>(AllOf(HasSubstr(path), HasSubstr("it is a link"))));
+    }
+    fs::remove(path);
+    fs::rename(elsewhere, path);
+  }
+  Playtest game(options);
+  game.Launch();
+  game.Settle();
+  EXPECT_EQ(game.Run("state")["player"]["level"], 5);
 }
 
 TEST(Saves, AreForTheUsersEyesOnlyWhateverTheUmask) {

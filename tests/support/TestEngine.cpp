@@ -1,13 +1,12 @@
 #include "support/TestEngine.h"
 
-#include "app/Game.h"
 #include "platform/engine/templates/TemplateLibrary.h"
 
 namespace Ostrel {
 
 namespace {
 ComponentRegistry ComponentsWith(const std::function<void(ComponentRegistry&)>& addComponents) {
-  ComponentRegistry registry = Tamsel::GameComponents({});
+  ComponentRegistry registry = TestComponents();
   if (addComponents) addComponents(registry);
   return registry;
 }

@@ -8,6 +8,11 @@
 
 namespace Ostrel {
 
+/// The components that the templates of a test program may name. Each tier of the support that an engine's
+/// test links defines it: the whole game's components, or only those of the layers that the program's own
+/// layer links.
+ComponentRegistry TestComponents();
+
 class TestEngine : public TestRuntime {
  public:
   /// `addComponents` may register the test's own.

@@ -8,6 +8,7 @@
 #include "platform/engine/scene/Stage.h"
 #include "platform/engine/widgets/FillWindow.h"
 #include "platform/engine/widgets/Image.h"
+#include "platform/storage/Files.h"
 #include "playtest/Sight.h"
 
 namespace Tamsel {
@@ -36,7 +37,8 @@ Playtest::Playtest(Options options)
       _clock(_options.start),
       _log(_options.echo),
       _random(0) {  // Begin() seeds it
-  if (_ownsDataDir) _options.game.dataDir = MakeTemporaryFolder();
+  // Resolved as the game's window resolves its own.
+  _options.game.dataDir = Files::RealDataFolder(_ownsDataDir ? MakeTemporaryFolder() : _options.game.dataDir);
   Begin();
 }
 

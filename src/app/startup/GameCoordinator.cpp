@@ -10,11 +10,13 @@
 #include "events/model/EventsSystem.h"
 #include "harness/commands/DeveloperConsole.h"
 #include "harness/scenes/EffectScenes.h"
+#include "platform/backend/BackendErrors.h"
 #include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/base/Runtime.h"
 #include "platform/engine/AppEnvironment.h"
 #include "platform/engine/scene/SceneLoader.h"
-#include "platform/storage/PreferencesStore.h"
+#include "platform/storage/DeviceStorage.h"
+#include "platform/storage/Files.h"
 
 namespace Tamsel {
 
@@ -52,11 +54,23 @@ Task<std::shared_ptr<SystemsContainer>> GameCoordinator::CreateSystemsAsync() {
 
 Task<> GameCoordinator::WaitUntilTheGameCanSave() {
   // Playing on would show what could not be read, and lose all that was won.
-  ISaveHealth& save = _platform->SaveHealth();
-  while (!save.CanSave()) {
-    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", save.SaveLocation());
-    co_await AskToLetTheGameSave(save.SaveLocation());
+  while (const auto folder = FolderThatTakesNoWrites()) {
+    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
+    co_await AskToLetTheGameSave(*folder);
   }
+}
+
+std::optional<std::string> GameCoordinator::FolderThatTakesNoWrites() const {
+  ISaveHealth& save = _platform->SaveHealth();
+  if (!save.CanSave()) return save.SaveLocation();
+  if (const DeviceStorage& device = DeviceStorage::Current(); !device.TakesWrites()) return device.Folder();
+  return std::nullopt;
+}
+
+Task<> GameCoordinator::AskUntilTheGameCanSave(std::string folder) {
+  // The write that failed may go through now, so the player is asked once whatever the checks say.
+  co_await AskToLetTheGameSave(std::move(folder));
+  co_await WaitUntilTheGameCanSave();
 }
 
 void GameCoordinator::SystemsInitializeCompleted() {
@@ -67,14 +81,29 @@ void GameCoordinator::SystemsInitializeCompleted() {
   }
 }
 
+std::optional<std::string> GameCoordinator::RefusedFolder(const std::exception_ptr& error) const {
+  for (auto cause = error; cause; cause = InnerOf(cause)) {
+    try {
+      std::rethrow_exception(cause);
+    } catch (const FileError& refused) {
+      return refused.Folder();
+    } catch (const StorageError&) {
+      return _platform->SaveHealth().SaveLocation();
+    } catch (...) {  // NOLINT(bugprone-empty-catch): its inner error may be one.
+    }
+  }
+  return FolderThatTakesNoWrites();
+}
+
 void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {
   EngineLog().Error("Failed to initialize systems, error: {0}", Describe(error));
   ReportException(error);
   if (Constants::IsNetworkException(error)) {
     RetryWhenAsked(AskToTryAgain(), "connection lost popup").Detach();
-  } else if (!_platform->SaveHealth().CanSave()) {
-    // The save stopped taking writes after the check, as on a disk that filled, and the account with it.
-    RetryWhenAsked(WaitUntilTheGameCanSave(), "cannot save popup").Detach();
+  } else if (const auto folder = RefusedFolder(error)) {
+    // A disk that refused a write after the check, as one that filled or failed: the player can mend it.
+    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
+    RetryWhenAsked(AskUntilTheGameCanSave(*folder), "cannot save popup").Detach();
   }
 }
 

@@ -1,6 +1,9 @@
 // The composition root: creates the services, starts the game once they are ready, and retries when offline.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/GameOptions.h"
 #include "app/startup/LiveOpsIdentity.h"
 #include "app/startup/ServerSignIn.h"
@@ -28,7 +31,15 @@ class GameCoordinator : public SystemsCoordinatorBase {
   void SystemsInitializeFailed(std::exception_ptr error) override;
   /// Once the player has answered `question`, or a while after it could not be asked.
   Task<> RetryWhenAsked(Task<> question, std::string popup);
+  /// Asks the player to mend the folder where a write was refused, while a check finds one.
   Task<> WaitUntilTheGameCanSave();
+  /// Asks the player to mend `folder`, where a write was refused, and then waits as above.
+  Task<> AskUntilTheGameCanSave(std::string folder);
+  /// The saved game's folder or the device's, whichever takes no writes now; none when both do.
+  std::optional<std::string> FolderThatTakesNoWrites() const;
+  /// Where the disk refused the write that `error` tells of, or what the checks find; none when the
+  /// failure had another cause.
+  std::optional<std::string> RefusedFolder(const std::exception_ptr& error) const;
 
   GameOptions _options;
   GamePlatform* _platform;

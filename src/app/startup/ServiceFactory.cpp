@@ -18,6 +18,7 @@
 #include "core/scenes/CustomSceneSystem.h"
 #include "core/storage/PrefsLocalStorage.h"
 #include "core/store/AppUpdateSystem.h"
+#include "core/store/HoldingsCatchUp.h"
 #include "core/store/InAppReviewSystem.h"
 #include "core/time/FpsTracker.h"
 #include "events/model/EventsSystem.h"
@@ -105,10 +106,11 @@ class ServiceFactory : ServiceIngredients {
 
   void AddPlayerState() {
     auto& server = GetSystem<GameServerService>();
-    Add<EconomyService>(_logger, server);
-    Add<InventoryService>(_logger, server);
-    Add<EnergyService>(_logger, server);
+    auto& economy = Add<EconomyService>(_logger, server);
+    auto& inventory = Add<InventoryService>(_logger, server);
+    auto& energies = Add<EnergyService>(_logger, server);
     Add<StatsService>(_logger, server);
+    Add<HoldingsCatchUp>(_logger, economy, inventory, energies, systems.Connectivity());
   }
 
   void AddNotificationsAndStore() {

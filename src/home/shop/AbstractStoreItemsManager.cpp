@@ -5,7 +5,6 @@
 #include "core/store/StorePurchases.h"
 #include "home/shop/StoreItemCard.h"
 #include "platform/backend/services/EconomyService.h"
-#include "platform/backend/services/InventoryService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/templates/Attributes.h"
 #include "ui/UISystem.h"
@@ -128,15 +127,13 @@ Task<bool> AbstractStoreItemsManager::BuyStoreItem(StoreItemRecord storeItem) {
   co_await CloseOverlay(overlay);
   co_await ShowResult(outcome);
 
-  const auto refresh = co_await ErrorOf(
-      WhenAll({GetSystem<EconomyService>().RefreshAsync(), GetSystem<InventoryService>().RefreshAsync()}));
-  if (refresh) EngineLog().Warn("Could not refresh the holdings after a purchase: {0}", Describe(refresh));
+  co_await ReadHoldingsAfterPurchase();
   co_return outcome == PurchaseOutcome::Made;
 }
 
 Task<PurchaseOutcome> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
   // What an earlier purchase whose answer was lost became is told first, its coins spent included.
-  co_await SettleLostPurchasesAsync();
+  if (HoldingsInDoubt()) co_await SettleLostPurchasesAsync();
   const PurchaseResult result = co_await BuyStoreItemAsync(storeItem.Id, SpendingReport(storeItem));
   if (result.Failure) {
     EngineLog().Error("Something went wrong trying to purchase this store item: {0}, error: {1}",

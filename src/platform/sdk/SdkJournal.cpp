@@ -41,6 +41,9 @@ SdkJournal::SdkJournal(const std::string& dataDir, size_t maxFileBytes)
     : _path(CurrentPath(dataDir)), _maxFileBytes(maxFileBytes) {
   try {
     _file.emplace(_path, O_WRONLY | O_CREAT | O_APPEND);
+  } catch (const LinkError&) {
+    // Refused as every file of the game is that a link stands in for: the player should know.
+    throw;
   } catch (const Error&) {
     return;
   }

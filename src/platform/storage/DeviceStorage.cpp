@@ -1,6 +1,9 @@
 #include "platform/storage/DeviceStorage.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 
@@ -20,19 +23,27 @@ bool IsId(std::string_view text) {
          std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) || c == '-'; });
 }
 
-std::string ReadOrCreateId(const std::string& path) {
-  if (const auto stored = Files::TryRead(path)) {
-    if (IsId(Trim(*stored))) return std::string(Trim(*stored));
-    Files::SetAside(path);
-  }
-  std::string id = Runtime::Current().NewId();
-  Files::WriteAtomically(path, id + '\n');
-  return id;
+/// Empty when none is stored, or what is stored is no id.
+std::string ReadId(const std::string& path) {
+  const auto stored = Files::TryRead(path);
+  if (!stored) return {};
+  if (IsId(Trim(*stored))) return std::string(Trim(*stored));
+  Files::SetAside(path);
+  return {};
 }
+
+/// The files that the device keeps in its folder, beside those of the backend and the SDK layers.
+constexpr std::array kFiles = {"/preferences.jsonl", "/protected.jsonl", "/protected.key", "/device-id"};
+
+bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
 }  // namespace
 
 DeviceStorage::DeviceStorage(const std::string& folder)
-    : _folder(Files::CreateFolder(folder)), _preferences(folder + "/preferences.jsonl"), _protected(folder) {
+    : _folder(Files::CreateFolder(folder)),
+      _preferences(folder + "/preferences.jsonl"),
+      _protected(folder),
+      // Read now, as every other file is, so that one which cannot be read stops the start at once.
+      _id(ReadId(folder + "/device-id")) {
   if (current) throw InvalidOperationError("The device's storage is already open.");
   current = this;
 }
@@ -45,8 +56,17 @@ DeviceStorage& DeviceStorage::Current() {
 }
 
 const std::string& DeviceStorage::Id() {
-  if (_id.empty()) _id = ReadOrCreateId(_folder + "/device-id");
+  if (!_id.empty()) return _id;
+  std::string id = Runtime::Current().NewId();
+  Files::WriteAtomically(_folder + "/device-id", id + '\n');
+  _id = std::move(id);
   return _id;
+}
+
+bool DeviceStorage::TakesWrites() const {
+  // The folder, for the drafts that replace its files, and each of them that exists.
+  return access(_folder.c_str(), W_OK) == 0 &&
+         std::ranges::all_of(kFiles, [this](const char* name) { return MayWrite(_folder + name); });
 }
 
 std::string DeviceStorage::RecordPath(std::string_view name) const {
@@ -61,7 +81,7 @@ void DeleteAllPreferences() {
   Preferences().DeleteAll();
   ProtectedStore().DeleteAll();
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(DeviceStorage::Current()._folder, error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(DeviceStorage::Current().Folder(), error)) {
     if (entry.path().extension() == kRecordExtension) std::filesystem::remove(entry.path(), error);
   }
 }

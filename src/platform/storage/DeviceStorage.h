@@ -22,12 +22,13 @@ class DeviceStorage {
   ProtectedStorage& Protected() { return _protected; }
   /// Made by the `Runtime` when it is first asked for.
   const std::string& Id();
+  /// Whether the folder and the files in it may be written now. It cannot tell a full disk.
+  bool TakesWrites() const;
+  const std::string& Folder() const { return _folder; }
   /// Where the record named `name` (a `RecordFile`) is kept.
   std::string RecordPath(std::string_view name) const;
 
  private:
-  friend void DeleteAllPreferences();
-
   std::string _folder;
   PreferencesStore _preferences;
   ProtectedStorage _protected;

@@ -16,15 +16,29 @@
 namespace Ostrel {
 
 namespace {
+FileFaults& Faults() {
+  static FileFaults faults;
+  return faults;
+}
+
+/// Whether a test has the call fail; then `errno` tells how, as after the call itself.
+bool Fails(FileCall call, const std::string& path) {
+  const int error = Faults() ? Faults()(call, path) : 0;
+  if (error != 0) errno = error;
+  return error != 0;
+}
+
 [[noreturn]] void ThrowLastError(std::string_view action, const std::string& path) {
-  throw Error(fmt::format("Could not {} {}: {}", action, path, std::generic_category().message(errno)));
+  throw FileError(fmt::format("Could not {} {}: {}", action, path, std::generic_category().message(errno)),
+                  path);
 }
 
 /// A link in the data folder could make the game write, or make private, a file anywhere the user may.
 [[noreturn]] void ThrowOpenError(const std::string& path) {
   if (errno == ELOOP)
-    throw Error(fmt::format(
-        "Could not open {}: it is a link, and the game opens only files of its own there.", path));
+    throw LinkError(
+        fmt::format("Could not open {}: it is a link, and the game opens only files of its own there.", path),
+        path);
   ThrowLastError("open", path);
 }
 
@@ -33,12 +47,16 @@ constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
 constexpr size_t kReadChunkBytes = size_t{64} * 1024;
 
 void Rename(const std::string& from, const std::string& to) {
-  if (std::rename(from.c_str(), to.c_str()) != 0) ThrowLastError("rename", from);
+  if (Fails(FileCall::Rename, to) || std::rename(from.c_str(), to.c_str()) != 0)
+    ThrowLastError("rename", from);
 }
 
-/// A file is opened only where it is. A folder may be a link: the user may keep the data folder on another
-/// disk.
-int NoFollow(int flags) { return (flags & O_DIRECTORY) != 0 ? 0 : O_NOFOLLOW; }
+bool MayWrite(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0; }
+
+int Open(const std::string& path, int flags) {
+  if (MayWrite(flags) && Fails(FileCall::OpenToWrite, path)) return -1;
+  return open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
+}
 
 /// A rename lives in the folder, so until the folder reaches the disk a power cut can undo it.
 void SyncFolderOf(const std::string& path) {
@@ -47,8 +65,12 @@ void SyncFolderOf(const std::string& path) {
 }
 }  // namespace
 
+std::string FileError::Folder() const { return std::filesystem::path(_path).parent_path().string(); }
+
+void SetFileFaults(FileFaults faults) { Faults() = std::move(faults); }
+
 FileDescriptor::FileDescriptor(const std::string& path, int flags)
-    : _path(path), _descriptor(open(path.c_str(), flags | O_CLOEXEC | NoFollow(flags), kPrivateFile)) {
+    : _path(path), _descriptor(Open(path, flags)) {
   if (_descriptor < 0) ThrowOpenError(path);
   // A file that an older version made for anybody's eyes becomes private too, but what the user set for
   // themselves, such as a write protection, stays. One that belongs to somebody else stays as it is.
@@ -61,7 +83,8 @@ FileDescriptor::~FileDescriptor() { close(_descriptor); }
 
 void FileDescriptor::Write(std::string_view bytes) const {
   while (!bytes.empty()) {
-    const ssize_t written = write(_descriptor, bytes.data(), bytes.size());
+    const ssize_t written =
+        Fails(FileCall::Write, _path) ? -1 : write(_descriptor, bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) ThrowLastError("write", _path);
     if (written > 0) bytes.remove_prefix(written);
   }
@@ -79,7 +102,7 @@ void FileDescriptor::WriteAt(size_t offset, std::string_view bytes) const {
 }
 
 void FileDescriptor::Sync() const {
-  if (fsync(_descriptor) != 0) ThrowLastError("save", _path);
+  if (Fails(FileCall::Sync, _path) || fsync(_descriptor) != 0) ThrowLastError("save", _path);
 }
 
 void FileDescriptor::SyncData() const {
@@ -101,7 +124,22 @@ std::string UserDataFolder() {
   return std::filesystem::path(path.get()).parent_path();
 }
 
+std::string RealDataFolder(const std::string& folder) {
+  // What does not exist yet is made later, as real folders below what does.
+  std::error_code error;
+  const auto real = std::filesystem::weakly_canonical(folder, error);
+  if (error)
+    throw FileError(fmt::format("Could not find the folder {}: {}", folder, error.message()), folder);
+  return real;
+}
+
 std::string CreateFolder(const std::string& folder) {
+  if (std::filesystem::is_symlink(folder)) {
+    throw LinkError(
+        fmt::format("Could not open {}: it is a link, and the game opens only folders of its own there.",
+                    folder),
+        folder);
+  }
   std::filesystem::path path;
   for (const auto& part : std::filesystem::path(folder)) {
     path /= part;
@@ -110,8 +148,9 @@ std::string CreateFolder(const std::string& folder) {
       // card, refuses the change, and the folder serves all the same.
       chmod(path.c_str(), S_IRWXU);
     } else if (errno == EEXIST && !std::filesystem::is_directory(path)) {
-      throw Error(
-          fmt::format("Could not create the folder {}: a file of that name is in the way.", path.string()));
+      throw FileError(
+          fmt::format("Could not create the folder {}: a file of that name is in the way.", path.string()),
+          path);
     } else if (errno != EEXIST) {
       ThrowLastError("create", path.string());
     }

@@ -1,16 +1,48 @@
 // The file operations that the platform layers share. Failures throw `Error`.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/base/Namespaces.h"
+#include "platform/base/Errors.h"
 
 namespace Ostrel {
 
-/// An open file that is closed with its owner. When it may be created, it is for the user's eyes only. A link
-/// is refused, unless it leads to a folder opened as one (`O_DIRECTORY`).
+/// The system refused to open, read, write or rename one of the game's files: the disk is full or failing, or
+/// the modes of the file or its folder stand in the way. The player can mend it, and the same step may then
+/// go through.
+class FileError : public Error {
+ public:
+  FileError(const std::string& message, std::string path) : Error(message), _path(std::move(path)) {}
+  /// The file or folder that was refused.
+  const std::string& Path() const { return _path; }
+  /// The folder that holds it, where the player would mend the cause.
+  std::string Folder() const;
+
+ private:
+  std::string _path;
+};
+
+/// A link stands where the game keeps a file or folder of its own.
+struct LinkError : FileError {
+  using FileError::FileError;
+};
+
+/// The calls of the file layer that a disk can refuse.
+enum class FileCall { OpenToWrite, Write, Sync, Rename };
+
+/// Decides, for a test, which of the file layer's calls fail as on a failing disk: it gives the `errno` to
+/// fail the call with, or 0 to let it go through. The game sets none.
+using FileFaults = std::function<int(FileCall call, const std::string& path)>;
+
+/// Lets `faults` decide every call of the file layer from now on, until it is set empty again.
+void SetFileFaults(FileFaults faults);
+
+/// An open file or folder that is closed with its owner. When it may be created, it is for the user's eyes
+/// only. A link is refused with a `LinkError`: the data folder's own path is resolved at the start, so only a
+/// link inside it can meet this.
 class FileDescriptor {
  public:
   /// `flags` are those of open(2).
@@ -48,7 +80,12 @@ namespace Files {
 /// Where the platform wants the game to keep the user's data.
 std::string UserDataFolder();
 
-/// Creates `folder` and its parents, for the user's eyes only, and returns it.
+/// The real path of the data folder, without links, to be taken once at the start. The folder and those
+/// above it may be links, as to another disk, but nothing that the game keeps inside it may be.
+std::string RealDataFolder(const std::string& folder);
+
+/// Creates `folder` and its parents, for the user's eyes only, and returns it. Refuses `folder` itself when
+/// it is a link.
 std::string CreateFolder(const std::string& folder);
 
 /// Creates `folder` as `CreateFolder` does, and takes others' modes from one that an older version made.

@@ -23,11 +23,16 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId, std::function<boo
     _context.Logger.Error("Item Id cannot be null!");
     co_return false;
   }
-  if (co_await IsHeldAlready(std::move(isHeld))) co_return true;
+  const bool settled = co_await SettleFirst();
+  if (isHeld && isHeld()) co_return true;
   const auto item = _context.Economy.FindStoreItem(itemId);
   if (!item) {
     _context.Logger.Error("This store item doesn't exists: {0}", itemId);
     co_await ShowPurchaseError();
+  } else if (!settled && MayHoldUnseen(*item)) {
+    // Charging now could make the player pay twice for the same goods.
+    _context.Logger.Warn("Not buying {0} while an earlier purchase of its goods is not known.", itemId);
+    co_await ShowConnectionLost();
   } else if (CoinPriceOf(*item) < 0) {
     co_await ShowFailure(itemId,
                          {.Failure = std::make_exception_ptr(DataError("It has no price in coins."))});
@@ -39,10 +44,11 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId, std::function<boo
   co_return false;
 }
 
-Task<bool> CoinPurchase::IsHeldAlready(std::function<bool()> isHeld) {
-  if (_context.Economy.HasLostPurchases())
-    co_await BehindLoadingPopup(&_context.Ui, SettleLostPurchasesAsync());
-  co_return isHeld&& isHeld();
+Task<bool> CoinPurchase::SettleFirst() {
+  if (!HoldingsInDoubt()) co_return true;
+  const Task<bool> settling = SettleLostPurchasesAsync();
+  co_await BehindLoadingPopup(&_context.Ui, settling);
+  co_return settling.Result();
 }
 
 Task<bool> CoinPurchase::Buy(StoreItemRecord item) {
@@ -53,8 +59,7 @@ Task<bool> CoinPurchase::Buy(StoreItemRecord item) {
   if (result.Outcome == PurchaseOutcome::Made) co_return true;
   co_await ShowFailure(item.Id, result);
   // Once the player has answered, the line may be back to tell, and the level goes on as it was paid for.
-  if (result.Outcome == PurchaseOutcome::NotKnown)
-    co_await BehindLoadingPopup(&_context.Ui, SettleLostPurchasesAsync());
+  if (result.Outcome == PurchaseOutcome::NotKnown) co_await SettleFirst();
   co_return *made;
 }
 
@@ -68,6 +73,10 @@ Task<> CoinPurchase::ShowFailure(std::string itemId, PurchaseResult result) {
                         Describe(result.Failure));
   if (result.Outcome != PurchaseOutcome::NotKnown && !Constants::IsNetworkException(result.Failure))
     return ShowPurchaseError();
+  return ShowConnectionLost();
+}
+
+Task<> CoinPurchase::ShowConnectionLost() {
   const auto popup = _context.Ui.InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
   popup->Initialize("Okay");
   return _context.Ui.GetPopups().AskAsync(popup);

@@ -17,17 +17,21 @@ class CoinPurchase {
 
   /// True when it was paid for. With too few coins the shop opens in place of the purchase. `isHeld` tells
   /// whether the goods are held already, paid for by a purchase whose answer was lost or that the app did not
-  /// live to use: then nothing is charged, and it is true too.
+  /// live to use: then nothing is charged, and it is true too. While the game cannot learn whether an earlier
+  /// purchase of the same goods was made, nothing is charged either: the player is told that the line is
+  /// lost.
   Task<bool> PurchaseStoreItem(std::string itemId, std::function<bool()> isHeld = {});
 
  private:
-  /// Asks first about the purchases whose outcome was not known.
-  Task<bool> IsHeldAlready(std::function<bool()> isHeld);
+  /// Asks about the purchases whose outcome was not known, and reads what they paid for. True when nothing is
+  /// left in doubt.
+  Task<bool> SettleFirst();
   Task<bool> Buy(StoreItemRecord item);
   Task<> ShowShop();
   /// The connection-lost popup where the network is to blame or the outcome is not known, else the error.
   Task<> ShowFailure(std::string itemId, PurchaseResult result);
   Task<> ShowPurchaseError();
+  Task<> ShowConnectionLost();
   /// Sends the coins spent as the level stands now, and marks `made`: the purchase may be found made later.
   std::function<void()> SpendingReport(const StoreItemRecord& item, std::shared_ptr<bool> made) const;
 

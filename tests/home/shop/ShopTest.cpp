@@ -116,6 +116,37 @@ TEST_F(ShopTest, APurchaseFoundMadeLaterReportsItsCoinsSpentThenAndOnce) {
   EXPECT_EQ(game.Admin().Player().coins, 20000 - (575 - 75) - (850 - 50));
 }
 
+TEST_F(ShopTest, APurchaseLeftInDoubtIsToldOnEveryCounterOnceTheLineIsBack) {
+  game.Run("set coins 5000");
+  LaunchTo("ShopTab");
+  // Made, but nothing that follows is answered: not the question, not a reading of what it paid for.
+  game.Network().LoseNext(Loss::Answer, 5, "economy.purchase");
+  game.Network().SetFlaky(1);
+  Buy(Page(), "bundle_jar");
+  EXPECT_THAT(Texts(), Contains("No Connection"));
+  game.Tap("Okay");
+  EXPECT_THAT(Texts(), Contains("5000"));
+
+  // The player checks as told, and touches nothing else.
+  game.Run("network on");
+  game.Run("wait 10");
+  const auto held = game.Admin().Player();
+  EXPECT_EQ(held.coins, 5000 - 1300 + 150);
+  EXPECT_THAT(Texts(), Contains(std::to_string(held.coins)));
+  game.Tap("HomeTab");
+  EXPECT_THAT(Texts(), Contains(std::to_string(held.coins)));
+  EXPECT_EQ(GetSystem<InventoryService>().CountOf("booster_hammer"), held.items.at("booster_hammer"));
+  const auto spent = [this] {
+    return std::ranges::count_if(Journal(), [](const std::string& line) {
+      return line.find("coin_spent") != std::string::npos &&
+             line.find(R"("amount":"1300")") != std::string::npos;
+    });
+  };
+  EXPECT_EQ(spent(), 1);
+  game.Run("wait 60");
+  EXPECT_EQ(spent(), 1) << "told once";
+}
+
 TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
   constexpr int64_t kNetCost = 575 - 75;
   game.Run("set coins 20000");

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/store/HoldingsCatchUp.h"
 #include "home/shop/ShopScreen.h"
 #include "home/shop/StoreItemCard.h"
 #include "playtest/Sight.h"
@@ -28,6 +29,8 @@ struct ShopBench : TestEngine {
   explicit ShopBench(const std::vector<std::pair<std::string, std::string>>& items)
       : catalogue({{"store.bundles.json", ToJson(items)}, {"store.coins.json", "{}"}}) {
     backend.systems.Add(ui);
+    backend.systems.Emplace<HoldingsCatchUp>(backend.systems.Logger(), backend.economy, backend.inventory,
+                                             backend.energy, nullptr);
     Await(ui.InitializeAsync());
   }
 

@@ -206,6 +206,28 @@ TEST_F(NetworkTest, APurchaseWhoseOutcomeIsNotKnownIsRepeatedNotMadeAgain) {
   EXPECT_EQ(reports, 3);
 }
 
+TEST_F(NetworkTest, ALostPurchaseLeavesTheListOnceTheBackendTellsWhatBecameOfIt) {
+  // One left behind would be asked about again before every purchase for the rest of the run.
+  const struct {
+    const char* name;
+    Loss loss;
+    int unansweredQuestions;
+  } cases[] = {{"told made", Loss::Answer, 0},
+               {"told not made", Loss::Request, 0},
+               {"told only when asked again", Loss::Answer, kNetworkTries}};
+  for (const auto& lost : cases) {
+    SCOPED_TRACE(lost.name);
+    be.network.LoseNext(lost.loss, 1, "economy.purchase");
+    EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
+    ASSERT_TRUE(be.economy.HasLostPurchases());
+    be.network.LoseNext(Loss::Request, lost.unansweredQuestions, "request.applied");
+    Await(be.economy.SettleLostPurchasesAsync());
+    EXPECT_EQ(be.economy.HasLostPurchases(), lost.unansweredQuestions > 0) << "unanswered, it stays";
+    Await(be.economy.SettleLostPurchasesAsync());
+    EXPECT_FALSE(be.economy.HasLostPurchases());
+  }
+}
+
 TEST_F(NetworkTest, AServiceThatStartedOfflineFillsItsCacheWhenTheLineIsBack) {
   be.admin.SetLevel(7);
   auto& stats = be.systems.Emplace<StatsService>(log, be.server);

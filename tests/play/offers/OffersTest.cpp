@@ -135,6 +135,26 @@ TEST_P(LostLineOffersTest, MovesPaidForUnseenAreUsedByTheNextOfferNotChargedAgai
   ExpectPaidOnceAndPlaying();
 }
 
+TEST_P(LostLineOffersTest, WhileTheBackendCannotTellOfThePurchaseTheOfferChargesNothingMore) {
+  expectedErrors = {"Something went wrong trying to purchase this store item: addmoves_1", "Failed to"};
+  LosePurchaseOfMoves();
+  const bool arrived = Player().coins < 20000;
+  // The line is back for all but the question about the purchase. Another write since, as a booster's
+  // would be, makes a purchase of the same item a new one rather than a repeat of the lost one.
+  game.Network().SetOn();
+  game.Network().LoseNext(Loss::Request, 1000, "request.applied");
+  game.Await(GetSystem<StatsService>().UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}));
+  Do({"tap Okay", "tap Action"});
+  if (arrived) {
+    // The moves that it paid for are seen, and used.
+    ExpectPaidOnceAndPlaying();
+  } else {
+    EXPECT_THAT(Popups(), ElementsAre("ConnectionLostPopup"));
+    EXPECT_EQ(Player().coins, 20000);
+    EXPECT_EQ(State()["level"]["movesLeft"], 0);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, LostLineOffersTest, Values(1, 2, 3, 4));
 
 TEST_F(OffersTest, APurchaseThatCannotBeReportedIsStillBought) {

@@ -169,8 +169,11 @@ std::string Database::Draft(const std::string& path, const std::string& damagedC
   Open(draft);
   if (!damagedCopy.empty())
     Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, damagedCopy});
-  // Closing folds the log into the file.
+  // Closing folds the log into the file, and then removes it. A log that stays could not be folded, and
+  // the file without it lacks the schema.
   Close();
+  if (std::filesystem::exists(draft + "-wal"))
+    throw StorageError(fmt::format("The new saved game {} could not be written whole.", draft));
   return draft;
 }
 

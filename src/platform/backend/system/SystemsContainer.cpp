@@ -1,5 +1,7 @@
 #include "platform/backend/system/SystemsContainer.h"
 
+#include "platform/backend/BackendErrors.h"
+
 namespace Ostrel {
 
 namespace {
@@ -50,6 +52,9 @@ Task<> SystemsContainer::InitializeAsync() {
 Task<> SystemsContainer::Initialize(IInitializableSystem* system) {
   if (const auto error = co_await ErrorOf(Run([system] { return system->InitializeAsync(); }))) {
     _logger.Error("[{0}] Failed to initialize {1}: {2}", _name, system->Name(), Describe(error));
+    // A service left without its state by a disk that refused a write would be played on as it is, and
+    // what is won with it lost: the start waits for the player to mend the disk.
+    if (Is<StorageError>(error)) std::rethrow_exception(error);
     co_await system->InitializeFailedAsync(error);
   } else if (const auto* user = dynamic_cast<const IUserIdSource*>(system)) {
     Analytics().SetUser(*user);

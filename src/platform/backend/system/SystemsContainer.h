@@ -56,7 +56,8 @@ class SystemsContainer {
   }
 
   /// Initialises every service, one after the other. A failure is logged and handed to that service's
-  /// `InitializeFailedAsync`, and ends the run only when that throws. It can be run again.
+  /// `InitializeFailedAsync`, and ends the run only when that throws, or when the device's storage refused a
+  /// write (`StorageError`). It can be run again.
   Task<> InitializeAsync();
   bool IsInitialized() const { return _initialized; }
   /// From 0 to 1, as the services finish initialising.

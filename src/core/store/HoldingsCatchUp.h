@@ -1,0 +1,67 @@
+// Brings the wallet, the inventory and the lives on screen back to what the backend holds, once the line is
+// back after a purchase left them in doubt.
+//
+// A purchase whose outcome was not known, or whose holdings could not be read afterwards, leaves the counters
+// showing what was held before. Nothing else would read them again, so this does: at once when the
+// connectivity monitor tells that the line is back, and meanwhile at growing pauses, since on a bad line the
+// monitor need not have noticed a loss at all. Each round settles the lost purchases first, which reports
+// the coins spent of those found made, and then reads the three.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "platform/backend/records/StoreItemRecord.h"
+#include "platform/backend/system/IAppSystem.h"
+#include "platform/base/Task.h"
+
+namespace Ostrel {
+
+class ConnectivityMonitor;
+class EconomyService;
+class EnergyService;
+class IAppLogger;
+class InventoryService;
+
+class HoldingsCatchUp : public IAppSystem {
+ public:
+  HoldingsCatchUp(IAppLogger& logger, EconomyService& economy, InventoryService& inventory,
+                  EnergyService& energies, ConnectivityMonitor* connectivity);
+  HoldingsCatchUp(const HoldingsCatchUp&) = delete;
+
+  std::string Name() const override { return "HoldingsCatchUp"; }
+
+  /// The holdings on screen may differ from the backend's. `paidFor` names the store item of a purchase
+  /// whose outcome was not known, empty for none. Starts the catch-up unless it runs.
+  void Doubt(std::string paidFor = {});
+
+  /// Whether goods that `item` grants may be held without the game having seen them: a purchase of the same
+  /// goods was not known, and the holdings have not been read in full since. Buying them again could charge
+  /// twice.
+  bool MayHoldUnseen(const StoreItemRecord& item) const;
+  bool IsInDoubt() const { return _inDoubt; }
+
+  /// One round now, or the one under way: true when nothing is left in doubt.
+  Task<bool> TryNowAsync();
+
+ private:
+  Task<> Run();
+  Task<bool> RoundAsync();
+  /// Ends early when the monitor tells that the line is back.
+  Task<> PauseAsync(float seconds);
+
+  IAppLogger& _logger;
+  EconomyService& _economy;
+  InventoryService& _inventory;
+  EnergyService& _energies;
+  ConnectivityMonitor* _connectivity;
+  /// The items of the purchases not known since the last full reading.
+  std::set<std::string> _paidFor;
+  /// Counts the doubts, so that a round that began before one does not clear it.
+  uint64_t _doubts = 0;
+  bool _inDoubt = false;
+  Task<> _loop;
+  Task<bool> _round = TaskFromResult(true);
+};
+
+}  // namespace Ostrel
