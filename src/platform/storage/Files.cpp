@@ -115,6 +115,19 @@ void FileDescriptor::Write(std::string_view bytes) const {
   }
 }
 
+void FileDescriptor::WriteAt(size_t offset, std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = Fails(FileCall::Write, _path)
+                                ? -1
+                                : pwrite(_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0 && errno != EINTR) ThrowLastError("write", _path);
+    if (written > 0) {
+      bytes.remove_prefix(written);
+      offset += written;
+    }
+  }
+}
+
 void FileDescriptor::Sync() const {
   if (!TrySync()) ThrowLastError("save", _path);
 }
@@ -122,6 +135,11 @@ void FileDescriptor::Sync() const {
 bool FileDescriptor::TrySync() const {
   if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
   return !Fails(FileCall::Sync, _path) && fsync(_descriptor) == 0;
+}
+
+void FileDescriptor::SyncData() const {
+  if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
+  if (Fails(FileCall::Sync, _path) || fdatasync(_descriptor) != 0) ThrowLastError("save", _path);
 }
 
 FolderLock::FolderLock(const std::string& folder)

@@ -52,10 +52,15 @@ class FileDescriptor {
 
   int Get() const { return _descriptor; }
   void Write(std::string_view bytes) const;
+  /// Overwrites bytes from `offset` on. Where the file holds them already, that takes no more of the disk, so
+  /// it goes through on a disk that is full.
+  void WriteAt(size_t offset, std::string_view bytes) const;
   /// Blocks until what was written would survive a power cut.
   void Sync() const;
   /// `Sync`, which tells its failure by false.
   bool TrySync() const;
+  /// As `Sync`, for the file's contents and the size that reads them.
+  void SyncData() const;
 
  private:
   std::string _path;

@@ -54,7 +54,8 @@ struct PendingLevelResult {
   bool operator==(const PendingLevelResult&) const = default;
 };
 
-/// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it.
+/// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it. They are
+/// kept in the preferences and in the level's record (`LevelRecord`), which a full disk still takes.
 class PendingResults {
  public:
   // The writes of a result.
@@ -82,7 +83,11 @@ class PendingResults {
   void Forget(const std::string& sessionId) const;
 
  private:
-  static void Store(const std::vector<PendingLevelResult>& results);
+  /// Those of a stored list that read; sets `damaged`, and logs, when any does not.
+  std::vector<PendingLevelResult> ReadStored(const std::string& stored, bool& damaged) const;
+  /// Adds the results that the record holds to those of the journal.
+  static void Merge(std::vector<PendingLevelResult>& results, std::vector<PendingLevelResult> recorded);
+  void Store(const std::vector<PendingLevelResult>& results) const;
 
   IAppLogger& _logger;
 };

@@ -207,6 +207,17 @@ void ResultQueue::TryAgainLater(const std::exception_ptr& failure) {
   _storageRefused |= Is<StorageError>(failure);
   if ((_notCarriedOut || CannotSave()) && _sendingAgain.IsDone())
     _sendingAgain = _context.Attempt("save the results of won levels", SendAgainAfterPauses());
+  if (Preferences().HasRefusedChanges() && _savingAgain.IsDone())
+    _savingAgain = _context.Attempt("save the preferences", SaveOnceTheDiskTakesIt());
+}
+
+Task<> ResultQueue::SaveOnceTheDiskTakesIt() {
+  // A try costs no more than a write that the disk refuses, so the preferences, and the results in them, are
+  // on the disk soon after space returns, long before the next send.
+  while (Preferences().HasRefusedChanges()) {
+    co_await IdleDelay(kSaveAgainSeconds);
+    Preferences().Save();
+  }
 }
 
 Task<> ResultQueue::SendAgainAfterPauses() {

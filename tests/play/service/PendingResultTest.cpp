@@ -96,12 +96,22 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
       EXPECT_EQ(kept[0].Sends, 1);
     }
     EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
+    // On the disk soon after space returns, though the next send may be a minute away.
+    Do({"wait 2"});
+    EXPECT_FALSE(Preferences().HasRefusedChanges());
+    const PreferencesStore written(game.GetOptions().game.dataDir + "/preferences.jsonl");
+    EXPECT_EQ(written.GetString("pending-results"), Preferences().GetString("pending-results"));
     // The pauses have grown to their longest.
     Do({"wait 60"});
     EXPECT_EQ(Player().level, win.level) << "sent in the same run";
     // The life at stake was given back on the device too.
     EXPECT_EQ(Relaunch(ending), win);
   }
+}
+
+TEST_F(PendingResultTest, AJellyWinThatTheStorageRefusedIsBookedOnceAndCostsNoLife) {
+  const TestLevel level;
+  ExpectBookedWhateverTheStorageRefused(level, kPlayerLevel, DropToWin);
 }
 
 TEST_F(PendingResultTest, AWinThatPaysNoCoinsIsDoneWithOnceItsWritesAreConfirmed) {
