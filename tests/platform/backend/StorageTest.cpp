@@ -297,6 +297,21 @@ TEST_F(StorageTest, AFullDiskFailsTheCallAndNothingElse) {
   EXPECT_EQ(be.admin.Player().items["gem"], 5);
 }
 
+TEST_F(StorageTest, APurchaseThatTheDiskTookNoneOfIsNotMadeThoughNoQuestionIsAnswered) {
+  TestBackend be(*this, catalogue.Folders());
+  // The failure alone tells that nothing was applied, so no question is needed.
+  be.network.LoseNext(Loss::Request, kNetworkTries, "request.applied");
+  const auto purchase = [&] {
+    const FullDisk full;
+    return be.economy.BuyAsync("zebra");
+  }();
+  const PurchaseResult result = Await(purchase);
+  EXPECT_EQ(result.Outcome, PurchaseOutcome::NotMade);
+  EXPECT_TRUE(Is<StorageError>(result.Failure));
+  EXPECT_FALSE(be.economy.HasLostPurchases()) << "nothing is left to ask about";
+  EXPECT_EQ(be.admin.Player().coins, 100);
+}
+
 TEST_F(StorageTest, ACatalogueFaultNamesItsFileAndEntry) {
   const std::pair<std::string, std::string> faults[] = {
       {"store.x.json", R"({"bad": {"Limit": "once", "AvailableRewards": {"Items": {"unknown": 1}}}})"},

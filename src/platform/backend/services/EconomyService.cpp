@@ -9,11 +9,6 @@ namespace Ostrel {
 namespace {
 constexpr const char* kPurchaseOperation = "economy.purchase";
 constexpr int kPurchaseTries = 5;
-
-/// A refusal changed nothing, and a request that never left the device cannot have arrived.
-bool MayHaveBeenApplied(const std::exception_ptr& failure) {
-  return !Is<ServerError>(failure) && !Is<OfflineError>(failure);
-}
 }  // namespace
 
 Task<> EconomyService::RefreshAsync() { return ReadAsync("economy.get", {}); }
