@@ -49,7 +49,7 @@ class StorageTest : public testing::Test, public TestRuntime {
       if (write(pipe, ".", 1) != 1) _exit(1);
     };
     for (int64_t stage = be.inventory.CountOf("medal");; ++stage) {
-      acknowledge(be.economy.PurchaseStoreItemAsync("crate"));
+      acknowledge(Purchase(be.economy, "crate"));
       acknowledge(be.inventory.ConsumeItemsAsync({{"crate", 1}}));
       if (stage < kStages)
         acknowledge(achievements.UpdateAchievementsAsync({{fmt::format("s{:02}", stage), 1}}));
@@ -287,12 +287,12 @@ TEST_F(StorageTest, AFullDiskFailsTheCallAndNothingElse) {
   TestBackend be(*this, catalogue.Folders());
   const auto purchase = [&] {
     const FullDisk full;
-    return be.economy.PurchaseStoreItemAsync("zebra");
+    return Purchase(be.economy, "zebra");
   }();
 
   // Not a refusal: the same call may go through once there is space.
   EXPECT_THROW(Await(purchase), StorageError);
-  Await(be.economy.PurchaseStoreItemAsync("zebra"));
+  Await(Purchase(be.economy, "zebra"));
   EXPECT_EQ(be.economy.Balance("coins"), 40);
   EXPECT_EQ(be.admin.Player().items["gem"], 5);
 }

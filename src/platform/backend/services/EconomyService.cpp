@@ -18,15 +18,6 @@ std::optional<StoreItemRecord> EconomyService::FindStoreItem(std::string_view id
   return item == _storeItems.end() ? std::nullopt : std::optional(*item);
 }
 
-Task<GrantedReward> EconomyService::PurchaseStoreItemAsync(std::string itemId) {
-  LostPurchase purchase = RepeatOrBegin(itemId);
-  const auto answer = SendPurchaseAsync(itemId, purchase.requestId);
-  const auto failure = co_await ErrorOf(answer);
-  purchase.mayHaveArrived |= failure && MayHaveBeenApplied(failure);
-  if (failure && purchase.mayHaveArrived) KeepLost(std::move(purchase));
-  co_return answer.Result();
-}
-
 Task<PurchaseResult> EconomyService::BuyAsync(std::string itemId, std::function<void()> whenMade) {
   LostPurchase purchase = RepeatOrBegin(itemId);
   if (whenMade) purchase.whenMade = std::move(whenMade);
