@@ -101,8 +101,9 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
     co_return;
   }
   // The sends after a pause do not count: a full disk may last long, and giving up would lose the win.
-  if (counted) {
-    ++kept->Sends;
+  if (counted || !kept->Sent) {
+    if (counted) ++kept->Sends;
+    kept->Sent = true;
     _pending.Keep(*kept);
   }
   const PendingLevelResult& result = *kept;
