@@ -1,11 +1,13 @@
 #include "play/service/BoosterStock.h"
 
 #include "core/analytics/CustomAnalyticsSystem.h"
-#include "platform/backend/client/RetryScope.h"
+#include "platform/backend/BackendErrors.h"
 #include "platform/backend/records/StatRecord.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/services/InventoryService.h"
+#include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/backend/system/SystemsContainer.h"
+#include "play/service/ResultQueue.h"
 
 namespace Tamsel {
 
@@ -22,7 +24,7 @@ BoosterCounts BoosterStock::Owned(std::string_view category) const {
 }
 
 void BoosterStock::Recount() {
-  if (_syncsUnderWay > 0) return;
+  if (_syncsUnderWay > 0 || !_lost.empty()) return;
   _counts = Owned(_context.Mode.Rules().BoosterCategory);
   for (const auto& [id, uses] : _unsent.Uses) _counts[id] = std::max<int64_t>(0, _counts[id] - uses);
 }
@@ -82,9 +84,21 @@ Task<> BoosterStock::ConsumeBoosters() {
 }
 
 void BoosterStock::SendKeptUses() {
-  const auto record = _record.Read();
-  if (!record) return;
-  for (const KeptBoosterUses& uses : record->Boosters) SendAfterTheOthers(uses);
+  const auto sendKept = [this] {
+    const auto record = _record.Read();
+    if (!record) return;
+    for (const KeptBoosterUses& uses : record->Boosters) {
+      // Those of the level under way go out at its end, with any that follow.
+      if (!_sending.contains(uses.RequestId) && uses.RequestId != _unsent.RequestId) SendAfterTheOthers(uses);
+    }
+  };
+  sendKept();
+  const SystemsContainer* systems = SystemsContainer::Current();
+  ConnectivityMonitor* monitor = systems ? systems->Connectivity() : nullptr;
+  if (!monitor) return;
+  _connectivity = monitor->OnConnectivityChanged.Subscribe([sendKept](bool online) {
+    if (online) sendKept();
+  });
 }
 
 void BoosterStock::SendAfterTheOthers(KeptBoosterUses uses) {
@@ -93,12 +107,21 @@ void BoosterStock::SendAfterTheOthers(KeptBoosterUses uses) {
 
 Task<> BoosterStock::Send(KeptBoosterUses kept) {
   ++_syncsUnderWay;
-  // Under its lasting id, so that uses which reached the backend before a kill are not taken again when the
-  // next launch sends them.
-  co_await RetryScope(kept.RequestId).Attempt([&] {
-    return _context.ConsumeItems("consume booster", kept.Uses);
-  });
+  _sending.insert(kept.RequestId);
+  // Under its lasting id, so that uses which reached the backend before a kill or a lost answer are not taken
+  // again when they are sent again.
+  InventoryService* inventory = &_context.Inventory;
+  const auto failure = co_await SendUnder(
+      kept.RequestId, &_context.Logger, "consume booster",
+      [inventory, uses = kept.Uses] { return Task<>(inventory->ConsumeItemsAsync(uses)); });
   --_syncsUnderWay;
+  _sending.erase(kept.RequestId);
+  // The record keeps them, and the line's return or the next launch sends them again.
+  if (MayGoThroughLater(failure)) {
+    _lost.insert(kept.RequestId);
+    co_return;
+  }
+  _lost.erase(kept.RequestId);
   _record.Change([&](LevelRecordContents& record) {
     std::erase_if(record.Boosters,
                   [&](const KeptBoosterUses& uses) { return uses.RequestId == kept.RequestId; });

@@ -27,16 +27,14 @@ std::string WriteId(const std::string& requestId, const std::string& write) {
   return requestId + "/" + write;
 }
 
-/// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
-/// Gives the failure that ended them, or null.
+}  // namespace
+
 Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
                                    std::function<Task<>()> send) {
   co_return co_await RetryScope(std::move(lastingId)).Attempt<std::exception_ptr>([&] {
     return RetryOnNetworkError(logger, std::move(type), std::move(send));
   });
 }
-
-}  // namespace
 
 void ResultQueue::Keep(PendingLevelResult result) {
   _pending.Keep(std::move(result));
