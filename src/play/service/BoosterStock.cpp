@@ -24,9 +24,13 @@ BoosterCounts BoosterStock::Owned(std::string_view category) const {
 }
 
 void BoosterStock::Recount() {
-  if (_syncsUnderWay > 0 || !_lost.empty()) return;
+  if (_syncsUnderWay > 0) return;
   _counts = Owned(_context.Mode.Rules().BoosterCategory);
-  for (const auto& [id, uses] : _unsent.Uses) _counts[id] = std::max<int64_t>(0, _counts[id] - uses);
+  const auto take = [this](const BoosterCounts& taken) {
+    for (const auto& [id, uses] : taken) _counts[id] = std::max<int64_t>(0, _counts[id] - uses);
+  };
+  take(_unsent.Uses);
+  for (const auto& [requestId, uses] : _lost) take(uses);
 }
 
 BoostersStatus BoosterStock::Status() const {
@@ -80,6 +84,10 @@ void BoosterStock::KeepUnsent() {
 
 Task<> BoosterStock::ConsumeBoosters() {
   if (!_unsent.Uses.empty()) SendAfterTheOthers(std::exchange(_unsent, {}));
+  // Those that the line lost go again with them, as they would when the line comes back.
+  for (const auto& [requestId, uses] : _lost) {
+    if (!_sending.contains(requestId)) SendAfterTheOthers({requestId, uses});
+  }
   return _syncs;
 }
 
@@ -118,7 +126,8 @@ Task<> BoosterStock::Send(KeptBoosterUses kept) {
   _sending.erase(kept.RequestId);
   // The record keeps them, and the line's return or the next launch sends them again.
   if (MayGoThroughLater(failure)) {
-    _lost.insert(kept.RequestId);
+    _lost[kept.RequestId] = kept.Uses;
+    Recount();
     co_return;
   }
   _lost.erase(kept.RequestId);

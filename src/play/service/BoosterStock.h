@@ -1,6 +1,7 @@
 // The boosters that the player can use in a level, and the uses that the backend has yet to hear of.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -57,8 +58,9 @@ class BoosterStock {
   int _syncsUnderWay = 0;
   /// The lasting ids of the uses being sent, so that a send that the line's return starts doubles none.
   std::set<std::string> _sending;
-  /// Those whose send the line lost: the record keeps them, and the counts shown keep them taken.
-  std::set<std::string> _lost;
+  /// Those whose send the line lost, by their lasting ids: the record keeps them, the counts shown keep them
+  /// taken, and they go again with the next send.
+  std::map<std::string, BoosterCounts> _lost;
   Task<> _syncs;
   Subscription _inventoryChanges;
   Subscription _connectivity;

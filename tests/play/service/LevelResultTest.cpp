@@ -131,7 +131,7 @@ TEST_F(LevelResultTest, ABoosterUsedInALevelThatAKillEndsIsTakenOnce) {
 TEST_F(LevelResultTest, ABoosterUsedInALevelThatEndsOfflineIsTakenOnceTheLineIsBack) {
   expectedErrors = {"Failed to"};
   Launch(20, {.moves = 9}, {"set item booster_hammer 3", "set lives 5"});
-  Do({"network off", "play", "use booster_hammer 0 0", "drop 1", "settle", "home"});
+  Do({"network off", "play", "use booster_hammer 0 0", "home"});
   EXPECT_EQ(Player().items.at("booster_hammer"), 3);
   Do({"network on", "wait 5"});
   EXPECT_EQ(Player().items.at("booster_hammer"), 2);
