@@ -130,12 +130,14 @@ void FileDescriptor::WriteAt(size_t offset, std::string_view bytes) const {
 }
 
 void FileDescriptor::Sync() const {
-  if (!TrySync()) ThrowLastError("save", _path);
+  if (Fails(FileCall::Sync, _path) || !TrySync()) ThrowLastError("save", _path);
 }
 
+// Also called from the journal's own thread, so it leaves out the faults that tests set, which are told of
+// the main thread's calls alone.
 bool FileDescriptor::TrySync() const {
   if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
-  return !Fails(FileCall::Sync, _path) && fsync(_descriptor) == 0;
+  return fsync(_descriptor) == 0;
 }
 
 void FileDescriptor::SyncData() const {

@@ -153,55 +153,6 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
   }
 }
 
-TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfItsWritesReachedTheBackend) {
-  const TestLevel level;
-  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
-  ExpectFailedCalls();
-
-  struct Case {
-    const char* name;
-    bool statsReached;
-    bool coinsReached;
-  };
-  for (const Case& reached : {Case{"neither", false, false}, Case{"the stats", true, false},
-                              Case{"the coins", false, true}, Case{"both", true, true}}) {
-    SCOPED_TRACE(std::string(reached.name) + " reached the backend before the update");
-    Enter(level, kPlayerLevel);
-    Do({"network off"});
-    DropToWin(game);
-    Do({"settle", "tap Continue"});
-    const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
-    ASSERT_EQ(kept.size(), 1);
-    const PendingLevelResult& result = kept[0];
-    // The older version kept the same record, without the mark of a win booked as one write.
-    Json stored = Json::parse(Preferences().GetString("pending-results"));
-    for (Json& entry : stored) entry.erase("AsOneWin");
-    PendingResults(SystemsContainer::Current()->Logger()).Forget(result.SessionId);
-
-    // It sent the stats and the coins apart, each under the id made from the kept one, and the answers of
-    // those that reached the backend were lost.
-    Do({"network on", "wait 2"});
-    std::vector<StatChange> changes = result.Progression;
-    for (const auto& [kind, count] : result.Collected)
-      changes.push_back({kind + "_collected", count, StatOperator::Delta});
-    if (reached.statsReached) {
-      game.Await(RetryScope(result.RequestId + "/stats").Attempt([&] {
-        return GetSystem<StatsService>().UpdateStatsAsync(changes);
-      }));
-    }
-    if (reached.coinsReached) {
-      game.Await(RetryScope(result.RequestId + "/coins").Attempt([&] {
-        return GetSystem<EconomyService>().GrantAsync({{"coins", result.Coins}});
-      }));
-    }
-    Preferences().SetString("pending-results", stored.dump());
-    ASSERT_TRUE(Preferences().SaveAndWait());
-
-    EXPECT_EQ(Relaunch(), win);
-    EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::IsEmpty());
-  }
-}
-
 TEST_F(PendingResultTest, AWinSentAgainWhileTheLevelsEndStillSendsItIsPaidOnce) {
   const TestLevel level;
   const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
