@@ -17,14 +17,13 @@
 namespace Ostrel {
 
 namespace {
-FileFaults& Faults() {
-  static FileFaults faults;
-  return faults;
-}
+/// The journal of the preferences syncs on a thread of its own.
+std::atomic<IFileCalls*> watching = nullptr;
 
 /// Whether a test has the call fail; then `errno` tells how, as after the call itself.
 bool Fails(FileCall call, const std::string& path) {
-  const int error = Faults() ? Faults()(call, path) : 0;
+  IFileCalls* calls = watching.load();
+  const int error = calls ? calls->Before(call, path) : 0;
   if (error != 0) errno = error;
   return error != 0;
 }
@@ -42,9 +41,6 @@ bool Fails(FileCall call, const std::string& path) {
         path);
   ThrowLastError("open", path);
 }
-
-/// The journal of the preferences syncs on a thread of its own.
-std::atomic<ISyncWatch*> syncWatch = nullptr;
 
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
@@ -71,7 +67,7 @@ void SyncFolderOf(const std::string& path) {
 
 std::string FileError::Folder() const { return std::filesystem::path(_path).parent_path().string(); }
 
-void SetFileFaults(FileFaults faults) { Faults() = std::move(faults); }
+void WatchFileCalls(IFileCalls* calls) { watching = calls; }
 
 FileDescriptor::FileDescriptor(const std::string& path, int flags)
     : _path(path), _descriptor(Open(path, flags)) {
@@ -98,10 +94,7 @@ void FileDescriptor::Sync() const {
   if (!TrySync()) ThrowLastError("save", _path);
 }
 
-bool FileDescriptor::TrySync() const {
-  if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
-  return !Fails(FileCall::Sync, _path) && fsync(_descriptor) == 0;
-}
+bool FileDescriptor::TrySync() const { return !Fails(FileCall::Sync, _path) && fsync(_descriptor) == 0; }
 
 FolderLock::FolderLock(const std::string& folder)
     : _folder(Files::CreateFolder(folder), O_RDONLY | O_DIRECTORY) {
@@ -111,8 +104,6 @@ FolderLock::FolderLock(const std::string& folder)
 }
 
 namespace Files {
-
-void WatchSyncs(ISyncWatch* watch) { syncWatch = watch; }
 
 std::string UserDataFolder() {
   const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "marvello"), SDL_free);
