@@ -9,6 +9,8 @@ const char* CallName(DiskCall call) {
       return "open";
     case DiskCall::Write:
       return "write";
+    case DiskCall::Commit:
+      return "commit";
     case DiskCall::Sync:
       return "sync";
     case DiskCall::Rename:

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <string_view>
 
 #include "platform/base/Errors.h"
 
@@ -30,9 +31,23 @@ WrappedFile* Wrapped(sqlite3_file* file) { return reinterpret_cast<WrappedFile*>
 sqlite3_file* Usual(sqlite3_file* file) { return Wrapped(file)->Usual(); }
 const sqlite3_io_methods& Methods(sqlite3_file* file) { return *Usual(file)->pMethods; }
 
+/// Whether the write is the header of a frame of the log that commits its transaction: after the log's own
+/// header of 32 bytes, each frame opens with 24, whose second word is the size of the file that a commit
+/// leaves, and 0 in the frames before it.
+bool IsCommit(const char* path, const void* data, int bytes, sqlite3_int64 offset) {
+  constexpr int kLogHeaderBytes = 32;
+  constexpr int kFrameHeaderBytes = 24;
+  if (path == nullptr || !std::string_view(path).ends_with("-wal")) return false;
+  if (bytes != kFrameHeaderBytes || offset < kLogHeaderBytes) return false;
+  const auto* header = static_cast<const unsigned char*>(data);
+  return (header[4] | header[5] | header[6] | header[7]) != 0;
+}
+
 int Write(sqlite3_file* file, const void* data, int bytes, sqlite3_int64 offset) {
+  const char* path = Wrapped(file)->path;
   // A full file system is what SQLite calls full; any other failure of a write is an I/O error.
-  if (const int error = Decide(DiskCall::Write, Wrapped(file)->path))
+  if (const int error =
+          Decide(IsCommit(path, data, bytes, offset) ? DiskCall::Commit : DiskCall::Write, path))
     return error == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
   return Methods(file).xWrite(Usual(file), data, bytes, offset);
 }

@@ -13,8 +13,8 @@
 namespace Ostrel {
 
 /// The calls that a test's disk is told of. The file layer makes the first four; SQLite makes all but
-/// `OpenToWrite` and `Rename`.
-enum class DiskCall { OpenToWrite, Write, Sync, Rename, Truncate, Remove };
+/// `OpenToWrite` and `Rename`. A `Commit` is the write to the saved game's log that commits a transaction.
+enum class DiskCall { OpenToWrite, Write, Sync, Rename, Commit, Truncate, Remove };
 
 /// One at a time. A disk calls `Start` once it can take calls, and `Stop` before it can no longer.
 class TestDisk : IFileCalls {

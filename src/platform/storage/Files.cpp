@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -58,6 +59,27 @@ int Open(const std::string& path, int flags) {
   return open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
 }
 
+void CopyFile(const std::string& from, const std::string& to) {
+  const std::string draft = to + ".new";
+  try {
+    const FileDescriptor source(from, O_RDONLY);
+    const FileDescriptor copy(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    std::array<char, kReadChunkBytes> chunk{};
+    for (;;) {
+      const ssize_t read = ::read(source.Get(), chunk.data(), chunk.size());
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) ThrowLastError("read", from);
+      if (read == 0) break;
+      copy.Write(std::string_view(chunk.data(), static_cast<size_t>(read)));
+    }
+    copy.Sync();
+  } catch (const Error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  Files::MoveIntoPlace(draft, to);
+}
+
 /// A rename lives in the folder, so until the folder reaches the disk a power cut can undo it.
 void SyncFolderOf(const std::string& path) {
   const auto folder = std::filesystem::path(path).parent_path();
@@ -90,11 +112,28 @@ void FileDescriptor::Write(std::string_view bytes) const {
   }
 }
 
+void FileDescriptor::WriteAt(size_t offset, std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = Fails(FileCall::Write, _path)
+                                ? -1
+                                : pwrite(_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0 && errno != EINTR) ThrowLastError("write", _path);
+    if (written > 0) {
+      bytes.remove_prefix(written);
+      offset += written;
+    }
+  }
+}
+
 void FileDescriptor::Sync() const {
   if (!TrySync()) ThrowLastError("save", _path);
 }
 
 bool FileDescriptor::TrySync() const { return !Fails(FileCall::Sync, _path) && fsync(_descriptor) == 0; }
+
+void FileDescriptor::SyncData() const {
+  if (Fails(FileCall::Sync, _path) || fdatasync(_descriptor) != 0) ThrowLastError("save", _path);
+}
 
 FolderLock::FolderLock(const std::string& folder)
     : _folder(Files::CreateFolder(folder), O_RDONLY | O_DIRECTORY) {
@@ -106,18 +145,46 @@ FolderLock::FolderLock(const std::string& folder)
 namespace Files {
 
 std::string UserDataFolder() {
+  // A base folder for data counts only when it is an absolute path; an empty or a relative one is passed
+  // over, as for any program, or the saves would land at the root, or wherever the game is started from.
+  const char* base = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (base != nullptr && !std::filesystem::path(base).is_absolute() && home != nullptr &&
+      std::filesystem::path(home).is_absolute())
+    return (std::filesystem::path(home) / ".local/share/marvello").string();
   const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "marvello"), SDL_free);
   if (!path) throw Error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
   return std::filesystem::path(path.get()).parent_path();
 }
 
 std::string RealDataFolder(const std::string& folder) {
-  // What does not exist yet is made later, as real folders below what does.
+  namespace fs = std::filesystem;
   std::error_code error;
-  const auto real = std::filesystem::weakly_canonical(folder, error);
-  if (error)
-    throw FileError(fmt::format("Could not find the folder {}: {}", folder, error.message()), folder);
-  return real;
+  fs::path path = fs::absolute(folder, error);
+  // As many links as the system itself follows in one path.
+  constexpr int kMostLinks = 40;
+  for (int links = 0; !error && links <= kMostLinks; ++links) {
+    // What does not exist yet is made later, as real folders below what does.
+    const fs::path real = fs::weakly_canonical(path, error);
+    if (error) break;
+    // The folders that exist lead to the first part that does not.
+    fs::path reached;
+    auto part = real.begin();
+    std::error_code missing;
+    while (part != real.end() && fs::exists(fs::status(reached / *part, missing))) reached /= *part++;
+    if (part == real.end() || !fs::is_symlink(fs::symlink_status(reached / *part, missing))) {
+      // Without a trailing separator, so that each file's path is the folder's and its own name.
+      return (real.has_filename() ? real : real.parent_path()).string();
+    }
+    // A link to a folder that is not made yet, as on another disk before the first start: made where it
+    // leads.
+    fs::path rest;
+    for (auto after = std::next(part); after != real.end(); ++after) rest /= *after;
+    // A relative link leads from the folder that holds it.
+    path = (reached / fs::read_symlink(reached / *part, error)) / rest;
+  }
+  if (!error) error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  throw FileError(fmt::format("Could not find the folder {}: {}", folder, error.message()), folder);
 }
 
 std::string CreateFolder(const std::string& folder) {
@@ -205,10 +272,13 @@ std::string SetAside(const std::string& path) {
   return aside;
 }
 
-std::string KeepAside(const std::string& path, std::string_view contents) {
+std::string KeepAside(const std::string& path) {
   const std::string aside = FreeAsideName(path);
+  // A second name for the file is the copy once the file is replaced. Where the file system has no such
+  // names, the bytes are copied a chunk at a time.
+  if (link(path.c_str(), aside.c_str()) != 0) CopyFile(path, aside);
+  chmod(aside.c_str(), kPrivateFile);
   EngineLog().Warn("[Storage] {} is damaged, and a copy of it was kept as {}.", path, aside);
-  WriteAtomically(aside, contents);
   return aside;
 }
 

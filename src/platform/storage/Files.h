@@ -57,10 +57,15 @@ class FileDescriptor {
 
   int Get() const { return _descriptor; }
   void Write(std::string_view bytes) const;
+  /// Overwrites bytes from `offset` on. Where the file holds them already, that takes no more of the disk, so
+  /// it goes through on a disk that is full.
+  void WriteAt(size_t offset, std::string_view bytes) const;
   /// Blocks until what was written would survive a power cut.
   void Sync() const;
   /// `Sync`, which tells its failure by false.
   bool TrySync() const;
+  /// As `Sync`, for the file's contents and the size that reads them.
+  void SyncData() const;
 
  private:
   std::string _path;
@@ -79,11 +84,13 @@ class FolderLock {
 
 namespace Files {
 
-/// Where the platform wants the game to keep the user's data.
+/// Where the platform wants the game to keep the user's data. A base folder for data given as an empty or a
+/// relative path is passed over.
 std::string UserDataFolder();
 
-/// The real path of the data folder, without links, to be taken once at the start. The folder and those
-/// above it may be links, as to another disk, but nothing that the game keeps inside it may be.
+/// The real path of the data folder, absolute, without links and without a trailing separator, to be taken
+/// once at the start. The folder and those above it may be links, as to another disk, also to a folder that
+/// is not made yet, but nothing that the game keeps inside it may be.
 std::string RealDataFolder(const std::string& folder);
 
 /// Creates `folder` and its parents, for the user's eyes only, and returns it. Refuses `folder` itself when
@@ -115,8 +122,9 @@ std::string FreeAsideName(const std::string& path);
 std::string SetAside(const std::string& path);
 
 /// Keeps a copy of a file that is damaged in part under a free aside name, and gives that name. The file
-/// itself stays, for what can still be read of it.
-std::string KeepAside(const std::string& path, std::string_view contents);
+/// itself stays, for what can still be read of it, and must be replaced as a whole, by `WriteAtomically`: the
+/// copy may share the file's data on the disk until then, which costs no room however large it is.
+std::string KeepAside(const std::string& path);
 
 }  // namespace Files
 }  // namespace Ostrel

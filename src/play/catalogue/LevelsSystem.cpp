@@ -4,6 +4,8 @@
 #include "core/ServerRetry.h"
 #include "platform/backend/services/StatsService.h"
 #include "platform/storage/PreferencesStore.h"
+#include "play/service/PendingResults.h"
+#include "play/service/LevelRecord.h"
 
 namespace Tamsel {
 namespace {
@@ -42,7 +44,7 @@ Task<> LevelsSystem::Initialize() {
 }
 
 Task<> LevelsSystem::EndStreakOfAbandonedLevel() {
-  if (Preferences().GetInt(Constants::STARTED_LEVEL) != 1 || _winStreak <= 0) return {};
+  if (_winStreak <= 0 || !AbandonedAttempt(_logger)) return {};
   _winStreak = 0;
   return Constants::UpdateServerAsync("update WinStreak stats", [this] {
     return _statsSystem.UpdateStatsAsync({{Constants::WIN_STREAK, 0}});
@@ -54,9 +56,26 @@ void LevelsSystem::OnNext() {
   const StatRecord level = stats.ValueOr(Constants::CURRENT_LEVEL_ID, {.Value = 1, .Max = 1});
   _currentLevelId = static_cast<int>(level.Value);
   _maxLevelReached = static_cast<int>(level.Max);
-  _currentRound = CompletedAllLevels() ? static_cast<int>(stats.ValueOr(Constants::CURRENT_ROUND).Value) : 0;
+  LevelPlace place = LevelPlace::Of(stats);
+  if (const auto kept = KeptPlace(place)) {
+    place = *kept;
+    _currentLevelId = _maxLevelReached = static_cast<int>(place.Level);
+  }
+  _currentRound = CompletedAllLevels() ? static_cast<int>(place.Round) : 0;
   const bool keepsStreak = _maxLevelReached > Constants::MIN_LEVEL_WIN_STREAK_START;
   _winStreak = keepsStreak ? static_cast<int>(stats.ValueOr(Constants::WIN_STREAK).Value) : 0;
+}
+
+std::optional<LevelPlace> LevelsSystem::KeptPlace(const LevelPlace& booked) const {
+  std::optional<LevelPlace> furthest;
+  for (const PendingLevelResult& kept : PendingResults(_logger).All()) {
+    if (kept.IsDone(PendingResults::kStats)) continue;
+    const LevelWin win = kept.Win();
+    // Behind it, the backend has booked the win already, or one of the same place.
+    if (OrderOf(win, booked) == WinOrder::Behind) continue;
+    furthest = std::max(furthest.value_or(booked), LevelPlace::After(win));
+  }
+  return furthest;
 }
 
 std::vector<StatChange> LevelsSystem::GetOnLevelWonLevelStats() {

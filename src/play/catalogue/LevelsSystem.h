@@ -1,9 +1,11 @@
-// The service that owns the level catalogue and the player's place in it, which the backend's stats store.
+// The service that owns the level catalogue and the player's place in it, which the backend's stats store,
+// and which the wins kept on the device take further until the backend has them.
 #pragma once
 
 #include "board/level/LevelData.h"
 #include "core/InitializableSystem.h"
 #include "events/model/league/ICurrentRoundSource.h"
+#include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/StatRecord.h"
 #include "platform/base/Event.h"
 #include "play/catalogue/LevelCatalogue.h"
@@ -92,7 +94,10 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
  private:
   Task<> Initialize() override;
   Task<> EndStreakOfAbandonedLevel();
+  /// The backend's place, taken further by the wins that the device keeps and the backend has not booked.
   void OnNext();
+  /// Where those wins take the player from `booked`; none when they take him no further.
+  std::optional<LevelPlace> KeptPlace(const LevelPlace& booked) const;
   int CatalogueNumberOf(int level) const;
   LevelEntry EntryFor(int level) const;
   /// Hands `read` the entry's text, and its shipped copy when `read` throws a `DataError` for that.

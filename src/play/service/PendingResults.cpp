@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Constants.h"
 #include "platform/backend/records/RecordJson.h"
 #include "platform/storage/PreferencesStore.h"
+#include "play/service/LevelRecord.h"
 
 namespace Tamsel {
 
@@ -14,7 +16,7 @@ constexpr char kStorageKey[] = "pending-results";
 }  // namespace
 
 OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
-                   RequestId, Confirmed, Sends);
+                   RequestId, Confirmed, Sends, Sent, AsOneWin);
 
 namespace {
 /// None, once logged with its text, when it cannot be read.
@@ -27,7 +29,25 @@ std::optional<PendingLevelResult> Read(const Json& entry, IAppLogger& logger) {
     return std::nullopt;
   }
 }
+
+int64_t ValueOf(const std::vector<StatChange>& changes, std::string_view name) {
+  const auto found = std::ranges::find(changes, name, &StatChange::Name);
+  return found == changes.end() ? 0 : found->Value;
+}
 }  // namespace
+
+LevelWin PendingLevelResult::Win() const {
+  // `Level` is the catalogue's level that was played, which in a replay round is not the player's place.
+  const bool replay = Round > 0;
+  const int64_t levelAfter = ValueOf(Progression, Constants::CURRENT_LEVEL_ID);
+  LevelWin win{.Level = replay ? levelAfter : Level,
+               .Round = Round,
+               .LastLevel = !replay && ValueOf(Progression, Constants::CURRENT_ROUND) > 0,
+               .CountsStreak = levelAfter >= Constants::MIN_LEVEL_WIN_STREAK_START,
+               .Coins = IsDone(PendingResults::kCoins) ? 0 : Coins};
+  for (const auto& [kind, count] : Collected) win.Collected[kind + "_collected"] = count;
+  return win;
+}
 
 std::vector<StatChange> PendingLevelResult::StatChanges() const {
   std::vector<StatChange> changes = Progression;
@@ -48,21 +68,45 @@ bool PendingLevelResult::IsComplete() const {
 }
 
 std::vector<PendingLevelResult> PendingResults::All() const {
-  const std::string stored = Preferences().GetString(kStorageKey);
+  bool damaged = false;
+  std::vector<PendingLevelResult> results = ReadStored(Preferences().GetString(kStorageKey), damaged);
+  if (const auto record = LevelRecord(_logger).Read()) Merge(results, ReadStored(record->Results, damaged));
+  // Those that read are kept without the others, so that each is logged once.
+  if (damaged) Store(results);
+  return results;
+}
+
+std::vector<PendingLevelResult> PendingResults::ReadStored(const std::string& stored, bool& damaged) const {
   if (stored.empty()) return {};
   const Json list = Json::parse(stored, nullptr, false);
   if (!list.is_array()) {
     _logger.Error("Failed to read the results of won levels that are still to be sent: {0}", stored);
-    Preferences().DeleteKey(kStorageKey);
+    damaged = true;
     return {};
   }
   std::vector<PendingLevelResult> results;
   for (const Json& entry : list) {
     if (auto result = Read(entry, _logger)) results.push_back(std::move(*result));
   }
-  // Those that read are kept without the others, so that each is logged once.
-  if (results.size() < list.size()) Store(results);
+  damaged |= results.size() < list.size();
   return results;
+}
+
+void PendingResults::Merge(std::vector<PendingLevelResult>& results,
+                           std::vector<PendingLevelResult> recorded) {
+  for (PendingLevelResult& result : recorded) {
+    const auto found = std::ranges::find(results, result.SessionId, &PendingLevelResult::SessionId);
+    if (found == results.end()) {
+      results.push_back(std::move(result));
+      continue;
+    }
+    // The record takes every change in place, so its copy is the latest, though the journal may have been
+    // written in between it and a change that the record did not take.
+    result.Confirmed.insert(found->Confirmed.begin(), found->Confirmed.end());
+    result.Sends = std::max(result.Sends, found->Sends);
+    result.Sent = result.Sent || found->Sent;
+    *found = std::move(result);
+  }
 }
 
 std::optional<PendingLevelResult> PendingResults::Find(const std::string& sessionId) const {
@@ -82,11 +126,11 @@ void PendingResults::Keep(PendingLevelResult result) const {
   Store(results);
 }
 
-void PendingResults::Confirm(const std::string& sessionId, const std::string& write) const {
+void PendingResults::Confirm(const std::string& sessionId, const std::vector<std::string>& writes) const {
   std::vector<PendingLevelResult> results = All();
   const auto found = std::ranges::find(results, sessionId, &PendingLevelResult::SessionId);
   if (found == results.end()) return;
-  found->Confirmed.insert(write);
+  found->Confirmed.insert(writes.begin(), writes.end());
   if (found->IsComplete()) results.erase(found);
   Store(results);
 }
@@ -97,12 +141,15 @@ void PendingResults::Forget(const std::string& sessionId) const {
     Store(results);
 }
 
-void PendingResults::Store(const std::vector<PendingLevelResult>& results) {
+void PendingResults::Store(const std::vector<PendingLevelResult>& results) const {
+  // The record first: it takes a win on a disk that is full.
+  const std::string list = results.empty() ? "" : Json(results).dump();
+  LevelRecord(_logger).Change([&](LevelRecordContents& record) { record.Results = list; });
   if (results.empty()) {
     Preferences().DeleteKey(kStorageKey);
   } else {
     // One line of the journal, so that a kill leaves the old list or the new.
-    Preferences().SetString(kStorageKey, Json(results).dump());
+    Preferences().SetString(kStorageKey, list);
   }
   // And soon a power cut too.
   Preferences().Save();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "events/model/EventUpdatePlan.h"
+#include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/StatRecord.h"
 #include "platform/base/Log.h"
 #include "play/ports/IGameManager.h"
@@ -35,10 +36,18 @@ struct PendingLevelResult {
   /// The writes that the backend has confirmed, by the names of `PendingResults`. There are no coins to
   /// confirm when the level pays none.
   std::set<std::string> Confirmed;
-  /// How often it has been sent.
+  /// How many of its sends count towards giving up on it: those after a pause, which a full disk or a long
+  /// spell offline may call for without end, do not.
   int Sends = 0;
+  /// Some write of it has gone to the backend, counted or not, so what it books may no longer change.
+  bool Sent = false;
+  /// The stats and the coins go to the backend as one win. Those that an older version kept go as it sent
+  /// them, apart and each under its own id, which the backend may have applied already.
+  bool AsOneWin = false;
 
-  /// The progression, then a count of each item collected.
+  /// The win as the backend books it, from the place where it was won, with the coins unless they are done.
+  LevelWin Win() const;
+  /// The progression, then a count of each item collected, as an older version sent them.
   std::vector<StatChange> StatChanges() const;
   /// Whether the write is confirmed, or has nothing to send.
   bool IsDone(const std::string& write) const;
@@ -48,7 +57,8 @@ struct PendingLevelResult {
   bool operator==(const PendingLevelResult&) const = default;
 };
 
-/// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it.
+/// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it. They are
+/// kept in the preferences and in the level's record (`LevelRecord`), which a full disk still takes.
 class PendingResults {
  public:
   // The writes of a result.
@@ -68,11 +78,19 @@ class PendingResults {
   /// Adds the result, or replaces that of the same attempt.
   void Keep(PendingLevelResult result) const;
   /// Forgets the result once all of its writes are done.
-  void Confirm(const std::string& sessionId, const std::string& write) const;
+  void Confirm(const std::string& sessionId, const std::string& write) const {
+    Confirm(sessionId, std::vector{write});
+  }
+  /// All of them in one change, so that no end of the game finds one confirmed without the others.
+  void Confirm(const std::string& sessionId, const std::vector<std::string>& writes) const;
   void Forget(const std::string& sessionId) const;
 
  private:
-  static void Store(const std::vector<PendingLevelResult>& results);
+  /// Those of a stored list that read; sets `damaged`, and logs, when any does not.
+  std::vector<PendingLevelResult> ReadStored(const std::string& stored, bool& damaged) const;
+  /// Adds the results that the record holds to those of the journal.
+  static void Merge(std::vector<PendingLevelResult>& results, std::vector<PendingLevelResult> recorded);
+  void Store(const std::vector<PendingLevelResult>& results) const;
 
   IAppLogger& _logger;
 };

@@ -27,16 +27,14 @@ std::string WriteId(const std::string& requestId, const std::string& write) {
   return requestId + "/" + write;
 }
 
-/// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
-/// Gives the failure that ended them, or null.
+}  // namespace
+
 Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
                                    std::function<Task<>()> send) {
   co_return co_await RetryScope(std::move(lastingId)).Attempt<std::exception_ptr>([&] {
     return RetryOnNetworkError(logger, std::move(type), std::move(send));
   });
 }
-
-}  // namespace
 
 void ResultQueue::Keep(PendingLevelResult result) {
   _pending.Keep(std::move(result));
@@ -101,8 +99,9 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
     co_return;
   }
   // The sends after a pause do not count: a full disk may last long, and giving up would lose the win.
-  if (counted) {
-    ++kept->Sends;
+  if (counted || !kept->Sent) {
+    if (counted) ++kept->Sends;
+    kept->Sent = true;
     _pending.Keep(*kept);
   }
   const PendingLevelResult& result = *kept;
@@ -115,11 +114,19 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
   send(PendingResults::kScore, "update leaderboard record", [score = result.Score] {
     return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
   });
-  send(PendingResults::kStats, "update stats",
-       [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
-  send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
-    return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
-  });
+  if (result.AsOneWin) {
+    if (!result.IsDone(PendingResults::kStats))
+      writes.push_back(SendWin(sessionId, result.RequestId, result.Win()));
+  } else {
+    // Kept by an older version, which may have got either write to the backend before its answer was lost:
+    // sent again under their own ids, each is applied once. As one win under a new id, the stats that
+    // reached would leave the coins unpaid, and the coins that reached would be paid again.
+    send(PendingResults::kStats, "update stats",
+         [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
+    send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
+      return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
+    });
+  }
   if (!result.IsDone(PendingResults::kEvents)) {
     writes.push_back(SendEvents(sessionId, result.RequestId, result.Events, atLevelEnd));
   } else if (atLevelEnd) {
@@ -133,7 +140,21 @@ Task<> ResultQueue::SendWrite(std::string sessionId, std::string requestId, std:
                               std::string type, std::function<Task<>()> send) {
   const auto failure =
       co_await SendUnder(WriteId(requestId, write), &_context.Logger, std::move(type), std::move(send));
-  Settle(sessionId, write, failure);
+  Settle(sessionId, {write}, failure);
+}
+
+Task<> ResultQueue::SendWin(std::string sessionId, std::string requestId, LevelWin win) {
+  const auto failure = co_await SendUnder(WriteId(requestId, "win"), &_context.Logger, "book the win",
+                                          [this, win] { return _context.Economy.BookLevelWinAsync(win); });
+  std::vector<std::string> done{PendingResults::kStats};
+  if (win.Coins > 0) done.emplace_back(PendingResults::kCoins);
+  Settle(sessionId, done, failure);
+  // The answer held the wallet that the win paid into, as a grant's did, and not yet what the live events'
+  // write pays; the stats come from a read, which that write leaves alone.
+  if (!failure) {
+    const auto unread = co_await ErrorOf(_context.Stats.RefreshAsync());
+    if (unread) _context.Logger.Warn("Could not read the stats after a win: {0}", Describe(unread));
+  }
 }
 
 Task<> ResultQueue::SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan,
@@ -146,14 +167,14 @@ Task<> ResultQueue::SendEvents(std::string sessionId, std::string requestId, Eve
   const auto failure = co_await ErrorOf(update);
   if (failure) _context.Logger.Error("Failed to update the live events, error: {0}", Describe(failure));
   EventsSystem::UpdateOutcome outcome = failure ? EventsSystem::UpdateOutcome() : update.Result();
-  Settle(sessionId, PendingResults::kEvents, failure ? failure : outcome.Failure);
+  Settle(sessionId, {PendingResults::kEvents}, failure ? failure : outcome.Failure);
   if (atLevelEnd) _events.OnWinWritten(std::move(outcome.Written));
 }
 
-void ResultQueue::Settle(const std::string& sessionId, const std::string& write,
+void ResultQueue::Settle(const std::string& sessionId, const std::vector<std::string>& writes,
                          const std::exception_ptr& unsent) {
   // A refusal is done with too: sent again, it would be refused again.
-  if (!MayGoThroughLater(unsent)) _pending.Confirm(sessionId, write);
+  if (!MayGoThroughLater(unsent)) _pending.Confirm(sessionId, writes);
   TryAgainLater(unsent);
 }
 
@@ -185,6 +206,17 @@ void ResultQueue::TryAgainLater(const std::exception_ptr& failure) {
   _storageRefused |= Is<StorageError>(failure);
   if ((_notCarriedOut || CannotSave()) && _sendingAgain.IsDone())
     _sendingAgain = _context.Attempt("save the results of won levels", SendAgainAfterPauses());
+  if (Preferences().HasRefusedChanges() && _savingAgain.IsDone())
+    _savingAgain = _context.Attempt("save the preferences", SaveOnceTheDiskTakesIt());
+}
+
+Task<> ResultQueue::SaveOnceTheDiskTakesIt() {
+  // A try costs no more than a write that the disk refuses, so the preferences, and the results in them, are
+  // on the disk soon after space returns, long before the next send.
+  while (Preferences().HasRefusedChanges()) {
+    co_await IdleDelay(kSaveAgainSeconds);
+    Preferences().Save();
+  }
 }
 
 Task<> ResultQueue::SendAgainAfterPauses() {

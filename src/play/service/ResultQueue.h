@@ -5,7 +5,10 @@
 // write keeps its id across all of these sends, so that the backend applies it once.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "platform/base/Event.h"
 #include "platform/base/GrowingPause.h"
@@ -14,11 +17,18 @@
 
 namespace Tamsel {
 
+/// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
+/// Gives the failure that ended them, or null.
+Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
+                                   std::function<Task<>()> send);
+
 class ResultQueue {
  public:
   /// Between the sends of a result that the backend could not carry out, as while its storage is full.
   static constexpr float kFirstPauseSeconds = 5;
   static constexpr float kLongestPauseSeconds = 60;
+  /// Between the tries to write the preferences that the device's storage refused.
+  static constexpr float kSaveAgainSeconds = 1;
 
   ResultQueue(LevelContext& context, LevelEvents& events)
       : _context(context),
@@ -57,12 +67,16 @@ class ResultQueue {
   Task<> SendResultNow(std::string sessionId, bool atLevelEnd, bool counted);
   Task<> SendWrite(std::string sessionId, std::string requestId, std::string write, std::string type,
                    std::function<Task<>()> send);
+  /// The stats and the coins of the win, which the backend books as one.
+  Task<> SendWin(std::string sessionId, std::string requestId, LevelWin win);
   Task<> SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan, bool atLevelEnd);
   /// The one rule for every write: it is done once sent, unless it failed in a way that may go through later.
-  void Settle(const std::string& sessionId, const std::string& write, const std::exception_ptr& unsent);
+  void Settle(const std::string& sessionId, const std::vector<std::string>& writes,
+              const std::exception_ptr& unsent);
   /// After a write that the backend could not carry out, or that the device's storage refused.
   void TryAgainLater(const std::exception_ptr& failure = nullptr);
   Task<> SendAgainAfterPauses();
+  Task<> SaveOnceTheDiskTakesIt();
   bool CannotSave() const;
   /// Once `sent` has been sent again: the backend may forget the ids of a result that is done, and the
   /// holdings shown catch up with what its late writes paid.
@@ -87,6 +101,7 @@ class ResultQueue {
   /// The lasting ids of results forgotten while the disk refused the preferences.
   std::vector<std::string> _releasesOnceSaved;
   Task<> _sendingAgain;
+  Task<> _savingAgain;
 };
 
 }  // namespace Tamsel

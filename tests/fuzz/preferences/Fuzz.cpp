@@ -56,7 +56,7 @@ void ReadNotifications() {
 void ReadPendingResults() {
   const PendingResults pending(Fuzz::Run::Current().log);
   for (const PendingLevelResult& result : pending.All()) {
-    result.StatChanges();
+    result.Win();
     pending.Keep(result);
     Fuzz::Expect(pending.Find(result.SessionId) == result, "a kept result reads back as it is stored");
   }

@@ -128,5 +128,32 @@ TEST_F(SystemsContainerTest, TheMonitorGoesOfflineOnlyWhenAPingAndItsRetriesFail
   EXPECT_THAT(changes, ElementsAre(false, true));
 }
 
+TEST_F(SystemsContainerTest, WhenTheDevicesNetworkIsBackTheServersProbeLooksAgainAtOnce) {
+  const auto device = std::make_shared<ForcedProbe>(true);
+  const auto server = std::make_shared<GameServerProbe>(60, 0);
+  ConnectivityMonitor monitor({device, server});
+  bool lineUp = false;
+  int pings = 0;
+  server->Start([&] {
+    ++pings;
+    const Signal<> ping;
+    lineUp ? ping.Set() : ping.Fail(std::make_exception_ptr(SocketError("down")));
+    return ping.Wait();
+  });
+  device->SetOnline(false);
+  RunFor(61);
+  ASSERT_FALSE(server->IsOnline());
+
+  lineUp = true;
+  device->SetOnline(true);
+  RunFor(0.1f);
+  EXPECT_TRUE(monitor.IsOnline());
+  // And from there at its interval, not twice as often.
+  RunFor(59);
+  EXPECT_EQ(pings, 2);
+  RunFor(2);
+  EXPECT_EQ(pings, 3);
+}
+
 }  // namespace
 }  // namespace Ostrel

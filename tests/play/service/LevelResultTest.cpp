@@ -36,8 +36,8 @@ TEST_F(LevelResultTest, ANewAccountGoesStraightIntoLevelOneAndItsWinPaysOnce) {
   const PlayerSummary before = Player();
   EXPECT_EQ(before.lives, 5);
 
-  // The grant's answer is lost, so it is sent twice.
-  game.Network().LoseNext(Loss::Answer, 1, "economy.grant");
+  // The win's answer is lost, so it is sent twice.
+  game.Network().LoseNext(Loss::Answer, 1, "economy.level_won");
   Do({"drop 1"});
   EXPECT_THAT(Texts(), IsSupersetOf({"Level 1", "You win:", "90"}));
   Do({"tap Continue"});
@@ -97,6 +97,48 @@ TEST_F(LevelResultTest, AKillInALevelCostsOneLifeAtTheNextStartOnly) {
     Do({"launch", "kill"});
     EXPECT_EQ(Player().lives, 4);
   }
+}
+
+TEST_F(LevelResultTest, ABoosterUsedInALevelThatAKillEndsIsTakenOnce) {
+  expectedErrors = {"Failed to"};
+  struct Case {
+    const char* name;
+    std::function<void(LevelResultTest&)> beforeTheKill;
+  };
+  for (const Case& when : std::initializer_list<Case>{
+           {"before anything was sent", [](LevelResultTest&) {}},
+           {"while the backend takes the use and its answers are lost", [](LevelResultTest& test) {
+              test.game.Network().LoseNext(Loss::Answer, 5, "inventory.consume");
+              GetSystem<JellyGameplaySystem>().ConsumeBoosters().Detach();
+              test.game.RunUntil([&] { return test.Player().items.at("booster_hammer") == 2; },
+                                 "the use to reach the backend");
+            }}}) {
+    SCOPED_TRACE(when.name);
+    Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal},
+           {"set item booster_hammer 3", "set lives 5"});
+    Do({"play", "use booster_hammer 0 0"});
+    when.beforeTheKill(*this);
+    Do({"kill", "launch", "home"});
+    EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+    EXPECT_EQ(Player().lives, 4);
+    // Sent once: the next launch has nothing more to take.
+    Do({"kill", "launch", "home"});
+    EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+    Do({"quit"});
+  }
+}
+
+TEST_F(LevelResultTest, ABoosterUsedInALevelThatEndsOfflineIsTakenOnceTheLineIsBack) {
+  expectedErrors = {"Failed to"};
+  Launch(20, {.moves = 9}, {"set item booster_hammer 3", "set lives 5"});
+  Do({"network off", "play", "use booster_hammer 0 0", "drop 1", "settle", "home"});
+  EXPECT_EQ(Player().items.at("booster_hammer"), 3);
+  Do({"network on", "wait 5"});
+  EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+  // Sent once: neither the line's next return nor the next launch takes it again.
+  Do({"network off", "network on", "wait 5", "kill", "launch", "home", "wait 5"});
+  EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+  Do({"quit"});
 }
 
 TEST_F(LevelResultTest, ALevelThatEndsBehindTheQuitQuestionEndsOnce) {

@@ -57,6 +57,7 @@ OSTREL_DEFINE_JSON(EnergyRecord, Id, Current, Max, NextRefillTimeSec, MaxRefillT
                    Modifiers, HasReward);
 OSTREL_DEFINE_JSON(StatRecord, Value, Max);
 OSTREL_DEFINE_JSON(StatChange, Name, Value, Operator);
+OSTREL_DEFINE_JSON(LevelWin, Level, Round, LastLevel, CountsStreak, Coins, Collected);
 OSTREL_DEFINE_JSON(TutorialRecord, Id, Current, Max, State, AdditionalProperties);
 OSTREL_DEFINE_JSON(LeaderboardEntry, LeaderboardId, OwnerId, Username, Rank, Score, Subscore);
 OSTREL_DEFINE_JSON(LeaderboardRecordList, Records, OwnerRecords);

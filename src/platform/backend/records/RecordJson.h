@@ -7,6 +7,7 @@
 #include "platform/backend/records/EnergyRecord.h"
 #include "platform/backend/records/InventoryItemRecord.h"
 #include "platform/backend/records/LeaderboardEntry.h"
+#include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/LiveOpsRecords.h"
 #include "platform/backend/records/Rewards.h"
 #include "platform/backend/records/ServerSession.h"
@@ -55,6 +56,7 @@ OSTREL_DECLARE_JSON(EnergyModifierRecord);
 OSTREL_DECLARE_JSON(EnergyRecord);
 OSTREL_DECLARE_JSON(StatRecord);
 OSTREL_DECLARE_JSON(StatChange);
+OSTREL_DECLARE_JSON(LevelWin);
 OSTREL_DECLARE_JSON(TutorialRecord);
 OSTREL_DECLARE_JSON(LeaderboardEntry);
 OSTREL_DECLARE_JSON(LeaderboardRecordList);

@@ -18,15 +18,20 @@ Task<> ReachabilityProbe::Watch(std::function<bool()> isReachable, CancellationT
   }
 }
 
-void GameServerProbe::Start(std::function<Task<>()> ping) {
-  Stop();
-  _stop = {};
-  Watch(std::move(ping), _stop.Token()).Detach();
+void GameServerProbe::CheckNow() {
+  if (_ping) Watch(_ping, /*atOnce=*/true);
 }
 
-Task<> GameServerProbe::Watch(std::function<Task<>()> ping, CancellationToken stop) {
-  while (true) {
-    co_await IdleDelay(_intervalSeconds);
+void GameServerProbe::Watch(std::function<Task<>()> ping, bool atOnce) {
+  Stop();
+  _stop = {};
+  _ping = ping;
+  WatchUntil(std::move(ping), atOnce, _stop.Token()).Detach();
+}
+
+Task<> GameServerProbe::WatchUntil(std::function<Task<>()> ping, bool atOnce, CancellationToken stop) {
+  for (bool first = true;; first = false) {
+    if (!first || !atOnce) co_await IdleDelay(_intervalSeconds);
     bool answered = false;
     for (int attempt = 0; attempt <= _retries && !answered; ++attempt) {
       stop.ThrowIfCancelled();

@@ -13,6 +13,8 @@ class ConnectivityProbe {
  public:
   virtual ~ConnectivityProbe() = default;
   bool IsOnline() const { return _online; }
+  /// Looks again at once rather than at its next turn, as when another probe finds the line back.
+  virtual void CheckNow() {}
 
   Event<> OnChanged;
 
@@ -49,14 +51,18 @@ class GameServerProbe : public ConnectivityProbe {
       : _intervalSeconds(intervalSeconds), _retries(retries) {}
   ~GameServerProbe() override { Stop(); }
 
-  void Start(std::function<Task<>()> ping);
+  void Start(std::function<Task<>()> ping) { Watch(std::move(ping), /*atOnce=*/false); }
   void Stop() const { _stop.Cancel(); }
+  /// Pings now, and goes on at the interval from there. Nothing before `Start`.
+  void CheckNow() override;
 
  private:
-  Task<> Watch(std::function<Task<>()> ping, CancellationToken stop);
+  void Watch(std::function<Task<>()> ping, bool atOnce);
+  Task<> WatchUntil(std::function<Task<>()> ping, bool atOnce, CancellationToken stop);
 
   float _intervalSeconds;
   int _retries;
+  std::function<Task<>()> _ping;
   CancellationSource _stop;
 };
 

@@ -4,6 +4,7 @@
 #include "platform/backend/records/RecordJson.h"
 #include "platform/backend/server/HandlerTable.h"
 #include "platform/backend/server/Holdings.h"
+#include "platform/backend/server/Progress.h"
 
 namespace Ostrel {
 
@@ -83,6 +84,9 @@ void AddEconomyHandlers(HandlerTable& handlers, const Catalogue& catalogue) {
   handlers["economy.get"] = {.view = view};
   handlers["economy.purchase"] = {std::bind_front(Purchase, store), view};
   handlers["economy.grant"] = {Grant, view};
+  // With the wallet that it paid into, as a grant; the stats show the place at their next read.
+  handlers["economy.level_won"] = {
+      [](Call& call, const Json& arguments) { return BookLevelWin(call, arguments.get<LevelWin>()); }, view};
 }
 
 }  // namespace Ostrel

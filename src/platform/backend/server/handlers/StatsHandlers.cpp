@@ -8,19 +8,16 @@
 namespace Ostrel {
 
 namespace {
+
 Json Update(Call& call, const Json& arguments) {
   auto stats = StatsOf(call);
-  for (const auto& change : arguments.at("Changes").get<std::vector<StatChange>>()) {
-    Require(!change.Name.empty(), Refusal::InvalidArgument, "A stat needs a name.");
-    StatRecord& stat = stats[change.Name];
-    stat.Value = change.Operator == StatOperator::Delta ? CheckedSum(stat.Value, change.Value) : change.Value;
-    stat.Max = std::max(stat.Max, stat.Value);
-  }
+  for (const auto& change : arguments.at("Changes").get<std::vector<StatChange>>()) ChangeStat(stats, change);
   SaveStats(call, stats);
   return {};
 }
 
 Json View(Call& call, const Json&) { return StatsOf(call); }
+
 }  // namespace
 
 void AddStatsHandlers(HandlerTable& handlers) {

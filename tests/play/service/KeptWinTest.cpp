@@ -1,0 +1,78 @@
+// A win that the device keeps while the line is down counts at once: the home screen shows and Play opens
+// the level after it, and the win goes out as soon as the line is back, so that no level is played and paid
+// twice while the next one is skipped.
+#include "platform/backend/system/SystemsContainer.h"
+#include "play/service/PendingResults.h"
+#include "support/LevelPlay.h"
+
+namespace Tamsel {
+
+namespace {
+
+using namespace testing;
+
+struct KeptWinTest : LevelPlay {
+  /// The coins on the result popup of a won level.
+  int64_t ShownReward() const {
+    const std::vector<std::string> texts = Texts();
+    const auto header = std::ranges::find(texts, "You win:");
+    EXPECT_NE(header, texts.end());
+    return header == texts.end() || header + 1 == texts.end() ? 0 : std::stoll(*(header + 1));
+  }
+  int Board() { return State()["level"]["number"].get<int>(); }
+};
+
+TEST_F(KeptWinTest, ALevelWonOfflineLeadsToTheNextWhateverTheBackendReadsBackMeanwhile) {
+  expectedErrors = {"Failed to"};
+  Do({"set tutorials done", "set events off", "set level 25", "set coins 2000", "set lives 5", "launch",
+      "network off", "play", "autoplay"});
+  const int64_t first = ShownReward();
+  Do({"home"});
+  EXPECT_THAT(Texts(), Contains("Level 26"));
+  EXPECT_EQ(Player().level, 25) << "nothing reached the backend";
+
+  // The level lasted long enough for the server's probe to find the line down as well, and the device's
+  // network coming back has it look again at once.
+  Do({"network on", "wait 2"});
+  EXPECT_EQ(Player().level, 26) << "the kept win goes out as soon as the line is back";
+  EXPECT_EQ(Player().coins, 2000 + first);
+
+  Do({"play"});
+  EXPECT_EQ(Board(), 26);
+  // Leaving the level writes the lost life, whose answer reads the stats back.
+  Do({"home"});
+  EXPECT_THAT(Texts(), Contains("Level 26"));
+  EXPECT_EQ(Player().lives, 4);
+
+  Do({"play"});
+  EXPECT_EQ(Board(), 26);
+  Do({"autoplay"});
+  const int64_t second = ShownReward();
+  Do({"home", "wait 60"});
+  EXPECT_EQ(Player().level, 27);
+  EXPECT_EQ(Player().coins, 2000 + first + second);
+  EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), IsEmpty());
+}
+
+TEST_F(KeptWinTest, AWinThatTheBackendHasNotBookedCountsThoughItsStatsAreReadBack) {
+  expectedErrors = {"Failed to"};
+  Do({"set tutorials done", "set events off", "set level 25", "set lives 5", "launch"});
+  // The line is up, but no booking of a win gets through.
+  game.Network().LoseNext(Loss::Request, 1000, "economy.level_won");
+  Do({"play", "autoplay", "home"});
+  EXPECT_EQ(Player().level, 25);
+  EXPECT_THAT(Texts(), Contains("Level 26"));
+
+  Do({"play"});
+  EXPECT_EQ(Board(), 26);
+  // Leaving ends the streak, whose answer brings the backend's stats, still at level 25.
+  Do({"home"});
+  EXPECT_EQ(Player().lives, 4);
+  EXPECT_THAT(Texts(), Contains("Level 26"));
+  Do({"play"});
+  EXPECT_EQ(Board(), 26);
+}
+
+}  // namespace
+
+}  // namespace Tamsel
