@@ -18,7 +18,7 @@ endfunction()
 marvello_test_tier(test_support_rules SOURCES ${support}/BoardSketch.cpp LINKS board_rules)
 # A run on a virtual clock, its storage and the embedded backend, and what a power cut would leave of them.
 marvello_test_tier(test_support_runtime SOURCES ${support}/TestRuntime.cpp ${support}/TestBackend.cpp
-                   ${support}/PowerCut.cpp LINKS platform_backend SQLiteCpp PkgConfig::Sqlite)
+                   ${support}/TestDisk.cpp ${support}/PowerCut.cpp LINKS platform_backend SQLiteCpp PkgConfig::Sqlite)
 # An empty stage. It names the components that the tier above it lists, and links nothing else of the game.
 marvello_test_tier(test_support_engine SOURCES ${support}/TestEngine.cpp LINKS test_support_runtime platform_engine)
 # The engine's components alone, for the engine's own tests.

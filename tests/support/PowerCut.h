@@ -1,28 +1,29 @@
 // Keeps what a power cut at any moment of a run would leave of a folder: each file as its last sync left it.
 //
 // A cut loses every write that no sync has reached yet. So between two syncs a cut leaves the same, and the
-// moments worth trying are those just before each sync, and the end. SQLite's files are watched through a
-// file system of SQLite's own (a VFS) that this makes the default while it lives, as SQLite's own crash tests
-// do; the game's other files through the syncs of `FileDescriptor`. A sync also makes the file's name
+// moments worth trying are those just before each sync, and the end. It watches the syncs of SQLite and of
+// the file layer alike, as a `TestDisk`. A sync also makes the file's name
 // lasting, as the usual file systems do; a folder's sync makes its renames and new names lasting.
 #pragma once
 
 #include <sys/types.h>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
-#include "platform/storage/Files.h"
+#include "support/TestDisk.h"
 
 namespace Ostrel {
 
-class PowerCut : ISyncWatch {
+class PowerCut : TestDisk {
  public:
-  /// Watches every file under `folder`, each taken to be on the disk as it is now. One at a time, and only
-  /// databases opened while it lives are watched, which must be closed before it ends.
+  /// Watches every file under `folder`, each taken to be on the disk as it is now. One test disk at a time,
+  /// and the databases must be closed before it ends.
   explicit PowerCut(std::string folder);
   PowerCut(const PowerCut&) = delete;
   ~PowerCut() override;
@@ -34,11 +35,17 @@ class PowerCut : ISyncWatch {
   /// The sync that ends `moment`, to tell it in a failure.
   std::string SyncAfter(size_t moment) const;
 
-  /// Called by the file system of SQLite.
-  void BeforeSync(const std::string& path) override;
-  void Removed(const std::string& path);
+  /// Until `LetSyncsGo`, a sync made on another thread than this one waits, as on a slow disk. It must be let
+  /// go before whatever waits for that thread, such as the game's quit.
+  void HoldOtherThreadsSyncs();
+  void LetSyncsGo();
+
+  int Before(DiskCall call, const std::string& path) override;
 
  private:
+  void BeforeSync(const std::string& path);
+  void Removed(const std::string& path);
+
   struct FileSync {
     std::string path;
     ino_t inode;
@@ -66,6 +73,9 @@ class PowerCut : ISyncWatch {
   Disk _atStart;
   mutable std::mutex _mutex;
   std::vector<Change> _changes;
+  std::thread::id _thread = std::this_thread::get_id();
+  std::condition_variable _letGo;
+  bool _holding = false;
 };
 
 }  // namespace Ostrel

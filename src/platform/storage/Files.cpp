@@ -18,14 +18,13 @@
 namespace Ostrel {
 
 namespace {
-FileFaults& Faults() {
-  static FileFaults faults;
-  return faults;
-}
+/// The journal of the preferences syncs on a thread of its own.
+std::atomic<IFileCalls*> watching = nullptr;
 
 /// Whether a test has the call fail; then `errno` tells how, as after the call itself.
 bool Fails(FileCall call, const std::string& path) {
-  const int error = Faults() ? Faults()(call, path) : 0;
+  IFileCalls* calls = watching.load();
+  const int error = calls ? calls->Before(call, path) : 0;
   if (error != 0) errno = error;
   return error != 0;
 }
@@ -43,9 +42,6 @@ bool Fails(FileCall call, const std::string& path) {
         path);
   ThrowLastError("open", path);
 }
-
-/// The journal of the preferences syncs on a thread of its own.
-std::atomic<ISyncWatch*> syncWatch = nullptr;
 
 constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
@@ -93,7 +89,7 @@ void SyncFolderOf(const std::string& path) {
 
 std::string FileError::Folder() const { return std::filesystem::path(_path).parent_path().string(); }
 
-void SetFileFaults(FileFaults faults) { Faults() = std::move(faults); }
+void WatchFileCalls(IFileCalls* calls) { watching = calls; }
 
 FileDescriptor::FileDescriptor(const std::string& path, int flags)
     : _path(path), _descriptor(Open(path, flags)) {
@@ -130,18 +126,12 @@ void FileDescriptor::WriteAt(size_t offset, std::string_view bytes) const {
 }
 
 void FileDescriptor::Sync() const {
-  if (Fails(FileCall::Sync, _path) || !TrySync()) ThrowLastError("save", _path);
+  if (!TrySync()) ThrowLastError("save", _path);
 }
 
-// Also called from the journal's own thread, so it leaves out the faults that tests set, which are told of
-// the main thread's calls alone.
-bool FileDescriptor::TrySync() const {
-  if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
-  return fsync(_descriptor) == 0;
-}
+bool FileDescriptor::TrySync() const { return !Fails(FileCall::Sync, _path) && fsync(_descriptor) == 0; }
 
 void FileDescriptor::SyncData() const {
-  if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
   if (Fails(FileCall::Sync, _path) || fdatasync(_descriptor) != 0) ThrowLastError("save", _path);
 }
 
@@ -153,8 +143,6 @@ FolderLock::FolderLock(const std::string& folder)
 }
 
 namespace Files {
-
-void WatchSyncs(ISyncWatch* watch) { syncWatch = watch; }
 
 std::string UserDataFolder() {
   // A base folder for data counts only when it is an absolute path; an empty or a relative one is passed

@@ -1,7 +1,6 @@
 // The file operations that the platform layers share. Failures throw `Error`.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,12 +32,18 @@ struct LinkError : FileError {
 /// The calls of the file layer that a disk can refuse.
 enum class FileCall { OpenToWrite, Write, Sync, Rename };
 
-/// Decides, for a test, which of the file layer's calls fail as on a failing disk: it gives the `errno` to
-/// fail the call with, or 0 to let it go through. The game sets none.
-using FileFaults = std::function<int(FileCall call, const std::string& path)>;
+/// Told of each call of the file layer that a disk can refuse, just before it is made and from whichever
+/// thread makes it: a test stands here to fail chosen calls as a failing disk would, or to keep what a power
+/// cut would leave. Nothing is told in the game.
+class IFileCalls {
+ public:
+  virtual ~IFileCalls() = default;
+  /// The `errno` to fail the call with, or 0 to let it go through.
+  virtual int Before(FileCall call, const std::string& path) = 0;
+};
 
-/// Lets `faults` decide every call of the file layer from now on, until it is set empty again.
-void SetFileFaults(FileFaults faults);
+/// Tells `calls` of every call from now on; none lets every call go through untold.
+void WatchFileCalls(IFileCalls* calls);
 
 /// An open file or folder that is closed with its owner. When it may be created, it is for the user's eyes
 /// only. A link is refused with a `LinkError`: the data folder's own path is resolved at the start, so only a
@@ -77,18 +82,7 @@ class FolderLock {
   FileDescriptor _folder;
 };
 
-/// Told of every sync of a file or a folder, just before it is made: a test that keeps what a power cut would
-/// leave watches them. Nothing watches them in the game.
-class ISyncWatch {
- public:
-  virtual ~ISyncWatch() = default;
-  virtual void BeforeSync(const std::string& path) = 0;
-};
-
 namespace Files {
-
-/// None stops the watching.
-void WatchSyncs(ISyncWatch* watch);
 
 /// Where the platform wants the game to keep the user's data. A base folder for data given as an empty or a
 /// relative path is passed over.

@@ -1,5 +1,6 @@
 // A power cut at any moment of a win loses nothing that the game had kept: the next launch books the win, its
-// level with its coins, or, when the cut came before the win was kept, finds the level still to play.
+// level with its coins, or, when the cut came before the win was kept, finds the level still to play. A win
+// that the player has seen is kept for sure.
 #include "playtest/JellyLevel.h"
 #include "support/PowerCut.h"
 #include "support/WinEndings.h"
@@ -71,6 +72,31 @@ TEST_F(PowerCutTest, ACutAtAnyMomentOfAWinLosesNoWinThatTheGameKept) {
     }
     if (next == won && !firstKept) firstKept = moment;
   }
+}
+
+TEST_F(PowerCutTest, AWinShownWhileOnlyTheDeviceKeepsItIsOnTheDisk) {
+  expectedErrors = {"Failed to"};
+  const TestLevel level;
+  Do({"reset"});
+  UseLevel(level);
+  Do({"set level " + std::to_string(kPlayerLevel), "set tutorials done", "set coins 100", "launch", "home",
+      "quit"});
+
+  PowerCut cut(game.GetOptions().game.dataDir);
+  Do({"launch", "home", "network off", "play"});
+  // The journal's own syncs come late, as on a slow disk.
+  cut.HoldOtherThreadsSyncs();
+  JellyLevel::Drop(game, 1);
+  Do({"settle"});
+  ASSERT_TRUE(Sight::FindButton(game.GetEngine().GetStage(), "Continue")) << "the win is shown";
+  const size_t shown = cut.Moments();
+  cut.LetSyncsGo();
+  Do({"quit"});
+
+  SCOPED_TRACE(fmt::format("a cut just before {}", cut.SyncAfter(shown)));
+  const Booked next = LaunchAfter(cut, shown);
+  EXPECT_EQ(next.level, kPlayerLevel + 1);
+  EXPECT_GT(next.coins, 100);
 }
 
 }  // namespace
