@@ -20,7 +20,7 @@ struct GeneralLayoutPopupTest : testing::Test, PopupBench {
     popup->Initialize(std::move(data));
   }
   void PrepareRefillIn(int seconds) {
-    Prepare({.LivesEnergy = EnergyRecord{.NextRefillTimeSec = ToUnixSeconds(UtcNow()) + seconds},
+    Prepare({.LivesEnergy = EnergyRecord{.Max = 5, .NextRefillTimeSec = ToUnixSeconds(UtcNow()) + seconds},
              .GreenButtonText = "Refill",
              .InfoBoxFooterText = {.BottomText = "in UPDATE_REFILL_TIME"}});
   }

@@ -1,6 +1,8 @@
 // Makes every file of this process refuse to grow while it lives, as a full disk does; space returns with it.
 //
 // The limit on a file's size stands in for the disk: no mount is needed, and other processes see no change.
+// With room below a size, writes that stay below it still go through, as those that overwrite what a file
+// holds do on a full disk: a file longer than that cannot grow.
 #pragma once
 
 #include <sys/resource.h>
@@ -11,9 +13,9 @@ namespace Ostrel {
 
 class FullDisk {
  public:
-  FullDisk() : _usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
+  explicit FullDisk(rlim_t roomBelow = 0) : _usualHandler(std::signal(SIGXFSZ, SIG_IGN)) {
     getrlimit(RLIMIT_FSIZE, &_usual);
-    const rlimit full{0, _usual.rlim_max};
+    const rlimit full{roomBelow, _usual.rlim_max};
     setrlimit(RLIMIT_FSIZE, &full);
   }
   ~FullDisk() {

@@ -1,11 +1,16 @@
 // Plays a win that the game is made to end at some moment after, and tells what the next launch finds.
 #pragma once
 
+#include <filesystem>
 #include "platform/backend/services/AchievementService.h"
 #include "platform/backend/services/StatsService.h"
 #include "platform/backend/system/SystemsContainer.h"
+
+#include "platform/storage/DeviceStorage.h"
 #include "playtest/Sight.h"
+#include "support/FullDisk.h"
 #include "support/LevelPlay.h"
+#include "support/WriteProtection.h"
 
 namespace Tamsel {
 
@@ -100,6 +105,70 @@ struct WinEndings : LevelPlay {
     winningMove(game);
     Do({"settle", "tap Continue"});
     return Relaunch();
+  }
+
+  /// The disk fills up in the middle of the level: the preferences' journal, made longer than the room
+  /// left, cannot grow, while a file of up to that size can still be overwritten in place.
+  std::unique_ptr<FullDisk> FillTheDisk() {
+    constexpr rlim_t kRoomBelow = rlim_t{512} * 1024;
+    Preferences().SetString("a long setting", std::string(kRoomBelow, '.'));
+    return std::make_unique<FullDisk>(kRoomBelow);
+  }
+
+  /// What keeps the device's storage from writing, from the winning move until the game has ended.
+  struct StorageFault {
+    const char* name;
+    /// Null where the machine cannot make the fault.
+    std::function<std::shared_ptr<void>(WinEndings&)> begin;
+  };
+  static std::vector<StorageFault> StorageFaults() {
+    return {{"the preferences alone refuse, and the backend books the win",
+             [](WinEndings&) -> std::shared_ptr<void> {
+               const auto folder =
+                   std::filesystem::path(DeviceStorage::Current().RecordPath("any")).parent_path();
+               auto protection = std::make_shared<WriteProtection>(folder / "preferences.jsonl");
+               return protection->Holds() ? protection : nullptr;
+             }},
+            {"the disk is full, and the network off", [](WinEndings& test) -> std::shared_ptr<void> {
+               test.Do({"network off"});
+               return test.FillTheDisk();
+             }}};
+  }
+
+  /// Wins while `fault` holds, until the game has ended, and tells what the next launch then finds. None when
+  /// the machine cannot make the fault.
+  template <class Level>
+  std::optional<NextLaunch> WinWhile(const StorageFault& fault, Ending ending, const Level& level,
+                                     int playerLevel, const std::function<void(Playtest&)>& winningMove) {
+    Enter(level, playerLevel);
+    {
+      const auto held = fault.begin(*this);
+      if (!held) return std::nullopt;
+      winningMove(game);
+      Do({"settle", "tap Continue", ending == Ending::Quit ? "quit" : "kill"});
+    }
+    return Relaunch();
+  }
+
+  /// After each of the storage's faults, and each ending, the next launch books the win, once, and charges
+  /// no life for it.
+  template <class Level>
+  void ExpectBookedWhateverTheStorageRefused(const Level& level, int playerLevel,
+                                             const std::function<void(Playtest&)>& winningMove) {
+    const NextLaunch win = OneWin(level, playerLevel, winningMove);
+    expectedErrors = {"Failed to", "[Storage]"};
+    for (const StorageFault& fault : StorageFaults()) {
+      for (const Ending ending : {Ending::Kill, Ending::Quit}) {
+        SCOPED_TRACE(std::string(fault.name) + (ending == Ending::Quit ? ", quit" : ", killed"));
+        const auto next = WinWhile(fault, ending, level, playerLevel, winningMove);
+        if (!next) {
+          std::cerr << "Not tried where the file system cannot protect a file: " << fault.name << "\n";
+          break;
+        }
+        EXPECT_EQ(*next, win);
+        EXPECT_EQ(Relaunch(), win);
+      }
+    }
   }
 
   /// Every failing call is logged.

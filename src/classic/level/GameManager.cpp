@@ -222,7 +222,9 @@ Task<> GameManager::OnInGameBoosterActivated(std::string boosterName) {
   if (!Owns(boosterName) || _levelEnded) co_return;
 
   OnBoosterClicked();
-  Screen().ToggleBoosterHighlight(boosterName);
+  // The tutorial's words stand where the banner would, and behind them it would show at their edges.
+  Screen().ToggleBoosterHighlight(boosterName,
+                                  !_gameplaySystem->TutorialsHandler().IsCurrentTutorialBoosterTutorial());
   if (boosterName == Constants::SPAWN_STARS_POWERUP) co_return co_await FireThreeStars();
   Screen().SpawnerManager().OnBoosterActivation(boosterName);
 }

@@ -10,7 +10,8 @@ void NoLivesPopup::Initialize(const PopupData& data) {
   ShowCoins(data.CoinsAmount);
   SetDestroyOnClose(data.DestroyOnClose);
   const auto lives = GetSystem<EnergyService>().GetEnergy(Constants::ENERGY_LIVES);
-  _nextLife = FromUnixSeconds(lives ? lives->NextRefillTimeSec : 0);
+  const int64_t nowSec = ToUnixSeconds(UtcNow());
+  _nextLife = FromUnixSeconds(nowSec + (lives ? lives->SecondsToNextRefill(nowSec) : 0));
   SelectOnClick("Action", InteractionType::Refill);
   SelectOnClick("Close", InteractionType::Close);
   MarkInitialized();

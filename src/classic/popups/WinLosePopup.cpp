@@ -30,7 +30,7 @@ void WinLosePopup::OnUpdate() {
 }
 
 void WinLosePopup::ShowLives() {
-  const int64_t infiniteSeconds = _lives->InfiniteEndTimeSec() - ToUnixSeconds(UtcNow());
+  const int64_t infiniteSeconds = _lives->InfiniteSecondsLeft(ToUnixSeconds(UtcNow()));
   if (infiniteSeconds > 0) {
     _loseInfoText->SetText(R"(<size=140><sprite="MainMenuAtlas" index=31> </size>)" +
                            Timer::Format(static_cast<double>(infiniteSeconds), /*useColons=*/true));

@@ -124,14 +124,14 @@ void GameplayScreen::ShowBoosterCounts(const BoosterCounts& counts) {
   }
 }
 
-void GameplayScreen::ToggleBoosterHighlight(const std::string& boosterName) {
+void GameplayScreen::ToggleBoosterHighlight(const std::string& boosterName, bool explain) {
   if (!_highlightedBooster.empty()) return DisableBoosterHighlight();
   for (const auto& [id, sound] : kSelectionSounds) {
     if (id == boosterName) Feedback::Play(sound, VibrationName::ButtonPress);
   }
   BoosterButton& button = GetBoosterButton(boosterName);
   _highlightedBooster = boosterName;
-  _boosterHeader->Show(button);
+  if (explain) _boosterHeader->Show(button);
   button.Highlight(true, false);
   FadeBoosters(true);
 }

@@ -44,8 +44,9 @@ class GameplayScreen : public BaseScreen, public IComboDisplay {
   void OnBoardItemCollected(const BoardItem& item);
   void PlayComboAnimation(Vec2 position, int comboCount) override;
 
-  /// Dims the screen around that booster and explains it; ends that when a booster is highlighted already.
-  void ToggleBoosterHighlight(const std::string& boosterName);
+  /// Dims the screen around that booster and, unless a tutorial's words do it, explains it; ends that when a
+  /// booster is highlighted already.
+  void ToggleBoosterHighlight(const std::string& boosterName, bool explain);
   void DisableBoosterHighlight();
   /// Throws for an id that has no button.
   BoosterButton& GetBoosterButton(const std::string& boosterName) const;

@@ -32,6 +32,8 @@ void MobileNotificationsSystem::ObserveSystem(EnergyService& energies,
       const auto& accumulated =
           energy.HasReward ? messages.EnergyRewardAccumulatedFunc : messages.EnergyAccumulatedFunc;
       const auto& full = energy.HasReward ? messages.EnergyRewardMaxFunc : messages.EnergyMaxFunc;
+      // The refill times of a full energy are 0, which a clock before 1970 would take for a time to come.
+      if (energy.Current >= energy.Max) continue;
       if (energy.CurrentTimeSec < energy.NextRefillTimeSec)
         announce(accumulated, id, energy.NextRefillTimeSec);
       if (energy.CurrentTimeSec < energy.MaxRefillTimeSec && messages.EnergyMaxFunc)

@@ -131,12 +131,8 @@ void EventsSystem::Add(std::unique_ptr<IGameplayEvent> event) {
 }
 
 int EventsSystem::GetCollectibleModifierMultiplier() const {
-  const auto now = static_cast<double>(ToUnixSeconds(UtcNow()));
-  for (const InventoryItemRecord& item : _inventorySystem.Items()) {
-    if (item.Category != Constants::BLOCK_MODIFIER_ITEM_CATEGORY) continue;
-    if (item.NumericProperties.ValueOr("total_end_time_sec") >= now) return 2;
-  }
-  return 1;
+  const auto end = _inventorySystem.LastEndTimeSec(Constants::BLOCK_MODIFIER_ITEM_CATEGORY);
+  return end && *end >= static_cast<double>(ToUnixSeconds(UtcNow())) ? 2 : 1;
 }
 
 UpdateEventRequests EventsSystem::BuildRequests(const EventLevelResult& level) const {

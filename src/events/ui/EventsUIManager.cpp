@@ -1,6 +1,7 @@
 #include "events/ui/EventsUIManager.h"
 
 #include "core/ServerRetry.h"
+#include "events/model/CoinsReceived.h"
 #include "events/model/EventsSystem.h"
 #include "events/model/quest/LevelProgressionAchievementEvent.h"
 #include "platform/backend/services/AchievementService.h"
@@ -86,7 +87,9 @@ Task<> EventsUIManager::ShowHandlers(EventProgressions progressions) {
     AppendClaimedRewards(progression.get(), claimed);
   }
   co_await RefreshSystems(std::move(claimed));
-  co_await _claimedRewards->Show(GetSystem<AchievementService>().TakeRewardsGrantedAtReset());
+  std::vector<GrantedReward> atReset = GetSystem<AchievementService>().TakeRewardsGrantedAtReset();
+  ReportCoinsReceived(atReset);
+  co_await _claimedRewards->Show(std::move(atReset));
   co_await _claimedRewards->OpenLeftoverChests();
 }
 

@@ -14,8 +14,8 @@ namespace {
 constexpr float kOverdueRetrySeconds = 5;
 
 EnergyRecord Lives() { return GetSystem<EnergyService>().Energies().ValueOr(Constants::ENERGY_LIVES); }
-int64_t SecondsUntil(int64_t unixSeconds) { return unixSeconds - ToUnixSeconds(UtcNow()); }
-bool IsInfinite(const EnergyRecord& lives) { return SecondsUntil(lives.InfiniteEndTimeSec()) > 0; }
+int64_t NowSec() { return ToUnixSeconds(UtcNow()); }
+bool IsInfinite(const EnergyRecord& lives) { return lives.InfiniteSecondsLeft(NowSec()) > 0; }
 }  // namespace
 
 void HomeScreenLives::Initialize() {
@@ -48,14 +48,14 @@ void HomeScreenLives::RefreshDisplay() {
 
   _timer.Stop();
   if (infinite) {
-    StartCountdown(SecondsUntil(lives.InfiniteEndTimeSec()));
+    StartCountdown(lives.InfiniteSecondsLeft(NowSec()));
   } else if (lives.Current >= lives.Max) {
     _livesTimer->SetText("FULL");
   } else if (IsRefillOverdue()) {
     _livesTimer->SetText(Timer::Format(0, true));
     RefreshEnergies().Detach();
   } else {
-    StartCountdown(SecondsUntil(lives.NextRefillTimeSec));
+    StartCountdown(lives.SecondsToNextRefill(NowSec()));
   }
 }
 
@@ -67,7 +67,7 @@ void HomeScreenLives::StartCountdown(int64_t seconds) {
 bool HomeScreenLives::IsRefillOverdue() const {
   const EnergyRecord lives = Lives();
   return _isVisible && !IsInfinite(lives) && lives.Current < lives.Max &&
-         SecondsUntil(lives.NextRefillTimeSec) <= 0;
+         lives.SecondsToNextRefill(NowSec()) <= 0;
 }
 
 Task<> HomeScreenLives::RefreshEnergies() {

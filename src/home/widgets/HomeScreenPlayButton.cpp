@@ -25,14 +25,12 @@ std::string Caption(const LevelsSystem& levels) {
   return fmt::format("Level {0}", levels.MaxLevelReached());
 }
 
-/// Until the last of the block modifiers ends; below zero when none is running.
-double ModifierSecondsLeft() {
-  double end = 0;
-  for (const auto& item : GetSystem<InventoryService>().Items()) {
-    if (item.Category != Constants::BLOCK_MODIFIER_ITEM_CATEGORY) continue;
-    end = std::max(end, item.NumericProperties.ValueOr("total_end_time_sec"));
-  }
-  return end - static_cast<double>(ToUnixSeconds(UtcNow()));
+/// Until the last of the block modifiers ends; none when none is running.
+std::optional<double> ModifierSecondsLeft() {
+  const auto end = GetSystem<InventoryService>().LastEndTimeSec(Constants::BLOCK_MODIFIER_ITEM_CATEGORY);
+  const auto now = static_cast<double>(ToUnixSeconds(UtcNow()));
+  if (!end || *end < now) return std::nullopt;
+  return *end - now;
 }
 }  // namespace
 
@@ -88,11 +86,11 @@ void HomeScreenPlayButton::RefreshCaption() {
 }
 
 void HomeScreenPlayButton::RefreshDoubleState() {
-  const double seconds = ModifierSecondsLeft();
-  if (seconds < 0) {
+  const auto seconds = ModifierSecondsLeft();
+  if (!seconds) {
     LeaveDoubleState();
   } else if (_isVisible) {
-    EnterDoubleState(seconds);
+    EnterDoubleState(*seconds);
   }
 }
 

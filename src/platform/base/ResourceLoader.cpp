@@ -1,11 +1,14 @@
 #include "platform/base/ResourceLoader.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 
 #include "platform/base/Errors.h"
 
@@ -26,11 +29,26 @@ const fs::path& Root() {
 std::string PathOf(std::string_view asset) { return Root() / asset; }
 
 std::optional<std::string> TryReadText(std::string_view asset) {
-  std::ifstream file(PathOf(asset), std::ios::binary);
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  return std::move(text).str();
+  const int file = open(PathOf(asset).c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  const auto fail = [&](std::string_view action) {
+    const int reason = errno;
+    if (file >= 0) close(file);
+    throw DataError(
+        fmt::format("The asset {} cannot be {}: {}", asset, action, std::generic_category().message(reason)));
+  };
+  if (file < 0) fail("opened");
+  std::string text;
+  std::array<char, size_t{64} * 1024> chunk{};
+  for (;;) {
+    const ssize_t read = ::read(file, chunk.data(), chunk.size());
+    if (read < 0 && errno == EINTR) continue;
+    if (read < 0) fail("read");
+    if (read == 0) break;
+    text.append(chunk.data(), static_cast<size_t>(read));
+  }
+  close(file);
+  return text;
 }
 
 std::string ReadText(std::string_view asset) {

@@ -51,6 +51,57 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
+namespace {
+size_t CharactersIn(std::string_view text) {
+  return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return (c & 0xc0) != 0x80; }));
+}
+
+/// The pieces of a word between which a line may end: after each slash, and every `columns` characters.
+std::vector<std::string_view> PiecesOf(std::string_view word, size_t columns) {
+  std::vector<std::string_view> pieces;
+  while (!word.empty()) {
+    size_t end = 0, characters = 0;
+    while (end < word.size() && characters < columns) {
+      const bool slash = word[end] == '/';
+      ++characters;
+      // A character's continuation bytes come with it.
+      for (++end; end < word.size() && (word[end] & 0xc0) == 0x80;) ++end;
+      if (slash) break;
+    }
+    pieces.push_back(word.substr(0, end));
+    word.remove_prefix(end);
+  }
+  return pieces;
+}
+}  // namespace
+
+std::string WrapLines(std::string_view text, size_t columns) {
+  columns = std::max<size_t>(columns, 1);
+  std::string wrapped;
+  for (size_t paragraph = 0; const std::string& part : Split(text, '\n')) {
+    if (paragraph++ > 0) wrapped += '\n';
+    size_t lineCharacters = 0;
+    for (const std::string& word : Split(part, ' ')) {
+      if (word.empty()) continue;
+      for (bool first = true; const std::string_view piece : PiecesOf(word, columns)) {
+        const size_t blank = first && lineCharacters > 0 ? 1 : 0;
+        const size_t characters = CharactersIn(piece);
+        if (lineCharacters > 0 && lineCharacters + blank + characters > columns) {
+          wrapped += '\n';
+          lineCharacters = 0;
+        } else if (blank > 0) {
+          wrapped += ' ';
+          ++lineCharacters;
+        }
+        wrapped += piece;
+        lineCharacters += characters;
+        first = false;
+      }
+    }
+  }
+  return wrapped;
+}
+
 std::string PercentEncode(std::string_view text) {
   constexpr std::string_view kHexDigits = "0123456789ABCDEF", kUnreservedMarks = "-._~";
   std::string encoded;

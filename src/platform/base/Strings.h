@@ -25,6 +25,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 /// "{0} {hammer|hammers}" gives "{0} hammer" for 1 and "{0} hammers" otherwise. Other braces stay for a
 /// format.
 std::string ChoosePluralForms(std::string_view text, int64_t count);
+/// `text` broken into lines of at most `columns` characters, for a reader that breaks no lines itself. Lines
+/// end at blanks, after a slash within a long path, or, in a word longer than a line, anywhere.
+std::string WrapLines(std::string_view text, size_t columns);
 /// Escapes all but the unreserved characters, for use inside a URL.
 std::string PercentEncode(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 
 #include "platform/base/Runtime.h"
 #include "platform/base/Strings.h"
@@ -14,6 +15,7 @@ namespace Ostrel {
 
 namespace {
 DeviceStorage* current = nullptr;
+constexpr std::string_view kRecordExtension = ".record";
 
 bool IsId(std::string_view text) {
   constexpr size_t kUuidLength = 36;
@@ -67,6 +69,10 @@ bool DeviceStorage::TakesWrites() const {
          std::ranges::all_of(kFiles, [this](const char* name) { return MayWrite(_folder + name); });
 }
 
+std::string DeviceStorage::RecordPath(std::string_view name) const {
+  return _folder + "/" + std::string(name) + std::string(kRecordExtension);
+}
+
 PreferencesStore& Preferences() { return DeviceStorage::Current().Plain(); }
 ProtectedStorage& ProtectedStore() { return DeviceStorage::Current().Protected(); }
 const std::string& DeviceId() { return DeviceStorage::Current().Id(); }
@@ -74,6 +80,10 @@ const std::string& DeviceId() { return DeviceStorage::Current().Id(); }
 void DeleteAllPreferences() {
   Preferences().DeleteAll();
   ProtectedStore().DeleteAll();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(DeviceStorage::Current().Folder(), error)) {
+    if (entry.path().extension() == kRecordExtension) std::filesystem::remove(entry.path(), error);
+  }
 }
 
 }  // namespace Ostrel

@@ -25,6 +25,8 @@ class DeviceStorage {
   /// Whether the folder and the files in it may be written now. It cannot tell a full disk.
   bool TakesWrites() const;
   const std::string& Folder() const { return _folder; }
+  /// Where the record named `name` (a `RecordFile`) is kept.
+  std::string RecordPath(std::string_view name) const;
 
  private:
   std::string _folder;
@@ -36,7 +38,7 @@ class DeviceStorage {
 /// Names this install for good: it survives `DeleteAllPreferences`.
 const std::string& DeviceId();
 
-/// Empties the preferences and the protected storage.
+/// Empties the preferences and the protected storage, and removes the records.
 void DeleteAllPreferences();
 
 }  // namespace Ostrel

@@ -62,6 +62,27 @@ int Open(const std::string& path, int flags) {
   return open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
 }
 
+void CopyFile(const std::string& from, const std::string& to) {
+  const std::string draft = to + ".new";
+  try {
+    const FileDescriptor source(from, O_RDONLY);
+    const FileDescriptor copy(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    std::array<char, kReadChunkBytes> chunk{};
+    for (;;) {
+      const ssize_t read = ::read(source.Get(), chunk.data(), chunk.size());
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) ThrowLastError("read", from);
+      if (read == 0) break;
+      copy.Write(std::string_view(chunk.data(), static_cast<size_t>(read)));
+    }
+    copy.Sync();
+  } catch (const Error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  Files::MoveIntoPlace(draft, to);
+}
+
 /// A rename lives in the folder, so until the folder reaches the disk a power cut can undo it.
 void SyncFolderOf(const std::string& path) {
   const auto folder = std::filesystem::path(path).parent_path();
@@ -94,6 +115,19 @@ void FileDescriptor::Write(std::string_view bytes) const {
   }
 }
 
+void FileDescriptor::WriteAt(size_t offset, std::string_view bytes) const {
+  while (!bytes.empty()) {
+    const ssize_t written = Fails(FileCall::Write, _path)
+                                ? -1
+                                : pwrite(_descriptor, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written < 0 && errno != EINTR) ThrowLastError("write", _path);
+    if (written > 0) {
+      bytes.remove_prefix(written);
+      offset += written;
+    }
+  }
+}
+
 void FileDescriptor::Sync() const {
   if (!TrySync()) ThrowLastError("save", _path);
 }
@@ -101,6 +135,11 @@ void FileDescriptor::Sync() const {
 bool FileDescriptor::TrySync() const {
   if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
   return !Fails(FileCall::Sync, _path) && fsync(_descriptor) == 0;
+}
+
+void FileDescriptor::SyncData() const {
+  if (ISyncWatch* watch = syncWatch.load()) watch->BeforeSync(_path);
+  if (Fails(FileCall::Sync, _path) || fdatasync(_descriptor) != 0) ThrowLastError("save", _path);
 }
 
 FolderLock::FolderLock(const std::string& folder)
@@ -225,10 +264,13 @@ void SetAsideAs(const std::string& path, const std::string& aside, std::span<con
   move(path, aside);
 }
 
-std::string KeepAside(const std::string& path, std::string_view contents) {
+std::string KeepAside(const std::string& path) {
   const std::string aside = FreeAsideName(path);
+  // A second name for the file is the copy once the file is replaced. Where the file system has no such
+  // names, the bytes are copied a chunk at a time.
+  if (link(path.c_str(), aside.c_str()) != 0) CopyFile(path, aside);
+  chmod(aside.c_str(), kPrivateFile);
   EngineLog().Warn("[Storage] {} is damaged, and a copy of it was kept as {}.", path, aside);
-  WriteAtomically(aside, contents);
   return aside;
 }
 

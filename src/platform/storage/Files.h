@@ -53,10 +53,15 @@ class FileDescriptor {
 
   int Get() const { return _descriptor; }
   void Write(std::string_view bytes) const;
+  /// Overwrites bytes from `offset` on. Where the file holds them already, that takes no more of the disk, so
+  /// it goes through on a disk that is full.
+  void WriteAt(size_t offset, std::string_view bytes) const;
   /// Blocks until what was written would survive a power cut.
   void Sync() const;
   /// `Sync`, which tells its failure by false.
   bool TrySync() const;
+  /// As `Sync`, for the file's contents and the size that reads them.
+  void SyncData() const;
 
  private:
   std::string _path;
@@ -127,8 +132,9 @@ std::string SetAside(const std::string& path);
 void SetAsideAs(const std::string& path, const std::string& aside, std::span<const char* const> besides = {});
 
 /// Keeps a copy of a file that is damaged in part under a free aside name, and gives that name. The file
-/// itself stays, for what can still be read of it.
-std::string KeepAside(const std::string& path, std::string_view contents);
+/// itself stays, for what can still be read of it, and must be replaced as a whole, by `WriteAtomically`: the
+/// copy may share the file's data on the disk until then, which costs no room however large it is.
+std::string KeepAside(const std::string& path);
 
 }  // namespace Files
 }  // namespace Ostrel

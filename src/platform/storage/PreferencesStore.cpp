@@ -1,8 +1,10 @@
 #include "platform/storage/PreferencesStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
 #include <condition_variable>
 #include <limits>
@@ -21,6 +23,10 @@ namespace {
 /// How much history the journal may gather before it is rewritten, which waits for the disk.
 constexpr size_t kHistoryBytesAtStart = size_t{64} * 1024;
 constexpr size_t kHistoryBytesInPlay = size_t{4} * 1024 * 1024;
+/// Far more than the game keeps, the cached levels included, so that a file that holds more is damage and
+/// cannot take the memory of the game.
+constexpr size_t kLongestLineBytes = size_t{16} * 1024 * 1024;
+constexpr size_t kMostHeldBytes = size_t{64} * 1024 * 1024;
 
 std::string Line(const Json& change) {
   return change.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
@@ -28,6 +34,63 @@ std::string Line(const Json& change) {
 
 std::string SetLine(std::string_view key, const PreferencesStore::Value& value) {
   return std::visit([&](const auto& held) { return Line(Json::array({key, held})); }, value);
+}
+
+/// A change as the store writes most of them, read without the JSON parser, which takes ten times as long: a
+/// key and, unless it is deleted, a whole number or a text, all in printable ASCII that needs no escapes.
+struct QuickChange {
+  std::string_view key;
+  std::optional<std::variant<int, std::string_view>> value;
+};
+
+/// Takes a text of printable ASCII without quotes or backslashes, in quotes, from the front of `rest`.
+std::optional<std::string_view> TakePlainText(std::string_view& rest) {
+  if (!rest.starts_with('"')) return std::nullopt;
+  for (size_t end = 1; end < rest.size(); ++end) {
+    const char c = rest[end];
+    if (c == '"') {
+      const std::string_view text = rest.substr(1, end - 1);
+      rest.remove_prefix(end + 1);
+      return text;
+    }
+    if (c < ' ' || c > '~' || c == '\\') return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+/// Takes a number in JSON's form that an `int` holds. Any other is for the parser, which may read it as a
+/// `float`.
+std::optional<int> TakeInt(std::string_view& rest) {
+  const size_t digitsFrom = rest.starts_with('-') ? 1 : 0;
+  size_t end = digitsFrom;
+  while (end < rest.size() && rest[end] >= '0' && rest[end] <= '9') ++end;
+  const size_t digits = end - digitsFrom;
+  if (digits == 0 || (digits > 1 && rest[digitsFrom] == '0')) return std::nullopt;
+  int value = 0;
+  const auto [stop, error] = std::from_chars(rest.data(), rest.data() + end, value);
+  if (error != std::errc() || stop != rest.data() + end) return std::nullopt;
+  rest.remove_prefix(end);
+  return value;
+}
+
+/// None for a line that only the parser can judge.
+std::optional<QuickChange> ReadQuickly(std::string_view line) {
+  if (!line.starts_with('[')) return std::nullopt;
+  line.remove_prefix(1);
+  QuickChange change;
+  const auto key = TakePlainText(line);
+  if (!key) return std::nullopt;
+  change.key = *key;
+  if (line == "]") return change;
+  if (!line.starts_with(',')) return std::nullopt;
+  line.remove_prefix(1);
+  if (const auto text = TakePlainText(line)) {
+    change.value = *text;
+  } else if (const auto number = TakeInt(line)) {
+    change.value = *number;
+  }
+  if (!change.value || line != "]") return std::nullopt;
+  return change;
 }
 }  // namespace
 
@@ -127,47 +190,58 @@ bool PreferencesStore::SaveAndWait() {
 }
 
 void PreferencesStore::Load() {
-  const std::string contents = Files::TryRead(_path).value_or("");
-  std::string_view rest = contents;
+  struct stat status{};
+  if (lstat(_path.c_str(), &status) != 0 && errno == ENOENT) return;
+  JournalReader reader(_path, kLongestLineBytes);
   Lines lines;
-  for (size_t end = rest.find('\n'); end != rest.npos; end = rest.find('\n')) {
-    ++(Replay(rest.substr(0, end)) ? lines.read : lines.unread);
-    rest.remove_prefix(end + 1);
+  std::string previous;
+  bool previousRead = false;
+  while (const auto line = reader.Next()) {
+    if (!line->ended) {
+      TakeLastPart(*line, reader.BytesRead(), lines);
+      break;
+    }
+    // A line as the one before it changes nothing more, and a large file is mostly such history.
+    if (line->tooLong || line->text != previous) {
+      previousRead = !line->tooLong && Replay(line->text);
+      previous.assign(line->tooLong ? std::string_view() : line->text);
+    }
+    ++(previousRead ? lines.read : lines.unread);
   }
-  _fileBytes = contents.size();
-  _needsRewrite = _fileBytes > kHistoryBytesAtStart;
-  if (!rest.empty()) TakeLastPart(rest, contents.size(), lines);
+  _fileBytes = reader.BytesRead();
+  _needsRewrite = _needsRewrite || _fileBytes > kHistoryBytesAtStart;
   if (lines.unread == 0) return;
   if (lines.read == 0) return SetAside();
-  KeepWhatReads(contents, lines);
+  KeepWhatReads(lines);
 }
 
-void PreferencesStore::TakeLastPart(std::string_view rest, size_t fileBytes, Lines& lines) {
+void PreferencesStore::TakeLastPart(const JournalReader::Line& rest, size_t fileBytes, Lines& lines) {
   // A power cut leaves the start of the last line, or zeros in its place. A file with no whole line is
   // damaged all the same, since then nothing tells a cut from a file of zeros or of something else.
-  const bool torn = rest.size() < fileBytes && (rest.starts_with('[') || rest.starts_with('\0'));
+  const bool torn = rest.bytes < fileBytes && (rest.first == '[' || rest.first == '\0');
   if (!torn) {
     ++lines.unread;
     return;
   }
   EngineLog().Warn("[Storage] The last change in {} was cut off, and its {} bytes were dropped.", _path,
-                   rest.size());
+                   rest.bytes);
   _needsRewrite = true;
 }
 
 void PreferencesStore::SetAside() {
   _values.clear();
+  _heldBytes = 0;
   _fileBytes = 0;
   _needsRewrite = false;
   Files::SetAside(_path);
 }
 
-void PreferencesStore::KeepWhatReads(std::string_view contents, Lines lines) {
+void PreferencesStore::KeepWhatReads(Lines lines) {
   EngineLog().Warn(
       "[Storage] {} of the {} changes in {} cannot be read and were dropped; the others are kept.",
       lines.unread, lines.read + lines.unread, _path);
   try {
-    Files::KeepAside(_path, contents);
+    Files::KeepAside(_path);
   } catch (const Error& error) {
     // The damaged lines stay in the file until a copy of them can be kept.
     EngineLog().Error("[Storage] {}", error.what());
@@ -178,26 +252,49 @@ void PreferencesStore::KeepWhatReads(std::string_view contents, Lines lines) {
 }
 
 bool PreferencesStore::Replay(std::string_view line) {
+  if (const auto quick = ReadQuickly(line)) {
+    const std::string key(quick->key);
+    if (!quick->value) return Hold(key, std::nullopt);
+    if (const int* number = std::get_if<int>(&*quick->value)) return Hold(key, *number);
+    return Hold(key, std::string(std::get<std::string_view>(*quick->value)));
+  }
   const Json change = Json::parse(line, nullptr, false);
   if (!change.is_array() || change.empty() || !change[0].is_string()) return false;
   const std::string key = change[0];
   if (change.size() == 1) {
-    _values.erase(key);
+    Hold(key, std::nullopt);
     return true;
   }
   const Json& value = change[1];
   if (value.is_structured() || value.is_boolean()) return false;
-  if (value.is_string()) _values[key] = value.get<std::string>();
-  if (value.is_null()) _values[key] = std::numeric_limits<float>::quiet_NaN();
+  if (value.is_string()) return Hold(key, value.get<std::string>());
+  if (value.is_null()) return Hold(key, std::numeric_limits<float>::quiet_NaN());
   if (!value.is_number()) return true;
   // The store writes no number that its types cannot hold, so such a number is damage.
   if (value.is_number_float()) {
     if (std::abs(value.get<double>()) > std::numeric_limits<float>::max()) return false;
-    _values[key] = value.get<float>();
-  } else if (HoldsInt(value)) {
-    _values[key] = value.get<int>();
+    return Hold(key, value.get<float>());
+  }
+  return HoldsInt(value) && Hold(key, value.get<int>());
+}
+
+/// Refuses a value that would take the store past what the game could have written.
+bool PreferencesStore::Hold(const std::string& key, std::optional<Value> value) {
+  const auto bytesOf = [&key](const Value& held) {
+    const auto* text = std::get_if<std::string>(&held);
+    return key.size() + (text ? text->size() : sizeof(Value));
+  };
+  const auto entry = _values.find(key);
+  const size_t freed = entry == _values.end() ? 0 : bytesOf(entry->second);
+  const size_t taken = value ? bytesOf(*value) : 0;
+  if (_heldBytes - freed + taken > kMostHeldBytes) return false;
+  _heldBytes = _heldBytes - freed + taken;
+  if (!value) {
+    if (entry != _values.end()) _values.erase(entry);
+  } else if (entry == _values.end()) {
+    _values.emplace(key, std::move(*value));
   } else {
-    return false;
+    entry->second = std::move(*value);
   }
   return true;
 }

@@ -7,12 +7,14 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "platform/base/Namespaces.h"
+#include "platform/storage/JournalReader.h"
 
 namespace Ostrel {
 
@@ -65,15 +67,19 @@ class PreferencesStore {
   void Set(std::string_view key, Value value);
   void Load();
   /// What follows the last line: a change that a power cut tore off, or damage.
-  void TakeLastPart(std::string_view rest, size_t fileBytes, Lines& lines);
+  void TakeLastPart(const JournalReader::Line& rest, size_t fileBytes, Lines& lines);
   void SetAside();
-  void KeepWhatReads(std::string_view contents, Lines lines);
+  void KeepWhatReads(Lines lines);
   bool Replay(std::string_view line);
+  /// Sets or, without a value, deletes a key while the file is read.
+  bool Hold(const std::string& key, std::optional<Value> value);
   void Record(std::string_view line);
   void Rewrite();
 
   std::string _path;
   std::map<std::string, Value, std::less<>> _values;
+  /// What the keys and texts of `_values` take, as far as the file is read.
+  size_t _heldBytes = 0;
   /// Opened by the first change.
   std::unique_ptr<Journal> _journal;
   size_t _fileBytes = 0;

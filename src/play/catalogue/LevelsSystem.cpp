@@ -5,6 +5,7 @@
 #include "platform/backend/services/StatsService.h"
 #include "platform/storage/PreferencesStore.h"
 #include "play/service/PendingResults.h"
+#include "play/service/LevelRecord.h"
 
 namespace Tamsel {
 namespace {
@@ -43,7 +44,7 @@ Task<> LevelsSystem::Initialize() {
 }
 
 Task<> LevelsSystem::EndStreakOfAbandonedLevel() {
-  if (Preferences().GetInt(Constants::STARTED_LEVEL) != 1 || _winStreak <= 0) return {};
+  if (_winStreak <= 0 || !AbandonedAttempt(_logger)) return {};
   _winStreak = 0;
   return Constants::UpdateServerAsync("update WinStreak stats", [this] {
     return _statsSystem.UpdateStatsAsync({{Constants::WIN_STREAK, 0}});

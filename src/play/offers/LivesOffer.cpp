@@ -24,7 +24,7 @@ Task<> RefreshLives(LevelContext& context) {
 Task<bool> LivesOffer::HasLives() {
   const EnergyRecord lives = _context.Energies.GetEnergy(Constants::ENERGY_LIVES).value_or(EnergyRecord());
   const int64_t now = ToUnixSeconds(UtcNow());
-  const bool infinityEnded = lives.InfiniteEndTimeSec() != 0 && lives.InfiniteEndTimeSec() <= now;
+  const bool infinityEnded = lives.InfiniteEndTimeSec() && lives.InfiniteSecondsLeft(now) == 0;
   // The last reading may be older than a life that came back, or than a refill that was paid for.
   if (lives.Current < 1 || infinityEnded) co_await BehindLoadingPopup(&_context.Ui, RefreshLives(_context));
   co_return _context.Lives() >= 1;

@@ -165,7 +165,7 @@ void GeneralLayoutPopup::FitIcons() {
 }
 
 int64_t GeneralLayoutPopup::InfiniteSecondsLeft() const {
-  return _data.LivesEnergy ? _data.LivesEnergy->InfiniteEndTimeSec() - ToUnixSeconds(UtcNow()) : 0;
+  return _data.LivesEnergy ? _data.LivesEnergy->InfiniteSecondsLeft(ToUnixSeconds(UtcNow())) : 0;
 }
 
 void GeneralLayoutPopup::OnUpdate() {
@@ -181,7 +181,7 @@ void GeneralLayoutPopup::RunCountdown() {
   const double seconds =
       _timerName == UpdateInfiniteLivesTimeSymbol
           ? static_cast<double>(InfiniteSecondsLeft())
-          : std::trunc(TotalSeconds(FromUnixSeconds(_data.LivesEnergy->NextRefillTimeSec) - UtcNow()));
+          : static_cast<double>(_data.LivesEnergy->SecondsToNextRefill(ToUnixSeconds(UtcNow())));
   if (seconds <= 0) return EndCountdown();
   _timerListeners.Clear();
   _timer.emplace(std::string(_timerName), seconds, true);

@@ -18,6 +18,7 @@ Task<> BaseGameplaySystem::InitializeFlows() {
   _flows->Ledger.FollowConnectivity();
   _flows->Home.AnnounceLevel();
   _flows->Boosters.FollowInventory();
+  _flows->Boosters.SendKeptUses();
   co_await context.Attempt("initialize the tutorials", context.Tutorials().Initialize(&context.Logger));
   context.Attempt("refresh inventory", context.Inventory.RefreshAsync()).Detach();
 }

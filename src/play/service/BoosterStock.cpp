@@ -1,8 +1,11 @@
 #include "play/service/BoosterStock.h"
 
 #include "core/analytics/CustomAnalyticsSystem.h"
+#include "platform/backend/client/RetryScope.h"
 #include "platform/backend/records/StatRecord.h"
+#include "platform/backend/services/GameServerService.h"
 #include "platform/backend/services/InventoryService.h"
+#include "platform/backend/system/SystemsContainer.h"
 
 namespace Tamsel {
 
@@ -21,7 +24,7 @@ BoosterCounts BoosterStock::Owned(std::string_view category) const {
 void BoosterStock::Recount() {
   if (_syncsUnderWay > 0) return;
   _counts = Owned(_context.Mode.Rules().BoosterCategory);
-  for (const auto& [id, uses] : _unsent) _counts[id] = std::max<int64_t>(0, _counts[id] - uses);
+  for (const auto& [id, uses] : _unsent.Uses) _counts[id] = std::max<int64_t>(0, _counts[id] - uses);
 }
 
 BoostersStatus BoosterStock::Status() const {
@@ -55,24 +58,59 @@ void BoosterStock::ReportUse(const std::string& boosterName) const {
 void BoosterStock::Use(const std::string& boosterName) {
   ReportUse(boosterName);
   if (_context.Tutorials().IsCurrentTutorialBoosterTutorial() || _counts[boosterName] <= 0) return;
-  ++_unsent[boosterName];
+  ++_unsent.Uses[boosterName];
+  KeepUnsent();
   if (--_counts[boosterName] == 0) ConsumeBoosters().Detach();
 }
 
+void BoosterStock::KeepUnsent() {
+  if (_unsent.RequestId.empty())
+    _unsent.RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId();
+  _record.Change([this](LevelRecordContents& record) {
+    const auto kept = std::ranges::find(record.Boosters, _unsent.RequestId, &KeptBoosterUses::RequestId);
+    if (kept == record.Boosters.end()) {
+      record.Boosters.push_back(_unsent);
+    } else {
+      *kept = _unsent;
+    }
+  });
+}
+
 Task<> BoosterStock::ConsumeBoosters() {
-  if (!_unsent.empty()) _syncs = WhenAll({_syncs, Send(std::exchange(_unsent, {}))});
+  if (!_unsent.Uses.empty()) SendAfterTheOthers(std::exchange(_unsent, {}));
   return _syncs;
 }
 
-Task<> BoosterStock::Send(BoosterCounts uses) {
+void BoosterStock::SendKeptUses() {
+  const auto record = _record.Read();
+  if (!record) return;
+  for (const KeptBoosterUses& uses : record->Boosters) SendAfterTheOthers(uses);
+}
+
+void BoosterStock::SendAfterTheOthers(KeptBoosterUses uses) {
+  _syncs = WhenAll({_syncs, Send(std::move(uses))});
+}
+
+Task<> BoosterStock::Send(KeptBoosterUses kept) {
   ++_syncsUnderWay;
-  co_await _context.ConsumeItems("consume booster", uses);
+  // Under its lasting id, so that uses which reached the backend before a kill are not taken again when the
+  // next launch sends them.
+  co_await RetryScope(kept.RequestId).Attempt([&] {
+    return _context.ConsumeItems("consume booster", kept.Uses);
+  });
   --_syncsUnderWay;
+  _record.Change([&](LevelRecordContents& record) {
+    std::erase_if(record.Boosters,
+                  [&](const KeptBoosterUses& uses) { return uses.RequestId == kept.RequestId; });
+  });
   Recount();
 
   std::vector<StatChange> changes;
-  for (const auto& [id, count] : uses) changes.push_back({id + "_used", count, StatOperator::Delta});
+  for (const auto& [id, count] : kept.Uses) changes.push_back({id + "_used", count, StatOperator::Delta});
   _context.UpdateStats(std::move(changes)).Detach();
+  // Lost, it leaves a few ids on the backend and changes nothing else.
+  const auto error = co_await ErrorOf(GetSystem<GameServerService>().Client().ReleaseAsync(kept.RequestId));
+  if (error) _context.Logger.Warn("Could not release the ids of used boosters: {0}", Describe(error));
 }
 
 }  // namespace Tamsel

@@ -4,6 +4,7 @@
 #include "board/rules/state/Booster.h"
 #include "play/service/BaseGameplaySystem.h"
 #include "play/service/LevelContext.h"
+#include "play/service/LevelRecord.h"
 
 namespace Tamsel {
 
@@ -11,7 +12,7 @@ namespace Tamsel {
 /// for one.
 class BoosterStock {
  public:
-  explicit BoosterStock(LevelContext& context) : _context(context) {}
+  explicit BoosterStock(LevelContext& context) : _context(context), _record(context.Logger) {}
 
   void FollowInventory();
 
@@ -31,16 +32,23 @@ class BoosterStock {
   void ReportUse(Booster booster) const { ReportUse(std::string(BoosterName(booster))); }
   /// Ends when every use so far has been sent.
   Task<> ConsumeBoosters();
+  /// Sends the uses that the level's record keeps from a run that ended before it could.
+  void SendKeptUses();
 
  private:
   bool Holds(const std::string& boosterName) const;
   void ReportUse(const std::string& boosterName) const;
-  Task<> Send(BoosterCounts uses);
+  /// Each use is kept in the level's record at once, as its life and its win are, so that a kill loses none.
+  void KeepUnsent();
+  void SendAfterTheOthers(KeptBoosterUses uses);
+  Task<> Send(KeptBoosterUses kept);
   void Recount();
 
   LevelContext& _context;
+  LevelRecord _record;
   BoosterCounts _counts;
-  BoosterCounts _unsent;
+  /// The uses since the last send, with the id that they are to be sent under.
+  KeptBoosterUses _unsent;
   /// While there are any, the inventory may or may not show the uses that they carry.
   int _syncsUnderWay = 0;
   Task<> _syncs;

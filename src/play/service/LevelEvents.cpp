@@ -104,9 +104,11 @@ void LevelEvents::ReportStage(LiveEventId eventId, const SubAchievementRecord& s
         report, _stagesProgressed->contains(LiveEventId::premium_game_pass_event) ? 1 : 0);
   }
 
-  if (!stage.AvailableRewards) return;
-  if (const auto* coins = stage.AvailableRewards->Guaranteed.Currencies.Find(Constants::CURRENCIES_COINS)) {
-    analytics.CoinReceived(report.Level, report.Round, CoinReasonOf(eventId), static_cast<int>(coins->Min),
+  // Only what the backend granted in this write: a stage that is claimed on request pays nothing yet, and
+  // the premium track nothing at all without the premium pass.
+  if (!stage.IsClaimed() || !stage.Reward) return;
+  if (const auto* coins = stage.Reward->Currencies.Find(Constants::CURRENCIES_COINS)) {
+    analytics.CoinReceived(report.Level, report.Round, CoinReasonOf(eventId), static_cast<int>(*coins),
                            report.LevelVersion);
   }
 }

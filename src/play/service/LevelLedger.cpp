@@ -22,11 +22,25 @@ int AverageFps() { return static_cast<int>(std::nearbyint(GetSystem<FpsTracker>(
 }  // namespace
 
 void LevelLedger::ChargeAbandonedLevel() const {
-  if (Preferences().GetInt(Constants::STARTED_LEVEL) != 1) return;
-  // A kill may have come between keeping the win and taking the life off the stake.
-  if (!_results.Find(Preferences().GetString(Constants::STARTED_LEVEL_SESSION)))
+  if (const auto abandoned = AbandonedAttempt(_context.Logger)) {
     _context.SpendLife().Detach();
+    EndStake(*abandoned);
+  }
+  // One that the record knows to be over may still be marked in the preferences.
+  if (Preferences().GetInt(Constants::STARTED_LEVEL) != 0) Preferences().SetInt(Constants::STARTED_LEVEL, 0);
+}
+
+void LevelLedger::StakeLife() const {
+  const std::string& session = _context.Info.UniqueLevelId;
+  // The record first: the preferences' mark alone would charge a level whose win the record keeps.
+  _record.StakeLife(session);
+  Preferences().SetString(Constants::STARTED_LEVEL_SESSION, session);
+  Preferences().SetInt(Constants::STARTED_LEVEL, 1);
+}
+
+void LevelLedger::EndStake(const std::string& session) const {
   Preferences().SetInt(Constants::STARTED_LEVEL, 0);
+  _record.EndStake(session);
 }
 
 void LevelLedger::ReportStart() const {
@@ -53,10 +67,11 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
                             .Score = _context.Levels.MaxLevelReached(),
                             .Coins = CoinsOfWin(),
                             .Events = _events.PlanWin(collectedBoardItems),
-                            .RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId()};
+                            .RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId(),
+                            .AsOneWin = true};
   // The result first: whenever a kill comes, either the life is at stake or the win is kept.
   _results.Keep(std::move(result));
-  Preferences().SetInt(Constants::STARTED_LEVEL, 0);
+  EndStake(info.UniqueLevelId);
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, 0);
 }
 
@@ -87,7 +102,7 @@ void LevelLedger::BookLoss(const std::string& failReason) {
 
 void LevelLedger::CloseAttempt(std::vector<Task<>> writes) {
   _levelEndServerSyncTasks = _context.Attempt("book the level's result", WhenAll(std::move(writes)));
-  Preferences().SetInt(Constants::STARTED_LEVEL, 0);
+  EndStake(_context.Info.UniqueLevelId);
   GetSystem<FpsTracker>().ToggleAvgCalculations(false);
 }
 

@@ -4,6 +4,7 @@
 
 #include "play/service/BoosterStock.h"
 #include "play/service/LevelEvents.h"
+#include "play/service/LevelRecord.h"
 #include "play/service/ResultQueue.h"
 
 namespace Tamsel {
@@ -13,10 +14,18 @@ struct LevelAttemptReport;
 class LevelLedger {
  public:
   LevelLedger(LevelContext& context, BoosterStock& boosters, LevelEvents& events)
-      : _context(context), _boosters(boosters), _events(events), _results(context, events) {}
+      : _context(context),
+        _boosters(boosters),
+        _events(events),
+        _results(context, events),
+        _record(context.Logger) {}
 
   /// Takes a life when the last run of the game ended in the middle of a level that it had not won.
   void ChargeAbandonedLevel() const;
+  /// The attempt under way costs a life if the app ends in it.
+  void StakeLife() const;
+  /// No life is at stake any longer in the attempt `session`.
+  void EndStake(const std::string& session) const;
   /// Sends the results that are kept again whenever the network comes back.
   void FollowConnectivity() { _results.FollowConnectivity(); }
   void ReportStart() const;
@@ -52,6 +61,7 @@ class LevelLedger {
   BoosterStock& _boosters;
   LevelEvents& _events;
   ResultQueue _results;
+  LevelRecord _record;
   Task<> _levelEndServerSyncTasks;
 };
 

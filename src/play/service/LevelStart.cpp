@@ -25,10 +25,7 @@ void LevelStart::BeginAttempt(std::shared_ptr<const BaseLevelData> level, int le
                    .TutorialId = _context.Tutorials().GetTutorialIdByLevel(levels.MaxLevelReached()),
                    .CurrentLevelVariant = levels.LevelsVariantName(),
                    .CurrentLevelChunksVersion = levels.LevelsChunksVersion()};
-  if (lifeAtStake) {
-    Preferences().SetString(Constants::STARTED_LEVEL_SESSION, _context.Info.UniqueLevelId);
-    Preferences().SetInt(Constants::STARTED_LEVEL, 1);
-  }
+  if (lifeAtStake) _ledger.StakeLife();
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, _context.Info.CurrentLevelAttempt);
   _context.Logger.Info("starting level {0}", levelId);
 }
@@ -44,7 +41,7 @@ Task<bool> LevelStart::Launch(Task<> setUp) {
     _context.Logger.Error("Failed to set level {0} up, error: {1}", _context.Info.CurrentLevelId,
                           Describe(error));
     ReportException(error);
-    Preferences().SetInt(Constants::STARTED_LEVEL, 0);
+    _ledger.EndStake(_context.Info.UniqueLevelId);
     _context.Tutorials().AbandonTutorial();
     co_await _home.LeaveGame(false);
     co_return false;

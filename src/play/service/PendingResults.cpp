@@ -5,6 +5,7 @@
 #include "core/Constants.h"
 #include "platform/backend/records/RecordJson.h"
 #include "platform/storage/PreferencesStore.h"
+#include "play/service/LevelRecord.h"
 
 namespace Tamsel {
 
@@ -15,7 +16,7 @@ constexpr char kStorageKey[] = "pending-results";
 }  // namespace
 
 OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
-                   RequestId, Confirmed, Sends);
+                   RequestId, Confirmed, Sends, AsOneWin);
 
 namespace {
 /// None, once logged with its text, when it cannot be read.
@@ -48,6 +49,13 @@ LevelWin PendingLevelResult::Win() const {
   return win;
 }
 
+std::vector<StatChange> PendingLevelResult::StatChanges() const {
+  std::vector<StatChange> changes = Progression;
+  for (const auto& [kind, count] : Collected)
+    changes.push_back({kind + "_collected", count, StatOperator::Delta});
+  return changes;
+}
+
 bool PendingLevelResult::IsDone(const std::string& write) const {
   return Confirmed.contains(write) || (write == PendingResults::kCoins && Coins <= 0);
 }
@@ -60,21 +68,44 @@ bool PendingLevelResult::IsComplete() const {
 }
 
 std::vector<PendingLevelResult> PendingResults::All() const {
-  const std::string stored = Preferences().GetString(kStorageKey);
+  bool damaged = false;
+  std::vector<PendingLevelResult> results = ReadStored(Preferences().GetString(kStorageKey), damaged);
+  if (const auto record = LevelRecord(_logger).Read()) Merge(results, ReadStored(record->Results, damaged));
+  // Those that read are kept without the others, so that each is logged once.
+  if (damaged) Store(results);
+  return results;
+}
+
+std::vector<PendingLevelResult> PendingResults::ReadStored(const std::string& stored, bool& damaged) const {
   if (stored.empty()) return {};
   const Json list = Json::parse(stored, nullptr, false);
   if (!list.is_array()) {
     _logger.Error("Failed to read the results of won levels that are still to be sent: {0}", stored);
-    Preferences().DeleteKey(kStorageKey);
+    damaged = true;
     return {};
   }
   std::vector<PendingLevelResult> results;
   for (const Json& entry : list) {
     if (auto result = Read(entry, _logger)) results.push_back(std::move(*result));
   }
-  // Those that read are kept without the others, so that each is logged once.
-  if (results.size() < list.size()) Store(results);
+  damaged |= results.size() < list.size();
   return results;
+}
+
+void PendingResults::Merge(std::vector<PendingLevelResult>& results,
+                           std::vector<PendingLevelResult> recorded) {
+  for (PendingLevelResult& result : recorded) {
+    const auto found = std::ranges::find(results, result.SessionId, &PendingLevelResult::SessionId);
+    if (found == results.end()) {
+      results.push_back(std::move(result));
+      continue;
+    }
+    // The record takes every change in place, so its copy is the latest, though the journal may have been
+    // written in between it and a change that the record did not take.
+    result.Confirmed.insert(found->Confirmed.begin(), found->Confirmed.end());
+    result.Sends = std::max(result.Sends, found->Sends);
+    *found = std::move(result);
+  }
 }
 
 std::optional<PendingLevelResult> PendingResults::Find(const std::string& sessionId) const {
@@ -109,12 +140,15 @@ void PendingResults::Forget(const std::string& sessionId) const {
     Store(results);
 }
 
-void PendingResults::Store(const std::vector<PendingLevelResult>& results) {
+void PendingResults::Store(const std::vector<PendingLevelResult>& results) const {
+  // The record first: it takes a win on a disk that is full.
+  const std::string list = results.empty() ? "" : Json(results).dump();
+  LevelRecord(_logger).Change([&](LevelRecordContents& record) { record.Results = list; });
   if (results.empty()) {
     Preferences().DeleteKey(kStorageKey);
   } else {
     // One line of the journal, so that a kill leaves the old list or the new.
-    Preferences().SetString(kStorageKey, Json(results).dump());
+    Preferences().SetString(kStorageKey, list);
   }
   // And soon a power cut too.
   Preferences().Save();

@@ -38,9 +38,14 @@ struct PendingLevelResult {
   std::set<std::string> Confirmed;
   /// How often it has been sent.
   int Sends = 0;
+  /// The stats and the coins go to the backend as one win. Those that an older version kept go as it sent
+  /// them, apart and each under its own id, which the backend may have applied already.
+  bool AsOneWin = false;
 
   /// The win as the backend books it, from the place where it was won, with the coins unless they are done.
   LevelWin Win() const;
+  /// The progression, then a count of each item collected, as an older version sent them.
+  std::vector<StatChange> StatChanges() const;
   /// Whether the write is confirmed, or has nothing to send.
   bool IsDone(const std::string& write) const;
   /// Every write is done, so nothing is left to send.
@@ -49,7 +54,8 @@ struct PendingLevelResult {
   bool operator==(const PendingLevelResult&) const = default;
 };
 
-/// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it.
+/// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it. They are
+/// kept in the preferences and in the level's record (`LevelRecord`), which a full disk still takes.
 class PendingResults {
  public:
   // The writes of a result.
@@ -77,7 +83,11 @@ class PendingResults {
   void Forget(const std::string& sessionId) const;
 
  private:
-  static void Store(const std::vector<PendingLevelResult>& results);
+  /// Those of a stored list that read; sets `damaged`, and logs, when any does not.
+  std::vector<PendingLevelResult> ReadStored(const std::string& stored, bool& damaged) const;
+  /// Adds the results that the record holds to those of the journal.
+  static void Merge(std::vector<PendingLevelResult>& results, std::vector<PendingLevelResult> recorded);
+  void Store(const std::vector<PendingLevelResult>& results) const;
 
   IAppLogger& _logger;
 };

@@ -115,10 +115,15 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
   send(PendingResults::kScore, "update leaderboard record", [score = result.Score] {
     return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
   });
-  if (!result.IsDone(PendingResults::kStats)) {
-    writes.push_back(SendWin(sessionId, result.RequestId, result.Win()));
+  if (result.AsOneWin) {
+    if (!result.IsDone(PendingResults::kStats))
+      writes.push_back(SendWin(sessionId, result.RequestId, result.Win()));
   } else {
-    // An older version sent the stats alone.
+    // Kept by an older version, which may have got either write to the backend before its answer was lost:
+    // sent again under their own ids, each is applied once. As one win under a new id, the stats that
+    // reached would leave the coins unpaid, and the coins that reached would be paid again.
+    send(PendingResults::kStats, "update stats",
+         [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
     send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
       return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
     });
@@ -140,7 +145,6 @@ Task<> ResultQueue::SendWrite(std::string sessionId, std::string requestId, std:
 }
 
 Task<> ResultQueue::SendWin(std::string sessionId, std::string requestId, LevelWin win) {
-  // Not the id of the stats that an older version sent alone, which the backend would take for this write.
   const auto failure = co_await SendUnder(WriteId(requestId, "win"), &_context.Logger, "book the win",
                                           [this, win] { return _context.Economy.BookLevelWinAsync(win); });
   std::vector<std::string> done{PendingResults::kStats};
@@ -203,6 +207,17 @@ void ResultQueue::TryAgainLater(const std::exception_ptr& failure) {
   _storageRefused |= Is<StorageError>(failure);
   if ((_notCarriedOut || CannotSave()) && _sendingAgain.IsDone())
     _sendingAgain = _context.Attempt("save the results of won levels", SendAgainAfterPauses());
+  if (Preferences().HasRefusedChanges() && _savingAgain.IsDone())
+    _savingAgain = _context.Attempt("save the preferences", SaveOnceTheDiskTakesIt());
+}
+
+Task<> ResultQueue::SaveOnceTheDiskTakesIt() {
+  // A try costs no more than a write that the disk refuses, so the preferences, and the results in them, are
+  // on the disk soon after space returns, long before the next send.
+  while (Preferences().HasRefusedChanges()) {
+    co_await IdleDelay(kSaveAgainSeconds);
+    Preferences().Save();
+  }
 }
 
 Task<> ResultQueue::SendAgainAfterPauses() {

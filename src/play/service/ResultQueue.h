@@ -19,6 +19,8 @@ class ResultQueue {
   /// Between the sends of a result that the backend could not carry out, as while its storage is full.
   static constexpr float kFirstPauseSeconds = 5;
   static constexpr float kLongestPauseSeconds = 60;
+  /// Between the tries to write the preferences that the device's storage refused.
+  static constexpr float kSaveAgainSeconds = 1;
 
   ResultQueue(LevelContext& context, LevelEvents& events)
       : _context(context),
@@ -66,6 +68,7 @@ class ResultQueue {
   /// After a write that the backend could not carry out, or that the device's storage refused.
   void TryAgainLater(const std::exception_ptr& failure = nullptr);
   Task<> SendAgainAfterPauses();
+  Task<> SaveOnceTheDiskTakesIt();
   bool CannotSave() const;
   /// Once `sent` has been sent again: the backend may forget the ids of a result that is done, and the
   /// holdings shown catch up with what its late writes paid.
@@ -90,6 +93,7 @@ class ResultQueue {
   /// The lasting ids of results forgotten while the disk refused the preferences.
   std::vector<std::string> _releasesOnceSaved;
   Task<> _sendingAgain;
+  Task<> _savingAgain;
 };
 
 }  // namespace Tamsel

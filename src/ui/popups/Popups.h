@@ -50,6 +50,10 @@ class Popups {
 
   bool IsOpen(const Handle<IPopup>& popup) const { return popup && _coverables.Tracker().IsActive(popup); }
   bool AnyOpen() const { return _coverables.Tracker().AnyActive(); }
+  /// Completes once no popup is open: at once when none is.
+  Task<> WhenNoneOpen() const {
+    return WaitUntil([this] { return !AnyOpen(); });
+  }
 
   /// Raised as a popup begins to open in front of the others, for what it covers that is not a popup.
   Event<IPopup&> OnOpening;

@@ -90,4 +90,8 @@ TEST_F(PendingResultTest, AClassicWinWhoseWritesAllFailIsSentAtTheNextLaunch) {
 
 }  // namespace
 
+TEST_F(PendingResultTest, AClassicWinThatTheStorageRefusedIsBookedOnceAndCostsNoLife) {
+  ExpectBookedWhateverTheStorageRefused(level, kClassicPlayerLevel, PlaceToWin);
+}
+
 }  // namespace Tamsel::Classic

@@ -56,6 +56,16 @@ TEST_F(ClassicTutorialTest, ABoosterIsFreeInItsTutorialOnly) {
   EXPECT_EQ(Player().items["booster_filler"], 0);
 }
 
+TEST_F(ClassicTutorialTest, AFillersTutorialSpeaksInThePlaceOfItsBannerWhichExplainsItLater) {
+  constexpr char kBanner[] = "Drag it onto any empty cell!";
+  Do({"set level 5", "set events off", "set item booster_filler 1", "launch", "play", "tap booster_filler"});
+  ASSERT_TRUE(IsTeaching());
+  EXPECT_THAT(Texts(), Not(Contains(kBanner)));
+  Do({"guide", "settle", "tap booster_filler"});
+  EXPECT_FALSE(IsTeaching());
+  EXPECT_THAT(Texts(), Contains(kBanner));
+}
+
 TEST_F(ClassicTutorialTest, ThreeStarsAreFreeThoughTheirPressEndsTheTutorial) {
   Do({"set level 12", "set events off", "set item booster_3stars 1", "launch", "play", "tap booster_3stars"});
   EXPECT_THAT(Reported("boosterActivated", "name"), ElementsAre("booster_3stars"));

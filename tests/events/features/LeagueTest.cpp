@@ -1,17 +1,21 @@
+#include "events/model/EventsSystem.h"
+#include "events/model/league/AbstractLeaderboardEvent.h"
 #include "platform/backend/services/EventLeaderboardService.h"
+#include "platform/base/Clock.h"
 #include "support/EventsPlaytest.h"
 
 namespace Tamsel {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 constexpr int kLastLevel = 100, kGoldChestCoins = 500;
 constexpr char kJoin[] = "JoinVovidiVareruzPopup", kTable[] = "VovidiVareruzInfoPopup",
-               kClaim[] = "VovidiVareruzClaimPopup";
+               kClaim[] = "VovidiVareruzClaimPopup", kBoosters[] = "PreLevelBoosterPopup";
 
 struct League : EventsPlaytest {
   static constexpr double kWeek = 7 * kDay;
@@ -30,6 +34,12 @@ struct League : EventsPlaytest {
   void AwayFor(double seconds) {
     game.Away(seconds);
     game.Settle();
+  }
+  /// Seconds until the end of the period that the league holds.
+  static double PeriodLeft() {
+    const auto* league =
+        GetSystem<EventsSystem>().GetGameplayEventById<AbstractLeaderboardEvent>(LiveEventId::league_event);
+    return static_cast<double>(league->CurrentEvent()->EndTimeSec - ToUnixSeconds(UtcNow()));
   }
   static std::string Caption() { return TextsOf("PlayButton").at(0); }
   std::vector<std::string> ReportedRanks() { return Reported("VovidiVareruzClaim", "stage"); }
@@ -117,6 +127,39 @@ TEST_F(League, PaysEachWeekOnceOnAFlakyNetwork) {
     Do({"home"});
     EXPECT_EQ(Player().coins, week * kGoldChestCoins);
   }
+}
+
+TEST_F(League, APeriodThatEndsOfflineIsOverForPlayAndItsClaimWaitsForTheNetwork) {
+  expectedErrors = {"Failed to"};
+  LaunchAt(kLastLevel + 1);
+  Join();
+  Do({"play", "drop 1", "tap Continue", "home"});
+  ASSERT_EQ(Caption(), "Round 2");
+  Do({"network off"});
+  AwayFor(kWeek);
+  Do({"home"});
+  EXPECT_EQ(Caption(), "Level 101");
+  EXPECT_FALSE(CanTap("LeagueButton"));
+  Do({"tap Play"});
+  EXPECT_THAT(Texts(), Contains("Congratulations!"));
+  EXPECT_EQ(Screen(), kHome);
+
+  Do({"tap Continue", "network on", "wait 30"});
+  EXPECT_THAT(Popups(), ElementsAre(kClaim));
+}
+
+TEST_F(League, AClaimThatComesUpWhileThePlayerChoosesBoostersWaitsForTheChoice) {
+  LaunchAt(kLastLevel + 1);
+  Join();
+  AwayFor(PeriodLeft() - 60);
+  Do({"tap Play"});
+  ASSERT_THAT(Popups(), ElementsAre(kBoosters));
+  Do({"wait 120"});
+  EXPECT_EQ(Caption(), "Level 101");
+  EXPECT_THAT(Popups(), ElementsAre(kBoosters));
+
+  Do({"tap Close"});
+  EXPECT_THAT(Popups(), ElementsAre(kClaim));
 }
 
 }  // namespace

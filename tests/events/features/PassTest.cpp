@@ -45,6 +45,15 @@ struct Pass : EventsPlaytest {
   }
   void VisitHomeAgain() { Do({"home", "tap ShopTab", "tap HomeTab"}); }
   std::vector<std::string> ReportedStages() { return Reported("gamePassClaim", "stage"); }
+  /// The coins that the analytics were told of, but those of the levels themselves.
+  std::vector<std::string> ReportedEventCoins() {
+    const auto reasons = Reported("coinReceived", "reason"), amounts = Reported("coinReceived", "amount");
+    std::vector<std::string> coins;
+    for (size_t at = 0; at < reasons.size(); ++at) {
+      if (reasons[at] != "level_complete") coins.push_back(reasons[at] + " " + amounts[at]);
+    }
+    return coins;
+  }
   /// What the backend holds, which the counter must show too.
   int64_t Coins() {
     EXPECT_EQ(TextsOf("JellyHomeScreen/Coins").at(0), std::to_string(Player().coins));
@@ -236,6 +245,43 @@ TEST_F(Pass, SkippedSeasonsPayWhatWasLeftOnceOnAFlakyNetwork) {
   EXPECT_THAT(RowsShowing("PremiumReward/Pick"), ElementsAre(1));
   Do({"home"});
   EXPECT_EQ(Coins(), 50 + 25 + 50 + 50);
+}
+
+TEST_F(Pass, TellsTheAnalyticsOfTheCoinsThatItsClaimsAndItsResetPayNotOfFullStages) {
+  LaunchAt(kUnlockLevel);
+  WinLevel();
+  Do({"home"});
+  EXPECT_THAT(ReportedEventCoins(), IsEmpty());
+
+  Do({"tap PassButton"});
+  Pick(1, false);
+  Do({"tap Close"});
+  EXPECT_THAT(ReportedEventCoins(), ElementsAre("unknown 50"));
+
+  // The second stage of each track: lives on the free one, and 50 coins on the premium one, which the end of
+  // the season pays.
+  WinLevel();
+  WinLevel();
+  game.Away(kUntilExpiry);
+  game.Settle();
+  VisitHomeAgain();
+  VisitHomeAgain();
+  EXPECT_THAT(ReportedEventCoins(), ElementsAre("unknown 50", "piggy_party_reward 75", "unknown 50"));
+  EXPECT_EQ(Coins(), 3 * kLevelCoins + 50 + 75 + 50);
+}
+
+TEST_F(Pass, ShowsOneRewardsBubbleAtATime) {
+  LaunchWithStages(3);
+  Do({"tap PassButton"});
+  const Node& first = Popup().StageRow(2).GetNode().At("FreeReward");
+  const Node& second = Popup().StageRow(2).GetNode().At("PremiumReward");
+  game.TapAt(first.WorldPosition());
+  game.Wait(0.5f);
+  ASSERT_TRUE(first.At("Bubble").IsActiveInTree());
+  game.TapAt(second.WorldPosition());
+  game.Wait(0.5f);
+  EXPECT_FALSE(first.At("Bubble").IsActiveInTree());
+  EXPECT_TRUE(second.At("Bubble").IsActiveInTree());
 }
 
 }  // namespace

@@ -37,13 +37,28 @@ TEST_F(LeagueTest, JoinScoreClaimAndJoinAgain) {
 TEST_F(LeagueTest, AnUnclaimedPeriodWaitsWithoutPollingEvenWhenSwitchedOff) {
   Await(League().AttemptRoll());
   be.admin.SetEventsEnabled(false);
-  int readings = -1;
-  const auto observer = League().Subscribe([&](auto&) { ++readings; });
+  int notices = -1;
+  const auto observer = League().Subscribe([&](auto&) { ++notices; });
   AwayUntil(FromUnixSeconds(League().CurrentEvent()->EndTimeSec) + 21 * 24h - 3s);
   RunFor(2);
-  EXPECT_EQ(readings, 1);
+  // The end of the period by the clock, and the one reading that follows it.
+  EXPECT_EQ(notices, 2);
   RunFor(3);
-  EXPECT_EQ(readings, 2);
+  // One more reading as the next period starts.
+  EXPECT_EQ(notices, 3);
+  EXPECT_EQ(League().EventState(), Claimable);
+}
+
+TEST_F(LeagueTest, APeriodThatEndsOfflineIsOverUntilItsClaimCanBeRead) {
+  Await(League().AttemptRoll());
+  be.network.SetOff();
+  AwayUntil(FromUnixSeconds(League().CurrentEvent()->EndTimeSec + 1));
+  RunFor(2);
+  EXPECT_EQ(League().EventState(), Finished);
+  EXPECT_FALSE(League().IsEventInProgress());
+
+  be.network.SetOn();
+  RunFor(30);
   EXPECT_EQ(League().EventState(), Claimable);
 }
 

@@ -52,6 +52,32 @@ TEST_F(LivesTest, AnOverdueRefillIsRetriedAtACalmPaceUntilItArrives) {
   EXPECT_THAT(Display(), StartsWith("2|26:"));
 }
 
+TEST_F(LivesTest, NoSettingOfTheClockShowsEndlessLivesOrALongerWait) {
+  struct Case {
+    const char* start;
+    std::vector<const char*> then;
+  };
+  const Case cases[] = {
+      {"1969-12-31T12:00:00Z", {}},
+      {"1970-01-01T00:00:00Z", {"away -86400"}},
+      {"2027-01-04T12:00:00Z", {"away -1830"}},
+      {"2027-01-04T12:00:00Z", {"away -1830", "kill", "launch"}},
+  };
+  for (const auto& [start, then] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", start, fmt::join(then, ", ")));
+    game.Run("reset");
+    game.GetClock().Set(*ParseUtc(start));
+    Run({"set tutorials done", "set events off", "set lives 0"});
+    LaunchAt(5);
+    for (const char* line : then) game.Run(line);
+    EXPECT_THAT(Display(), MatchesRegex(R"(0\|(29:5.|30:00)\|\+)"));
+    EXPECT_TRUE(Shows(At("Lives/Icon"), "icons/heart"));
+    EXPECT_FALSE(At("PlayButton/DoubleTag").IsActive());
+    Run({"tap Level 5"});
+    EXPECT_THAT(game.Run("state")["texts"], Contains("Out of lives!"));
+  }
+}
+
 TEST_F(LivesTest, ThePlusSellsARefillWhichTheDriverNeverBuys) {
   Run({"set lives 0", "set coins 5000"});
   LaunchAt(5);

@@ -23,5 +23,17 @@ TEST(ChoosePluralForms, TakesTheFormForTheCountAndLeavesTheFormatsPlaces) {
   }
 }
 
+TEST(WrapLines, BreaksAtBlanksThenAfterSlashesThenAnywhereAndCountsCharacters) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"one two three four", "one two\nthree four"},
+      {"a\n\nb", "a\n\nb"},
+      {"see /home/player/saves now", "see /home/\nplayer/\nsaves now"},
+      {"x abcdefghijklmno", "x\nabcdefghij\nklmno"},
+      {"éééééééééééé", "éééééééééé\néé"},
+      {"  spaced   out  ", "spaced out"},
+  };
+  for (const auto& [text, wrapped] : cases) EXPECT_EQ(WrapLines(text, 10), wrapped) << text;
+}
+
 }  // namespace
 }  // namespace Ostrel

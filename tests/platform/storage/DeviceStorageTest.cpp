@@ -150,6 +150,55 @@ TEST_F(StorageTest, ANumberThatNoValueHoldsIsDamage) {
   EXPECT_EQ(store.GetFloat("b"), 3e38f);
 }
 
+TEST_F(StorageTest, LinesReadQuicklyReadAsTheParserReadsThem) {
+  // A blank after the bracket leaves each line to the parser.
+  const std::string lines[] = {
+      R"(["a",1])",
+      R"(["a",-0])",
+      R"(["a",-2147483648])",
+      R"(["a",2147483648])",
+      R"(["a",01])",
+      R"(["a",1.5])",
+      R"(["a",1e3])",
+      R"(["a","text"])",
+      R"(["a","é"])",
+      R"(["a","tab	x"])",
+      R"(["a",""])",
+      R"(["a"])",
+      R"(["",1])",
+      R"(["a",1]x)",
+      R"(["a",])",
+      R"(["a","b"])" + std::string("]"),
+      R"(["a",null])",
+      R"(["a",true])",
+      R"(["a",1,2])",
+      R"([1,1])",
+  };
+  const auto read = [this](const std::string& line) {
+    Files::WriteAtomically(path, "[\"kept\",1]\n[\"a\",7]\n" + line + "\n");
+    const PreferencesStore store(path);
+    return fmt::format("{} {} {} {}", store.HasKey("a"), store.GetInt("a", -1), store.GetFloat("a", -1),
+                       store.GetString("a", "-"));
+  };
+  for (const std::string& line : lines) {
+    EXPECT_EQ(read(line), read("[ " + line.substr(1))) << line;
+  }
+}
+
+TEST_F(StorageTest, ALineLongerThanAnyTheGameWritesIsDamageAndTheRestIsKept) {
+  const std::string longLine = "[\"long\",\"" + std::string(size_t{17} * 1024 * 1024, 'x') + "\"]\n";
+  const std::string file = "[\"a\",1]\n" + longLine + "[\"b\",2]\n[\"b\",2]\n" + longLine.substr(0, 100);
+  Files::WriteAtomically(path, file);
+  {
+    const PreferencesStore store(path);
+    EXPECT_EQ(store.Keys(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(store.GetInt("b"), 2);
+  }
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("1 of the 4 changes")));
+  EXPECT_EQ(Files::TryRead(AsideName(1)), file);
+  EXPECT_LT(fs::file_size(path), 100);
+}
+
 TEST_F(StorageTest, HistoryIsDroppedAtTheNextStart) {
   {
     PreferencesStore store(path);

@@ -99,6 +99,35 @@ TEST_F(LevelResultTest, AKillInALevelCostsOneLifeAtTheNextStartOnly) {
   }
 }
 
+TEST_F(LevelResultTest, ABoosterUsedInALevelThatAKillEndsIsTakenOnce) {
+  expectedErrors = {"Failed to"};
+  struct Case {
+    const char* name;
+    std::function<void(LevelResultTest&)> beforeTheKill;
+  };
+  for (const Case& when : std::initializer_list<Case>{
+           {"before anything was sent", [](LevelResultTest&) {}},
+           {"while the backend takes the use and its answers are lost", [](LevelResultTest& test) {
+              test.game.Network().LoseNext(Loss::Answer, 5, "inventory.consume");
+              GetSystem<JellyGameplaySystem>().ConsumeBoosters().Detach();
+              test.game.RunUntil([&] { return test.Player().items.at("booster_hammer") == 2; },
+                                 "the use to reach the backend");
+            }}}) {
+    SCOPED_TRACE(when.name);
+    Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal},
+           {"set item booster_hammer 3", "set lives 5"});
+    Do({"play", "use booster_hammer 0 0"});
+    when.beforeTheKill(*this);
+    Do({"kill", "launch", "home"});
+    EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+    EXPECT_EQ(Player().lives, 4);
+    // Sent once: the next launch has nothing more to take.
+    Do({"kill", "launch", "home"});
+    EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+    Do({"quit"});
+  }
+}
+
 TEST_F(LevelResultTest, ALevelThatEndsBehindTheQuitQuestionEndsOnce) {
   Launch(2, {.moves = 1});
   for (const bool wins : {false, true}) {

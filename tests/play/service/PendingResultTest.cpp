@@ -1,10 +1,13 @@
 // A won level is never lost: however the game ends after the winning move, and whatever fails on the way, the
 // next launch finds the progress of exactly one win and every life.
+#include "platform/backend/client/RetryScope.h"
 #include "platform/backend/server/Call.h"
 #include "platform/backend/server/Database.h"
+#include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/backend/system/SystemsContainer.h"
+#include "platform/storage/PreferencesStore.h"
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
@@ -93,12 +96,22 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
       EXPECT_EQ(kept[0].Sends, 1);
     }
     EXPECT_EQ(Player().level, kPlayerLevel) << "nothing reached the backend";
+    // On the disk soon after space returns, though the next send may be a minute away.
+    Do({"wait 2"});
+    EXPECT_FALSE(Preferences().HasRefusedChanges());
+    const PreferencesStore written(game.GetOptions().game.dataDir + "/preferences.jsonl");
+    EXPECT_EQ(written.GetString("pending-results"), Preferences().GetString("pending-results"));
     // The pauses have grown to their longest.
     Do({"wait 60"});
     EXPECT_EQ(Player().level, win.level) << "sent in the same run";
     // The life at stake was given back on the device too.
     EXPECT_EQ(Relaunch(ending), win);
   }
+}
+
+TEST_F(PendingResultTest, AJellyWinThatTheStorageRefusedIsBookedOnceAndCostsNoLife) {
+  const TestLevel level;
+  ExpectBookedWhateverTheStorageRefused(level, kPlayerLevel, DropToWin);
 }
 
 TEST_F(PendingResultTest, AWinThatPaysNoCoinsIsDoneWithOnceItsWritesAreConfirmed) {
@@ -137,6 +150,55 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
       remembered = std::stoll(*call.Db().First("SELECT count(*) FROM requests WHERE memory = 'kept'"));
     });
     EXPECT_EQ(remembered, 0) << "the ids of a result that is done are released";
+  }
+}
+
+TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfItsWritesReachedTheBackend) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  ExpectFailedCalls();
+
+  struct Case {
+    const char* name;
+    bool statsReached;
+    bool coinsReached;
+  };
+  for (const Case& reached : {Case{"neither", false, false}, Case{"the stats", true, false},
+                              Case{"the coins", false, true}, Case{"both", true, true}}) {
+    SCOPED_TRACE(std::string(reached.name) + " reached the backend before the update");
+    Enter(level, kPlayerLevel);
+    Do({"network off"});
+    DropToWin(game);
+    Do({"settle", "tap Continue"});
+    const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+    ASSERT_EQ(kept.size(), 1);
+    const PendingLevelResult& result = kept[0];
+    // The older version kept the same record, without the mark of a win booked as one write.
+    Json stored = Json::parse(Preferences().GetString("pending-results"));
+    for (Json& entry : stored) entry.erase("AsOneWin");
+    PendingResults(SystemsContainer::Current()->Logger()).Forget(result.SessionId);
+
+    // It sent the stats and the coins apart, each under the id made from the kept one, and the answers of
+    // those that reached the backend were lost.
+    Do({"network on", "wait 2"});
+    std::vector<StatChange> changes = result.Progression;
+    for (const auto& [kind, count] : result.Collected)
+      changes.push_back({kind + "_collected", count, StatOperator::Delta});
+    if (reached.statsReached) {
+      game.Await(RetryScope(result.RequestId + "/stats").Attempt([&] {
+        return GetSystem<StatsService>().UpdateStatsAsync(changes);
+      }));
+    }
+    if (reached.coinsReached) {
+      game.Await(RetryScope(result.RequestId + "/coins").Attempt([&] {
+        return GetSystem<EconomyService>().GrantAsync({{"coins", result.Coins}});
+      }));
+    }
+    Preferences().SetString("pending-results", stored.dump());
+    ASSERT_TRUE(Preferences().SaveAndWait());
+
+    EXPECT_EQ(Relaunch(), win);
+    EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::IsEmpty());
   }
 }
 

@@ -3,17 +3,23 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/base/Json.h"
+#include "platform/storage/DeviceStorage.h"
+#include "play/service/LevelRecord.h"
 #include "support/TestRuntime.h"
 
 namespace Tamsel {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 struct PendingResultsTest : testing::Test, TestRuntime {
   void KeepLevels(std::initializer_list<int> levels) const {
@@ -22,16 +28,36 @@ struct PendingResultsTest : testing::Test, TestRuntime {
   }
 
   /// The stored list, with `damage` done to the entry of `level`.
-  void Damage(int level, const std::function<void(Json&)>& damage) const {
-    Json stored = Json::parse(Preferences().GetString("pending-results"));
+  static std::string Damaged(const std::string& list, int level, const std::function<void(Json&)>& damage) {
+    Json stored = Json::parse(list);
     for (Json& entry : stored) {
       if (entry["Level"] == level) damage(entry);
     }
-    Preferences().SetString("pending-results", stored.dump());
+    return stored.dump();
+  }
+  /// In the preferences, and in the level's record unless `inTheRecordToo` is false.
+  void Damage(int level, const std::function<void(Json&)>& damage, bool inTheRecordToo = true) {
+    Preferences().SetString("pending-results",
+                            Damaged(Preferences().GetString("pending-results"), level, damage));
+    if (!inTheRecordToo) return;
+    LevelRecord(log).Change(
+        [&](LevelRecordContents& record) { record.Results = Damaged(record.Results, level, damage); });
   }
 
   const PendingResults pending{log};
 };
+
+TEST_F(PendingResultsTest, AResultDamagedInOneOfItsCopiesIsReadFromTheOther) {
+  KeepLevels({30, 31});
+  pending.Confirm("31", PendingResults::kScore);
+  Damage(31, [](Json& entry) { entry["Coins"] = "90"; }, /*inTheRecordToo=*/false);
+  EXPECT_THAT(pending.All(), ElementsAre(Field(&PendingLevelResult::Level, 30),
+                                         AllOf(Field(&PendingLevelResult::Level, 31),
+                                               Field(&PendingLevelResult::Confirmed, ElementsAre("score")))));
+  // The preferences have it whole again, should the record be lost next.
+  std::filesystem::remove(DeviceStorage::Current().RecordPath("level"));
+  EXPECT_THAT(pending.All(), SizeIs(2));
+}
 
 TEST_F(PendingResultsTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOthersStay) {
   const std::pair<const char*, std::function<void(Json&)>> damages[] = {
@@ -47,15 +73,17 @@ TEST_F(PendingResultsTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOther
 
     EXPECT_THAT(pending.All(),
                 ElementsAre(Field(&PendingLevelResult::Level, 30), Field(&PendingLevelResult::Level, 32)));
-    EXPECT_THAT(log.errors, ElementsAre(AllOf(HasSubstr("still to be sent"), HasSubstr("31"))));
-    // Logged once: the list that the device keeps holds only what reads.
-    EXPECT_THAT(pending.All(), testing::SizeIs(2));
-    EXPECT_THAT(log.errors, testing::SizeIs(1));
+    // Each copy of it, in the preferences and in the level's record.
+    EXPECT_THAT(log.errors, AllOf(SizeIs(2), Each(AllOf(HasSubstr("still to be sent"), HasSubstr("31")))));
+    // Logged once: the lists that the device keeps hold only what reads.
+    EXPECT_THAT(pending.All(), SizeIs(2));
+    EXPECT_THAT(log.errors, SizeIs(2));
     pending.Forget("30");
     pending.Forget("32");
   }
 
   Preferences().SetString("pending-results", "[{\"Level\":");
+  LevelRecord(log).Change([](LevelRecordContents& record) { record.Results = "[{\"Level\":"; });
   EXPECT_THAT(pending.All(), IsEmpty());
   EXPECT_THAT(log.errors.back(), HasSubstr("[{\"Level\":"));
 }

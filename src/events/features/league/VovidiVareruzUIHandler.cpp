@@ -15,7 +15,7 @@ void VovidiVareruzUIHandler::Initialize() {
   AbstractEventUIHandler::Initialize();
   _vovidiVareruz = GetSystem<EventsSystem>().GetGameplayEventById<AbstractLeaderboardEvent>(EventId());
   if (!_vovidiVareruz) return;
-  Keep(_vovidiVareruz->Subscribe([this](AbstractLeaderboardEvent&) { SetEventIconState(nullptr).Detach(); }));
+  Keep(_vovidiVareruz->Subscribe([this](AbstractLeaderboardEvent&) { OnLeagueChanged().Detach(); }));
   Keep(RouteCountdown<VovidiVareruzUIHandler>(_vovidiVareruz->OnActiveTimerTick, this));
   Listen(EventUIButton().OnClick, [this] { ShowEventPopup(false).Detach(); });
 }
@@ -23,6 +23,14 @@ void VovidiVareruzUIHandler::Initialize() {
 Task<> VovidiVareruzUIHandler::OnShown(std::shared_ptr<IEventProgression> progression) {
   co_await AbstractEventUIHandler::OnShown(progression);
   co_await SetEventIconState(progression);
+}
+
+// Such as the choice of boosters before a level, which the claim would cover. The league's own table goes on
+// to the claim by itself.
+Task<> VovidiVareruzUIHandler::OnLeagueChanged() {
+  if (IsVisible() && IsClaimable() && _popups.IsDone())
+    co_await GetSystem<UISystem>().GetPopups().WhenNoneOpen();
+  co_await SetEventIconState(nullptr);
 }
 
 Task<> VovidiVareruzUIHandler::SetEventIconState(std::shared_ptr<IEventProgression> progression) {

@@ -18,6 +18,8 @@ class VovidiVareruzUIHandler : public AbstractEventUIHandler {
 
  private:
   bool IsClaimable() const { return _vovidiVareruz->EventState() == LeaderboardEventState::Claimable; }
+  /// A claim that comes up in the background waits for the popups that the player has open.
+  Task<> OnLeagueChanged();
   Task<> SetEventIconState(std::shared_ptr<IEventProgression> progression);
   Task<> RunPopups();
   Task<> ShowTable();

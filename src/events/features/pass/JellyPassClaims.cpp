@@ -2,6 +2,7 @@
 
 #include "core/ServerRetry.h"
 #include "core/analytics/CustomAnalyticsSystem.h"
+#include "events/model/CoinsReceived.h"
 #include "events/model/RefreshHoldings.h"
 #include "events/ui/rewards/ClaimFailure.h"
 #include "events/ui/rewards/ClaimedRewardsFlow.h"
@@ -52,6 +53,7 @@ Task<std::vector<GrantedReward>> ClaimPassStages(std::vector<SubAchievementRecor
   if (co_await ErrorOf(claim)) co_await RefreshHoldings();
   auto granted = co_await claim;
   std::ranges::for_each(stages, ReportClaim);
+  ReportCoinsReceived(granted);
   co_return granted;
 }
 

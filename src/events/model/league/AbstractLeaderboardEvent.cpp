@@ -18,8 +18,7 @@ AbstractLeaderboardEvent::AbstractLeaderboardEvent(LiveEventId eventId, EventLea
     : _eventId(eventId),
       _eventLeaderboardsSystem(leaderboards),
       _logger(logger),
-      _countdowns(
-          OnActiveTimerTick, [this] { RefreshAsync().Detach(); }, [this] { RefreshAsync().Detach(); }) {
+      _countdowns(OnActiveTimerTick, [this] { OnPeriodEnded(); }, [this] { RefreshAsync().Detach(); }) {
   RefreshAsync().Detach();
 }
 
@@ -31,7 +30,20 @@ LeaderboardEventState AbstractLeaderboardEvent::EventState() const {
   if (_currentEvent && _currentEvent->CanClaim) return LeaderboardEventState::Claimable;
   if (!IsEventActive()) return LeaderboardEventState::UnAccessible;
   if (_currentEvent->CanRoll) return LeaderboardEventState::Joinable;
-  return _currentEvent->IsActive ? LeaderboardEventState::InProgress : LeaderboardEventState::Finished;
+  return _currentEvent->IsActive && !HasPeriodEnded() ? LeaderboardEventState::InProgress
+                                                      : LeaderboardEventState::Finished;
+}
+
+// The backend's record says so once it is fetched again, but until then, as on a bad line, a level won would
+// score in a period that no longer takes scores.
+bool AbstractLeaderboardEvent::HasPeriodEnded() const {
+  return _currentEvent && ToUnixSeconds(UtcNow()) >= _currentEvent->EndTimeSec;
+}
+
+void AbstractLeaderboardEvent::OnPeriodEnded() {
+  // The state has changed with the clock, before any new record.
+  NotifyObservers();
+  RefreshAsync().Detach();
 }
 
 void AbstractLeaderboardEvent::PauseResume(bool pauseStatus) {

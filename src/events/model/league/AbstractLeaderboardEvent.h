@@ -47,6 +47,9 @@ class AbstractLeaderboardEvent : public IGameplayEvent,
  private:
   using Call = Task<EventLeaderboardState> (EventLeaderboardService::*)(std::string id);
 
+  /// The period of the record is over by the clock.
+  bool HasPeriodEnded() const;
+  void OnPeriodEnded();
   Task<> Write(std::string what, Call call);
   Task<> RefreshAsync();
   Task<> Adopt(Task<EventLeaderboardState> answer);

@@ -41,6 +41,7 @@ Sequence PopUpForReading(Component& owner, Node& bubble, float scaleSeconds) {
 }
 
 void RewardInfoBubble::Show(std::string text) {
+  HideTheOthers();
   Node& bubble = GetNode();
   _text->SetText(std::move(text));
   if (_below) Hang(!FitsAbove());
@@ -58,6 +59,13 @@ void RewardInfoBubble::Hide() {
   _showing = Sequence(*this).Append(Tweens::Scale(bubble, 0, kScaleSeconds)).AppendCallback([&bubble] {
     bubble.SetActive(false);
   });
+}
+
+// Bubbles side by side would cover each other's ends, so the one asked for last is the one shown.
+void RewardInfoBubble::HideTheOthers() {
+  for (RewardInfoBubble* other : Stage::Current().Root().FindAllInChildren<RewardInfoBubble>()) {
+    if (other != this) other->Hide();
+  }
 }
 
 void RewardInfoBubble::Hang(bool below) {

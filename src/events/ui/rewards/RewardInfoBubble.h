@@ -1,7 +1,8 @@
 // A speech bubble that explains a reward for a few seconds (events/RewardInfoBubble). A popup that opens in
-// front of it sends it away. Given a place `below` its reward, it hangs there whenever the list that holds it
-// has no room above, so that it never covers what lies beyond the list, or where above it would cover a
-// button of the list named `keepClear`, such as another reward's claim.
+// front of it sends it away, and so does another bubble, since only one shows at a time. Given a place
+// `below` its reward, it hangs there whenever the list that holds it has no room above, so that it never
+// covers what lies beyond the list, or where above it would cover a button of the list named `keepClear`,
+// such as another reward's claim.
 #pragma once
 
 #include "platform/engine/scene/Component.h"
@@ -15,6 +16,7 @@ Sequence PopUpForReading(Component& owner, Node& bubble, float scaleSeconds);
 
 class RewardInfoBubble : public Component {
  public:
+  /// Any other bubble on the stage goes away.
   void Show(std::string text);
   /// Shrinks it away, when it shows.
   void Hide();
@@ -24,6 +26,7 @@ class RewardInfoBubble : public Component {
   void OnCreate() override;
 
  private:
+  void HideTheOthers();
   /// Upright over its place in the template, or turned over at `below`.
   void Hang(bool below);
   /// Whether the upright bubble stays below the top of the list that holds it, or else of the view, and

@@ -1,6 +1,8 @@
 // One of the caller's energies, refilled up to the time of the call. Every change is saved.
 #pragma once
 
+#include <optional>
+
 #include "platform/backend/records/EnergyRecord.h"
 #include "platform/backend/server/Call.h"
 
@@ -22,8 +24,9 @@ class EnergyMeter {
   void ExtendInfinite(int64_t durationSec);
 
  private:
-  bool IsInfinite() const { return _infiniteUntilSec > _call.NowSec(); }
+  bool IsInfinite() const { return _infiniteUntilSec && *_infiniteUntilSec > _call.NowSec(); }
   bool IsFull() const { return _count >= _definition.Max; }
+  void FollowClockBack(int64_t seenSec);
   void Refill();
   void Save() const;
 
@@ -33,7 +36,9 @@ class EnergyMeter {
   int64_t _count;
   /// When the wait for the next unit began.
   int64_t _waitingSinceSec;
-  int64_t _infiniteUntilSec;
+  /// None while no infinite time is kept: any number, 0 among them, is a time, for a clock may stand before
+  /// 1970.
+  std::optional<int64_t> _infiniteUntilSec;
 };
 
 }  // namespace Ostrel

@@ -30,7 +30,7 @@ int64_t EndOfRunningItems(const Call& call, const ItemRows& rows, const std::str
   int64_t end = call.NowSec();
   for (const auto& [id, row] : rows) {
     const auto* definition = call.Content().Items().Find(id);
-    if (definition && definition->Category == category) end = std::max(end, row.EndTimeSec.value_or(0));
+    if (definition && definition->Category == category) end = std::max(end, row.EndTimeSec.value_or(end));
   }
   return end;
 }

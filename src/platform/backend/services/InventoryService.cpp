@@ -11,6 +11,15 @@ int64_t InventoryService::CountOf(std::string_view id) const {
   return item == _items.end() ? 0 : item->Count;
 }
 
+std::optional<double> InventoryService::LastEndTimeSec(std::string_view category) const {
+  std::optional<double> last;
+  for (const InventoryItemRecord& item : _items) {
+    const double* end = item.NumericProperties.Find("total_end_time_sec");
+    if (item.Category == category && end) last = std::max(last.value_or(*end), *end);
+  }
+  return last;
+}
+
 Task<std::vector<InventoryItemRecord>> InventoryService::GetItemCodexAsync(std::string category) {
   const Json codex = co_await ReadAsync("inventory.codex", {{"Category", category}});
   co_return codex.get<std::vector<InventoryItemRecord>>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/backend/client/BackendService.h"
@@ -20,6 +21,9 @@ class InventoryService : public BackendService<InventoryService> {
   /// In the catalogue's order. An item of which none is left is not listed.
   const std::vector<InventoryItemRecord>& Items() const { return _items; }
   int64_t CountOf(std::string_view id) const;
+  /// When the last of the timed items of `category` ends, as "total_end_time_sec" gives it in Unix seconds;
+  /// none without a timed one. It may have passed already.
+  std::optional<double> LastEndTimeSec(std::string_view category) const;
 
   /// The definitions of the items of `category`, or of all items when it is empty.
   Task<std::vector<InventoryItemRecord>> GetItemCodexAsync(std::string category = {});

@@ -5,6 +5,9 @@
 #include <vorbis/vorbisfile.h>
 
 #include <bit>
+#include <cerrno>
+#include <string>
+#include <system_error>
 
 #include "platform/base/Errors.h"
 #include "platform/base/ResourceLoader.h"
@@ -12,8 +15,12 @@
 namespace Ostrel {
 
 OggReader::OggReader(std::string_view asset) : _file(std::make_unique<OggVorbis_File>()) {
-  if (ov_fopen(ResourceLoader::PathOf(asset).c_str(), _file.get()) != 0)
-    throw DataError(fmt::format("The sound {} cannot be read.", asset));
+  // The library answers -1 only when the file did not open, and then the system has the reason.
+  if (const int failure = ov_fopen(ResourceLoader::PathOf(asset).c_str(), _file.get()); failure != 0) {
+    throw DataError(
+        fmt::format("The sound {} cannot be {}", asset,
+                    failure == -1 ? "opened: " + std::generic_category().message(errno) : "read."));
+  }
   const vorbis_info& info = *ov_info(_file.get(), -1);
   _channels = info.channels;
   _framesPerSecond = static_cast<int>(info.rate);

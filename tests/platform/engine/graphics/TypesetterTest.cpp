@@ -80,6 +80,18 @@ TEST_F(TypesetterTest, WrapsAtWordsAndShrinksNoMoreThanItMust) {
   EXPECT_EQ(path.styles[0].size, 50);
   EXPECT_LE(path.size.x, 300);
   EXPECT_EQ(LineCount(Lay("180/300", {.size = {100, 0}, .wrap = true})), 1u);
+  // A word in a sentence that would make it too small to read is broken, after a hyphen where one fits.
+  const auto name =
+      Lay("saved in /tmp/a-folder-of-a-name-far-too-long-for-one-line/x", {.size = {300, 0}, .wrap = true});
+  EXPECT_EQ(name.styles[0].size, 50);
+  EXPECT_LE(name.size.x, 300);
+  for (size_t i = 1; i < name.glyphs.size(); ++i) {
+    if (name.glyphs[i].pen.y != name.glyphs[i - 1].pen.y)
+      EXPECT_THAT((std::u32string{U'-', U'/', U'n'}), testing::Contains(name.glyphs[i - 1].character));
+  }
+  const auto dense = Lay("in " + std::string(40, 'x'), {.size = {300, 0}, .wrap = true});
+  EXPECT_EQ(dense.styles[0].size, 50);
+  EXPECT_LE(dense.size.x, 300);
 
   EXPECT_NEAR(Lay("H", {.size = {300, 0}, .align = TextAlign::Left}).glyphs[0].pen.x, -150, 0.01);
   EXPECT_NEAR(Lay("H ", {.size = {300, 0}, .align = TextAlign::Right}).glyphs[0].bounds.max.x, 148, 2);

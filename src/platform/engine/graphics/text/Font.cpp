@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <utility>
 
 #include "platform/base/Errors.h"
@@ -39,7 +41,9 @@ class MappedFile {
       _bytes = mmap(nullptr, _size, PROT_READ, MAP_PRIVATE, file, 0);
       close(file);
     }
-    if (_bytes == MAP_FAILED) throw DataError(fmt::format("The asset {} cannot be read.", asset));
+    if (_bytes == MAP_FAILED)
+      throw DataError(
+          fmt::format("The asset {} cannot be read: {}", asset, std::generic_category().message(errno)));
   }
   MappedFile(const MappedFile&) = delete;
   ~MappedFile() { munmap(_bytes, _size); }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
 
 #include "platform/engine/graphics/text/Font.h"
 
@@ -12,6 +15,8 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 constexpr float kLinePitch = 1.22f;
 constexpr float kSpriteHeight = 1.25f;
 constexpr int kShrinkSteps = 7;
+/// Below this, text that keeps its words whole is too small to read.
+constexpr float kSmallestWholeWordScale = 0.6f;
 
 /// Control codes, joiners and variation selectors.
 bool IsInvisible(char32_t c) {
@@ -53,13 +58,18 @@ bool Paragraph::BreaksAfter(size_t index) const {
          !(_cells[index + 1].character >= '0' && _cells[index + 1].character <= '9');
 }
 
-/// Takes whole words while they fit, and always at least one. Blanks at the end take no room.
-Paragraph::Line Paragraph::TakeLine(size_t& next, float maxWidth) const {
+/// Takes whole words while they fit, and always at least one. Where `breakWords`, a word wider than the line
+/// is broken after its last hyphen that fits, or else where it reaches the edge. Blanks at the end take no
+/// room.
+Paragraph::Line Paragraph::TakeLine(size_t& next, float maxWidth, bool breakWords) const {
   Line line{.begin = next, .end = next};
   float pen = 0, em = 0;
   size_t wordStart = next;
+  /// Where the first word may be broken, and how wide the line is up to there.
+  std::optional<std::pair<size_t, float>> hyphen;
   for (; next < _cells.size() && _cells[next].character != '\n'; ++next) {
     const Cell& cell = _cells[next];
+    const float before = pen;
     pen += cell.kerning + cell.advance;
     if (cell.IsBlank()) {
       wordStart = next + 1;
@@ -69,6 +79,13 @@ Paragraph::Line Paragraph::TakeLine(size_t& next, float maxWidth) const {
       next = wordStart;
       return line;
     }
+    if (breakWords && pen > maxWidth && next > line.begin) {
+      const auto [end, width] = hyphen.value_or(std::pair(next, before));
+      next = end;
+      return {line.begin, end, width, em};
+    }
+    if (cell.character == '-' && next + 1 < _cells.size() && !_cells[next + 1].IsBlank())
+      hyphen = std::pair(next + 1, pen);
     em = std::max(em, _styles[cell.style].size);
     if (next + 1 == _cells.size() || _cells[next + 1].IsBlank() || BreaksAfter(next)) {
       line = {line.begin, next + 1, pen, em};
@@ -80,11 +97,11 @@ Paragraph::Line Paragraph::TakeLine(size_t& next, float maxWidth) const {
   return line;
 }
 
-Paragraph::Block Paragraph::Break(float maxWidth) const {
+Paragraph::Block Paragraph::Break(float maxWidth, bool breakWords) const {
   const float rim = 2 * _styles[0].outline;
   Block block;
   for (size_t next = 0; next < _cells.size();) {
-    Line line = TakeLine(next, maxWidth - rim);
+    Line line = TakeLine(next, maxWidth - rim, breakWords);
     line.depth = line.em / 2;
     if (!block.lines.empty()) {
       const Line& above = block.lines.back();
@@ -98,16 +115,26 @@ Paragraph::Block Paragraph::Break(float maxWidth) const {
 
 TextLayout Paragraph::FitInto(const TextBox& box) const {
   const Vec2 room(box.size.x > 0 ? box.size.x : kUnlimited, box.size.y > 0 ? box.size.y : kUnlimited);
+  auto [block, scale] = Shrink(room, box.wrap, false);
+  // A sentence with a word that fits only in letters too small to read, as a long file name would, breaks
+  // that word instead. A single word, such as a title, keeps shrinking.
+  const bool isSentence = std::ranges::any_of(_cells, [](const Cell& cell) { return cell.character == ' '; });
+  if (box.wrap && isSentence && scale < kSmallestWholeWordScale)
+    std::tie(block, scale) = Shrink(room, true, true);
+  return Place(block, scale, box);
+}
+
+std::pair<Paragraph::Block, float> Paragraph::Shrink(Vec2 room, bool wrap, bool breakWords) const {
   const auto scaleToFit = [&](const Block& block) {
     return std::min({1.f, room.x / block.size.x, room.y / block.size.y});
   };
-  Block best = Break(box.wrap ? room.x : kUnlimited);
+  Block best = Break(wrap ? room.x : kUnlimited, breakWords);
 
   // Smaller letters put more words on a line, so wrapped text may fit with less shrinking than it seems.
   float fits = scaleToFit(best), tooLarge = 1;
-  for (int step = 0; box.wrap && fits < tooLarge && step < kShrinkSteps; ++step) {
+  for (int step = 0; wrap && fits < tooLarge && step < kShrinkSteps; ++step) {
     const float trial = (fits + tooLarge) / 2;
-    Block block = Break(room.x / trial);
+    Block block = Break(room.x / trial, breakWords);
     if (scaleToFit(block) < trial) {
       tooLarge = trial;
     } else {
@@ -115,7 +142,7 @@ TextLayout Paragraph::FitInto(const TextBox& box) const {
       best = std::move(block);
     }
   }
-  return Place(best, fits, box);
+  return {std::move(best), fits};
 }
 
 TextLayout Paragraph::Place(const Block& block, float scale, const TextBox& box) const {

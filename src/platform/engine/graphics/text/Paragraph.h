@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/graphics/Typesetter.h"
@@ -38,8 +39,10 @@ class Paragraph {
   };
 
   bool BreaksAfter(size_t index) const;
-  Line TakeLine(size_t& next, float maxWidth) const;
-  Block Break(float maxWidth) const;
+  Line TakeLine(size_t& next, float maxWidth, bool breakWords) const;
+  Block Break(float maxWidth, bool breakWords) const;
+  /// The lines at the largest size up to 1 that fits them into `room`, and that size.
+  std::pair<Block, float> Shrink(Vec2 room, bool wrap, bool breakWords) const;
   TextLayout Place(const Block& block, float scale, const TextBox& box) const;
 
   std::vector<TextStyle> _styles;

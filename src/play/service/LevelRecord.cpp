@@ -1,0 +1,72 @@
+#include "play/service/LevelRecord.h"
+
+#include <algorithm>
+
+#include "core/Constants.h"
+#include "platform/backend/records/RecordJson.h"
+#include "platform/storage/DeviceStorage.h"
+#include "platform/storage/PreferencesStore.h"
+#include "platform/storage/RecordFile.h"
+#include "play/service/PendingResults.h"
+
+namespace Tamsel {
+
+OSTREL_DEFINE_JSON(KeptBoosterUses, RequestId, Uses);
+OSTREL_DEFINE_JSON(LevelRecordContents, Stake, Ended, Results, Boosters);
+
+namespace {
+
+constexpr char kRecordName[] = "level";
+
+RecordFile File() { return {DeviceStorage::Current().RecordPath(kRecordName), LevelRecord::kCapacity}; }
+
+}  // namespace
+
+std::optional<LevelRecordContents> LevelRecord::Read() const {
+  try {
+    const std::string stored = File().Read();
+    if (stored.empty()) return std::nullopt;
+    return Json::parse(stored).get<LevelRecordContents>();
+  } catch (const std::exception& error) {
+    _logger.Error("Failed to read the level's record, error: {0}", error.what());
+    return std::nullopt;
+  }
+}
+
+void LevelRecord::Change(const std::function<void(LevelRecordContents&)>& change) const {
+  LevelRecordContents contents = Read().value_or(LevelRecordContents{});
+  change(contents);
+  try {
+    File().Write(Json(contents).dump());
+  } catch (const std::exception& error) {
+    _logger.Error("Failed to save the level's record, error: {0}", error.what());
+  }
+}
+
+void LevelRecord::StakeLife(const std::string& session) const {
+  Change([&](LevelRecordContents& contents) { contents.Stake = session; });
+}
+
+void LevelRecord::EndStake(const std::string& session) const {
+  Change([&](LevelRecordContents& contents) {
+    if (contents.Stake == session) contents.Stake.clear();
+    if (session.empty() || std::ranges::find(contents.Ended, session) != contents.Ended.end()) return;
+    contents.Ended.push_back(session);
+    if (contents.Ended.size() > kEndedKept) contents.Ended.erase(contents.Ended.begin());
+  });
+}
+
+std::optional<std::string> AbandonedAttempt(IAppLogger& logger) {
+  const auto record = LevelRecord(logger).Read();
+  std::optional<std::string> abandoned;
+  if (record && !record->Stake.empty()) abandoned = record->Stake;
+  if (!abandoned && Preferences().GetInt(Constants::STARTED_LEVEL) == 1) {
+    const std::string marked = Preferences().GetString(Constants::STARTED_LEVEL_SESSION);
+    if (!record || std::ranges::find(record->Ended, marked) == record->Ended.end()) abandoned = marked;
+  }
+  // A kill may have come between keeping the win and taking the life off the stake.
+  if (abandoned && PendingResults(logger).Find(*abandoned)) return std::nullopt;
+  return abandoned;
+}
+
+}  // namespace Tamsel
