@@ -154,8 +154,9 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
 TEST_F(StorageTest, TheCopyOfADamagedSaveIsTheUsersAlone) {
   namespace fs = std::filesystem;
   BackendAdmin(dataDir.Path(), clock, catalogue.Folders()).SetCoins(5);
-  fs::resize_file(databasePath, 3000);
-  // As a save brought back from elsewhere may be.
+  // An empty save is set aside before it is ever opened, which would make it private. Its mode is that of a
+  // save brought back from elsewhere.
+  fs::resize_file(databasePath, 0);
   fs::permissions(databasePath, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
   const std::string copy = Database(databasePath).DamagedCopy();
   EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
