@@ -383,62 +383,83 @@ RefusedStart StartRefused(const std::string& folder, int nth, int error, bool ev
   return start;
 }
 
-TEST(StartWrites, EachOneThatTheDiskRefusesEndsInTheGameOrInTryAgainAndThenTheGame) {
+/// The writes of a start to refuse, counted from 1: the first and the last of each run of one call on one
+/// file, as the lines of one journal or the pages of one transaction. Those between them fail at the same
+/// step of the start, with what came before them written; a transaction's commit is a call of its own.
+std::vector<int> WritesToRefuse(const std::vector<std::string>& writes) {
+  std::vector<int> chosen;
+  for (size_t i = 0; i < writes.size(); ++i) {
+    const bool opensRun = i == 0 || writes[i] != writes[i - 1];
+    const bool closesRun = i + 1 == writes.size() || writes[i] != writes[i + 1];
+    if (opensRun || closesRun) chosen.push_back(static_cast<int>(i) + 1);
+  }
+  return chosen;
+}
+
+/// A start, the first or a later one, on a disk that refuses one write or, `every`, all from one on.
+struct StartOnRefusingDisk {
+  const char* start;
+  int error;
+  bool every;
+};
+
+/// One test a start, so that they run side by side.
+class StartWrites : public TestWithParam<StartOnRefusingDisk> {};
+
+TEST_P(StartWrites, EachOneThatTheDiskRefusesEndsInTheGameOrInTryAgainAndThenTheGame) {
   namespace fs = std::filesystem;
+  const auto [kind, error, every] = GetParam();
   const Ostrel::TempDir scratch;
   const std::string later = scratch.Path() + "/later";
-  {
+  const bool first = std::string_view(kind) == "first";
+  if (!first) {
     Playtest::Options options;
     options.game.dataDir = later;
-    Playtest first(options);
-    first.Launch();
-    first.Settle();
-    first.Quit();
+    Playtest game(options);
+    game.Launch();
+    game.Settle();
+    game.Quit();
   }
-  struct Case {
-    const char* start;
-    int error;
-    bool every;
+  const std::string folder = scratch.Path() + "/start";
+  const auto prepare = [&] {
+    fs::remove_all(folder);
+    if (!first) fs::copy(later, folder, fs::copy_options::recursive);
   };
-  const Case cases[] = {
-      {"first", EIO, false},
-      {"first", ENOSPC, true},
-      {"later", EIO, false},
-  };
-  for (const auto& [kind, error, every] : cases) {
-    const bool first = std::string_view(kind) == "first";
-    const std::string folder = scratch.Path() + "/start";
-    const auto prepare = [&] {
-      fs::remove_all(folder);
-      if (!first) fs::copy(later, folder, fs::copy_options::recursive);
-    };
+  prepare();
+  std::vector<std::string> writes;
+  {
+    Playtest::Options options;
+    options.game.dataDir = folder;
+    const FailingDisk disk;
+    Playtest game(options);
+    game.Launch();
+    game.Settle();
+    ASSERT_TRUE(HasStartedIn(game));
+    writes = disk.Writes();
+  }
+  int asked = 0;
+  for (const int nth : WritesToRefuse(writes)) {
     prepare();
-    size_t writes = 0;
-    {
-      Playtest::Options options;
-      options.game.dataDir = folder;
-      const FailingDisk disk;
-      Playtest game(options);
-      game.Launch();
-      game.Settle();
-      ASSERT_TRUE(HasStartedIn(game));
-      writes = disk.Writes().size();
-    }
-    int asked = 0;
-    for (int nth = 1; nth <= static_cast<int>(writes); ++nth) {
-      prepare();
-      const RefusedStart start = StartRefused(folder, nth, error, every);
-      SCOPED_TRACE(fmt::format("{} start, write {} of {} refused with {}{}: {}", kind, nth, writes,
-                               strerrorname_np(error), every ? " from then on" : "", start.what));
-      EXPECT_TRUE(start.started);
-      EXPECT_TRUE(start.askedAgain);
-      if (start.refusedToLaunch) EXPECT_THAT(start.what, HasSubstr(folder));
-      asked += start.askedToSave;
-    }
-    // Not a table of writes that the start shrugs off.
-    EXPECT_GT(asked, 0) << kind;
+    const RefusedStart start = StartRefused(folder, nth, error, every);
+    SCOPED_TRACE(fmt::format("{} start, write {} of {} refused with {}{}: {}", kind, nth, writes.size(),
+                             strerrorname_np(error), every ? " from then on" : "", start.what));
+    EXPECT_TRUE(start.started);
+    EXPECT_TRUE(start.askedAgain);
+    if (start.refusedToLaunch) EXPECT_THAT(start.what, HasSubstr(folder));
+    asked += start.askedToSave;
   }
+  // Not a table of writes that the start shrugs off.
+  EXPECT_GT(asked, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(, StartWrites,
+                         Values(StartOnRefusingDisk{"first", EIO, false},
+                                StartOnRefusingDisk{"first", ENOSPC, true},
+                                StartOnRefusingDisk{"later", EIO, false}),
+                         [](const auto& info) {
+                           return fmt::format("{}{}{}", info.param.start, strerrorname_np(info.param.error),
+                                              info.param.every ? "FromThenOn" : "");
+                         });
 
 TEST(DataFolder, MayBeReachedThroughLinksButNothingInItMayBeOne) {
   namespace fs = std::filesystem;

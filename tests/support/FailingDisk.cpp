@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <string_view>
 
 #include "platform/storage/Files.h"
 
@@ -28,8 +29,21 @@ GuardedFile* Guarded(sqlite3_file* file) { return reinterpret_cast<GuardedFile*>
 sqlite3_file* Real(sqlite3_file* file) { return Guarded(file)->Real(); }
 const sqlite3_io_methods& Methods(sqlite3_file* file) { return *Real(file)->pMethods; }
 
+/// Whether the write is the header of a frame of the log that commits its transaction: after the log's own
+/// header of 32 bytes, each frame opens with 24, whose second word is the size of the file that a commit
+/// leaves, and 0 in the frames before it.
+bool IsCommit(const char* path, const void* data, int bytes, sqlite3_int64 offset) {
+  constexpr int kLogHeaderBytes = 32;
+  constexpr int kFrameHeaderBytes = 24;
+  if (path == nullptr || !std::string_view(path).ends_with("-wal")) return false;
+  if (bytes != kFrameHeaderBytes || offset < kLogHeaderBytes) return false;
+  const auto* header = static_cast<const unsigned char*>(data);
+  return (header[4] | header[5] | header[6] | header[7]) != 0;
+}
+
 int Write(sqlite3_file* file, const void* data, int bytes, sqlite3_int64 offset) {
-  if (const int error = DecideActive("write", Guarded(file)->path))
+  const char* path = Guarded(file)->path;
+  if (const int error = DecideActive(IsCommit(path, data, bytes, offset) ? "commit" : "write", path))
     return SqliteCode(error, SQLITE_IOERR_WRITE);
   return Methods(file).xWrite(Real(file), data, bytes, offset);
 }

@@ -47,6 +47,18 @@ class TestBackend {
   TestRuntime& _runtime;
 };
 
+/// Fails with what ended the purchase, unless it was made.
+inline Task<> FailUnlessMade(Task<PurchaseResult> purchase) {
+  const PurchaseResult result = co_await purchase;
+  if (result.Failure) std::rethrow_exception(result.Failure);
+}
+
+/// A purchase as every paid path makes it (`EconomyService::BuyAsync`), which fails with what ended it
+/// unless it was made.
+inline Task<> Purchase(EconomyService& economy, std::string itemId) {
+  return FailUnlessMade(economy.BuyAsync(std::move(itemId)));
+}
+
 /// Catalogue files of a test's own, on top of the game's.
 class TestCatalogue {
  public:

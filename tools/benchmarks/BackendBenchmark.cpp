@@ -22,7 +22,7 @@ void BackendWrite(benchmark::State& state, Task<> (*write)(TestBackend&)) {
   state.counters["slowestMs"] = slowest.count();
 }
 
-Task<> Purchase(TestBackend& backend) { return backend.economy.PurchaseStoreItemAsync("booster_hammer_3"); }
+Task<> BuyHammers(TestBackend& backend) { return Purchase(backend.economy, "booster_hammer_3"); }
 
 Task<> UpdateStats(TestBackend& backend) {
   return backend.stats.UpdateStatsAsync({{"current_level", 5}, {"Jelly_collected", 20, StatOperator::Delta}});
@@ -39,7 +39,7 @@ Task<> FillStages(TestBackend& backend) {
 }
 
 BENCHMARK_CAPTURE(BackendWrite, Achievements, FillStages)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BackendWrite, Purchase, Purchase)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BackendWrite, Purchase, BuyHammers)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BackendWrite, Stats, UpdateStats)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BackendWrite, Event, SendEvent)->Iterations(kWrites)->Unit(benchmark::kMillisecond);
 

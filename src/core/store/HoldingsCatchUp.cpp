@@ -41,11 +41,14 @@ Task<bool> Read(BackendServiceBase* service) {
 
 HoldingsCatchUp::HoldingsCatchUp(IAppLogger& logger, EconomyService& economy, InventoryService& inventory,
                                  EnergyService& energies, ConnectivityMonitor* connectivity)
-    : _logger(logger),
-      _economy(economy),
-      _inventory(inventory),
-      _energies(energies),
-      _connectivity(connectivity) {}
+    : _logger(logger), _economy(economy), _inventory(inventory), _energies(energies) {
+  // Watched all along, not only in the pauses: the line may come back while a round is failing.
+  if (connectivity) {
+    _watching = connectivity->OnConnectivityChanged.Subscribe([this](bool online) {
+      if (online) _lineBack.Set();
+    });
+  }
+}
 
 void HoldingsCatchUp::Doubt(std::string paidFor) {
   ++_doubts;
@@ -70,6 +73,8 @@ Task<bool> HoldingsCatchUp::TryNowAsync() {
 Task<> HoldingsCatchUp::Run() {
   _logger.Info("[HoldingsCatchUp] The holdings will be read again once the line is back.");
   GrowingPause pause(kFirstPauseSeconds, kLongestPauseSeconds);
+  // Only a return of the line after the doubt shortens a pause.
+  _lineBack = {};
   // A round that the player asked for may end the doubt during a pause.
   do {
     co_await PauseAsync(pause.Next());
@@ -92,16 +97,12 @@ Task<bool> HoldingsCatchUp::RoundAsync() {
 }
 
 Task<> HoldingsCatchUp::PauseAsync(float seconds) {
-  const CancellationSource pauseOver;
-  const Signal<> lineBack;
-  Subscription watching;
-  if (_connectivity) {
-    watching = _connectivity->OnConnectivityChanged.Subscribe([lineBack](bool online) {
-      if (online) lineBack.Set();
-    });
+  if (!_lineBack.IsSet()) {
+    const CancellationSource pauseOver;
+    co_await WhenAny({_lineBack.Wait(), IdleDelay(seconds, pauseOver.Token())});
+    pauseOver.Cancel();
   }
-  co_await WhenAny({lineBack.Wait(), IdleDelay(seconds, pauseOver.Token())});
-  pauseOver.Cancel();
+  _lineBack = {};
 }
 
 }  // namespace Ostrel

@@ -13,6 +13,7 @@
 
 #include "platform/backend/records/StoreItemRecord.h"
 #include "platform/backend/system/IAppSystem.h"
+#include "platform/base/Event.h"
 #include "platform/base/Task.h"
 
 namespace Ostrel {
@@ -47,14 +48,13 @@ class HoldingsCatchUp : public IAppSystem {
  private:
   Task<> Run();
   Task<bool> RoundAsync();
-  /// Ends early when the monitor tells that the line is back.
+  /// Ends early when the monitor tells that the line is back, or has told so since the last pause.
   Task<> PauseAsync(float seconds);
 
   IAppLogger& _logger;
   EconomyService& _economy;
   InventoryService& _inventory;
   EnergyService& _energies;
-  ConnectivityMonitor* _connectivity;
   /// The items of the purchases not known since the last full reading.
   std::set<std::string> _paidFor;
   /// Counts the doubts, so that a round that began before one does not clear it.
@@ -62,6 +62,9 @@ class HoldingsCatchUp : public IAppSystem {
   bool _inDoubt = false;
   Task<> _loop;
   Task<bool> _round = TaskFromResult(true);
+  /// Set when the monitor tells that the line is back.
+  Signal<> _lineBack;
+  Subscription _watching;
 };
 
 }  // namespace Ostrel

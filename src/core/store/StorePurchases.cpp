@@ -42,7 +42,7 @@ Task<PurchaseResult> BuyStoreItemAsync(std::string itemId, std::function<void()>
   co_return result;
 }
 
-Task<bool> SettleLostPurchasesAsync() {
+Task<bool> CatchUpHoldingsAsync() {
   if (!HoldingsInDoubt()) co_return true;
   auto& catchUp = GetSystem<HoldingsCatchUp>();
   if (!catchUp.IsInDoubt()) catchUp.Doubt();

@@ -14,9 +14,10 @@ namespace Ostrel {
 /// at a later question, after its screen has gone.
 Task<PurchaseResult> BuyStoreItemAsync(std::string itemId, std::function<void()> whenMade);
 
-/// Asks about the purchases whose outcome was not known, and reads the holdings again. True when nothing is
-/// left in doubt: every purchase told, and what it paid for read.
-Task<bool> SettleLostPurchasesAsync();
+/// Settles the purchases whose outcome was not known (`EconomyService::SettleLostPurchasesAsync`), and reads
+/// the holdings again: one round of `HoldingsCatchUp` now. True when nothing is left in doubt: every purchase
+/// told, and what it paid for read.
+Task<bool> CatchUpHoldingsAsync();
 /// Whether settling is called for: a purchase was not known, or the holdings could not be read after one.
 bool HoldingsInDoubt();
 /// Whether the goods of `item` may be held already, paid for by a purchase that was not known, while the game

@@ -133,7 +133,7 @@ Task<bool> AbstractStoreItemsManager::BuyStoreItem(StoreItemRecord storeItem) {
 
 Task<PurchaseOutcome> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
   // What an earlier purchase whose answer was lost became is told first, its coins spent included.
-  if (HoldingsInDoubt()) co_await SettleLostPurchasesAsync();
+  if (HoldingsInDoubt()) co_await CatchUpHoldingsAsync();
   const PurchaseResult result = co_await BuyStoreItemAsync(storeItem.Id, SpendingReport(storeItem));
   if (result.Failure) {
     EngineLog().Error("Something went wrong trying to purchase this store item: {0}, error: {1}",

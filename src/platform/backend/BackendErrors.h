@@ -35,6 +35,13 @@ struct HttpRequestError : NetworkError {
 
 inline bool IsNetworkError(const std::exception_ptr& error) { return Is<NetworkError>(error); }
 
+/// Whether a write that failed so may have been applied all the same: only when the request or its answer
+/// was lost on the way. A request that never left the device cannot have arrived, and a call refused or not
+/// carried out changed nothing.
+inline bool MayHaveBeenApplied(const std::exception_ptr& error) {
+  return IsNetworkError(error) && !Is<OfflineError>(error);
+}
+
 enum class Refusal {
   InvalidArgument,
   NotFound,
@@ -45,8 +52,10 @@ enum class Refusal {
 };
 
 /// The backend could not carry the request out and changed nothing: its storage is full or failed, or its
-/// server erred. The same request may go through later, once that has passed. A hosted backend's server
-/// errors are these.
+/// server erred. The same request may go through later, once that has passed. The embedded backend raises it
+/// only from a transaction that it rolled back, and an applied write is answered before it could be; a hosted
+/// backend's server errors are these only where they tell that nothing was applied, while one that may come
+/// after a write was applied, such as a gateway's time-out, is a `NetworkError`.
 struct UnavailableError : Error {
   using Error::Error;
 };

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -154,18 +155,46 @@ namespace Files {
 void WatchSyncs(ISyncWatch* watch) { syncWatch = watch; }
 
 std::string UserDataFolder() {
+  // A base folder for data counts only when it is an absolute path; an empty or a relative one is passed
+  // over, as for any program, or the saves would land at the root, or wherever the game is started from.
+  const char* base = std::getenv("XDG_DATA_HOME");
+  const char* home = std::getenv("HOME");
+  if (base != nullptr && !std::filesystem::path(base).is_absolute() && home != nullptr &&
+      std::filesystem::path(home).is_absolute())
+    return (std::filesystem::path(home) / ".local/share/marvello").string();
   const std::unique_ptr<char, decltype(&SDL_free)> path(SDL_GetPrefPath("", "marvello"), SDL_free);
   if (!path) throw Error(fmt::format("There is no folder to save in: {}", SDL_GetError()));
   return std::filesystem::path(path.get()).parent_path();
 }
 
 std::string RealDataFolder(const std::string& folder) {
-  // What does not exist yet is made later, as real folders below what does.
+  namespace fs = std::filesystem;
   std::error_code error;
-  const auto real = std::filesystem::weakly_canonical(folder, error);
-  if (error)
-    throw FileError(fmt::format("Could not find the folder {}: {}", folder, error.message()), folder);
-  return real;
+  fs::path path = fs::absolute(folder, error);
+  // As many links as the system itself follows in one path.
+  constexpr int kMostLinks = 40;
+  for (int links = 0; !error && links <= kMostLinks; ++links) {
+    // What does not exist yet is made later, as real folders below what does.
+    const fs::path real = fs::weakly_canonical(path, error);
+    if (error) break;
+    // The folders that exist lead to the first part that does not.
+    fs::path reached;
+    auto part = real.begin();
+    std::error_code missing;
+    while (part != real.end() && fs::exists(fs::status(reached / *part, missing))) reached /= *part++;
+    if (part == real.end() || !fs::is_symlink(fs::symlink_status(reached / *part, missing))) {
+      // Without a trailing separator, so that each file's path is the folder's and its own name.
+      return (real.has_filename() ? real : real.parent_path()).string();
+    }
+    // A link to a folder that is not made yet, as on another disk before the first start: made where it
+    // leads.
+    fs::path rest;
+    for (auto after = std::next(part); after != real.end(); ++after) rest /= *after;
+    // A relative link leads from the folder that holds it.
+    path = (reached / fs::read_symlink(reached / *part, error)) / rest;
+  }
+  if (!error) error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  throw FileError(fmt::format("Could not find the folder {}: {}", folder, error.message()), folder);
 }
 
 std::string CreateFolder(const std::string& folder) {

@@ -91,11 +91,13 @@ namespace Files {
 /// None stops the watching.
 void WatchSyncs(ISyncWatch* watch);
 
-/// Where the platform wants the game to keep the user's data.
+/// Where the platform wants the game to keep the user's data. A base folder for data given as an empty or a
+/// relative path is passed over.
 std::string UserDataFolder();
 
-/// The real path of the data folder, without links, to be taken once at the start. The folder and those
-/// above it may be links, as to another disk, but nothing that the game keeps inside it may be.
+/// The real path of the data folder, absolute, without links and without a trailing separator, to be taken
+/// once at the start. The folder and those above it may be links, as to another disk, also to a folder that
+/// is not made yet, but nothing that the game keeps inside it may be.
 std::string RealDataFolder(const std::string& folder);
 
 /// Creates `folder` and its parents, for the user's eyes only, and returns it. Refuses `folder` itself when

@@ -46,7 +46,7 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId, std::function<boo
 
 Task<bool> CoinPurchase::SettleFirst() {
   if (!HoldingsInDoubt()) co_return true;
-  const Task<bool> settling = SettleLostPurchasesAsync();
+  const Task<bool> settling = CatchUpHoldingsAsync();
   co_await BehindLoadingPopup(&_context.Ui, settling);
   co_return settling.Result();
 }

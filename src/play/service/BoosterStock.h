@@ -1,6 +1,10 @@
 // The boosters that the player can use in a level, and the uses that the backend has yet to hear of.
 #pragma once
 
+#include <map>
+#include <set>
+#include <string>
+
 #include "board/rules/state/Booster.h"
 #include "play/service/BaseGameplaySystem.h"
 #include "play/service/LevelContext.h"
@@ -32,7 +36,8 @@ class BoosterStock {
   void ReportUse(Booster booster) const { ReportUse(std::string(BoosterName(booster))); }
   /// Ends when every use so far has been sent.
   Task<> ConsumeBoosters();
-  /// Sends the uses that the level's record keeps from a run that ended before it could.
+  /// Sends the uses that the level's record keeps from a run that ended before it could, and those that the
+  /// line lost, again each time it comes back.
   void SendKeptUses();
 
  private:
@@ -51,8 +56,14 @@ class BoosterStock {
   KeptBoosterUses _unsent;
   /// While there are any, the inventory may or may not show the uses that they carry.
   int _syncsUnderWay = 0;
+  /// The lasting ids of the uses being sent, so that a send that the line's return starts doubles none.
+  std::set<std::string> _sending;
+  /// Those whose send the line lost, by their lasting ids: the record keeps them, the counts shown keep them
+  /// taken, and they go again with the next send.
+  std::map<std::string, BoosterCounts> _lost;
   Task<> _syncs;
   Subscription _inventoryChanges;
+  Subscription _connectivity;
 };
 
 }  // namespace Tamsel

@@ -51,7 +51,7 @@ void LevelLedger::ReportStart() const {
 void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
   const CurrentLevelInfo& info = _context.Info;
   if (const auto kept = _results.Find(info.UniqueLevelId)) {
-    if (kept->Collected == collectedBoardItems || kept->Sends > 0) return;
+    if (kept->Collected == collectedBoardItems || kept->Sent) return;
     PendingLevelResult more = *kept;
     more.Collected = collectedBoardItems;
     more.Events = _events.PlanWin(collectedBoardItems);

@@ -16,7 +16,7 @@ constexpr char kStorageKey[] = "pending-results";
 }  // namespace
 
 OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
-                   RequestId, Confirmed, Sends, AsOneWin);
+                   RequestId, Confirmed, Sends, Sent, AsOneWin);
 
 namespace {
 /// None, once logged with its text, when it cannot be read.
@@ -104,6 +104,7 @@ void PendingResults::Merge(std::vector<PendingLevelResult>& results,
     // written in between it and a change that the record did not take.
     result.Confirmed.insert(found->Confirmed.begin(), found->Confirmed.end());
     result.Sends = std::max(result.Sends, found->Sends);
+    result.Sent = result.Sent || found->Sent;
     *found = std::move(result);
   }
 }

@@ -36,8 +36,11 @@ struct PendingLevelResult {
   /// The writes that the backend has confirmed, by the names of `PendingResults`. There are no coins to
   /// confirm when the level pays none.
   std::set<std::string> Confirmed;
-  /// How often it has been sent.
+  /// How many of its sends count towards giving up on it: those after a pause, which a full disk or a long
+  /// spell offline may call for without end, do not.
   int Sends = 0;
+  /// Some write of it has gone to the backend, counted or not, so what it books may no longer change.
+  bool Sent = false;
   /// The stats and the coins go to the backend as one win. Those that an older version kept go as it sent
   /// them, apart and each under its own id, which the backend may have applied already.
   bool AsOneWin = false;

@@ -27,16 +27,14 @@ std::string WriteId(const std::string& requestId, const std::string& write) {
   return requestId + "/" + write;
 }
 
-/// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
-/// Gives the failure that ended them, or null.
+}  // namespace
+
 Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
                                    std::function<Task<>()> send) {
   co_return co_await RetryScope(std::move(lastingId)).Attempt<std::exception_ptr>([&] {
     return RetryOnNetworkError(logger, std::move(type), std::move(send));
   });
 }
-
-}  // namespace
 
 void ResultQueue::Keep(PendingLevelResult result) {
   _pending.Keep(std::move(result));
@@ -101,8 +99,9 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
     co_return;
   }
   // The sends after a pause do not count: a full disk may last long, and giving up would lose the win.
-  if (counted) {
-    ++kept->Sends;
+  if (counted || !kept->Sent) {
+    if (counted) ++kept->Sends;
+    kept->Sent = true;
     _pending.Keep(*kept);
   }
   const PendingLevelResult& result = *kept;

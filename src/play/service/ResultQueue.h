@@ -5,7 +5,10 @@
 // write keeps its id across all of these sends, so that the backend applies it once.
 #pragma once
 
+#include <exception>
+#include <functional>
 #include <map>
+#include <string>
 
 #include "platform/base/Event.h"
 #include "platform/base/GrowingPause.h"
@@ -13,6 +16,11 @@
 #include "play/service/PendingResults.h"
 
 namespace Tamsel {
+
+/// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
+/// Gives the failure that ended them, or null.
+Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
+                                   std::function<Task<>()> send);
 
 class ResultQueue {
  public:

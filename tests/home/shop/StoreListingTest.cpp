@@ -127,8 +127,8 @@ TEST(StoreListing, NothingInEitherModesCatalogueIsAnEndlessSourceOfCoins) {
     for (const auto& item : std::vector(backend.economy.StoreItems())) {
       const auto coins = item.AvailableRewards.Guaranteed.Currencies.ValueOr("coins").Max;
       if (item.Cost.Currencies.ValueOr("coins") > coins) continue;
-      engine.Await(backend.economy.PurchaseStoreItemAsync(item.Id));
-      EXPECT_ANY_THROW(engine.Await(backend.economy.PurchaseStoreItemAsync(item.Id))) << item.Id;
+      engine.Await(Purchase(backend.economy, item.Id));
+      EXPECT_ANY_THROW(engine.Await(Purchase(backend.economy, item.Id))) << item.Id;
     }
   }
 }

@@ -1,6 +1,8 @@
 // The lives against a clock that the player may set anywhere: before 1970, far back, and back again after it
-// ran on, between sessions or in the middle of a level.
+// ran on, between sessions or in the middle of a level; and the rows that earlier versions saved.
 #include "BackendFixture.h"
+#include "platform/backend/server/Call.h"
+#include "platform/base/Json.h"
 
 namespace Ostrel {
 namespace {
@@ -109,6 +111,59 @@ const ClockCase kClockCases[] = {
      {1, 3600, kRefillSec}},
 };
 INSTANTIATE_TEST_SUITE_P(, EnergyClockTest, testing::ValuesIn(kClockCases));
+
+/// A row as earlier versions saved it: 0 for no infinite time, and no time of the last call.
+struct EarlierRow {
+  const char* name;
+  const char* start;
+  int count;
+  int64_t waitedSec;
+  /// From the start; none is saved as 0.
+  std::optional<int64_t> infiniteInSec;
+  Holding after;
+};
+
+class EarlierEnergyRowTest : public BackendFixture, public testing::WithParamInterface<EarlierRow> {};
+void PrintTo(const EarlierRow& row, std::ostream* out) { *out << row.name; }
+
+TEST_P(EarlierEnergyRowTest, ReadsAsItWasMeantAndIsSavedInTheNewForm) {
+  const auto& [name, start, count, waitedSec, infiniteInSec, after] = GetParam();
+  clock.Set(*ParseUtc(start));
+  be.admin.SetLives(0);
+  const int64_t now = NowSec();
+  be.admin.EditPlayer([&](Call& call) {
+    call.Save("energy/lives", {{"Count", count},
+                               {"WaitingSinceSec", count < 5 ? now - waitedSec : 0},
+                               {"InfiniteUntilSec", infiniteInSec ? now + *infiniteInSec : 0}});
+  });
+
+  Await(be.energy.RefreshAsync());
+  const EnergyRecord lives = *be.energy.GetEnergy("lives");
+  EXPECT_EQ((Holding{lives.Current, lives.InfiniteSecondsLeft(now), lives.SecondsToNextRefill(now)}), after);
+  Json saved;
+  be.admin.EditPlayer([&](Call& call) { saved = call.Load("energy/lives"); });
+  EXPECT_EQ(saved.value("SeenSec", int64_t{0}), now);
+  EXPECT_EQ(saved.contains("InfiniteUntilSec"), after.infiniteSec > 0) << saved.dump();
+}
+
+const EarlierRow kEarlierRows[] = {
+    {"none before 1970 is not an end at 1970",
+     "1969-12-31T12:00:00Z",
+     0,
+     100,
+     std::nullopt,
+     {0, 0, kRefillSec - 100}},
+    {"two lives in the middle of a wait",
+     "2027-01-04T12:00:00Z",
+     2,
+     400,
+     std::nullopt,
+     {2, 0, kRefillSec - 400}},
+    {"infinite lives still running", "2027-01-04T12:00:00Z", 0, 100, 3600, {1, 3600, kRefillSec - 100}},
+    {"infinite lives that ran out", "2027-01-04T12:00:00Z", 0, 100, -60, {0, 0, kRefillSec - 100}},
+    {"full", "1969-12-31T12:00:00Z", 5, 0, std::nullopt, {5, 0, 0}},
+};
+INSTANTIATE_TEST_SUITE_P(, EarlierEnergyRowTest, testing::ValuesIn(kEarlierRows));
 
 }  // namespace
 }  // namespace Ostrel

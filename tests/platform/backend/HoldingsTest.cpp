@@ -25,14 +25,14 @@ class HoldingsTest : public BackendFixture {
 };
 
 TEST_F(HoldingsTest, APurchaseDebitsAndGrantsOrDoesNeither) {
-  Await(be.economy.PurchaseStoreItemAsync("zebra"));
+  Await(Purchase(be.economy, "zebra"));
   EXPECT_EQ(be.economy.Balance("coins"), 40);
   be.admin.SetCoins(59);
-  EXPECT_EQ(RefusalOf(be.economy.PurchaseStoreItemAsync("zebra")), Refusal::FailedPrecondition);
-  EXPECT_EQ(RefusalOf(be.economy.PurchaseStoreItemAsync("nothing")), Refusal::NotFound);
+  EXPECT_EQ(RefusalOf(Purchase(be.economy, "zebra")), Refusal::FailedPrecondition);
+  EXPECT_EQ(RefusalOf(Purchase(be.economy, "nothing")), Refusal::NotFound);
   EXPECT_EQ(be.admin.Player().items["gem"], 5);
   Await(be.economy.GrantAsync({{"coins", 1}}));
-  Await(be.economy.PurchaseStoreItemAsync("zebra"));
+  Await(Purchase(be.economy, "zebra"));
   EXPECT_EQ(be.economy.Balance("coins"), 0);
 }
 
@@ -46,8 +46,8 @@ TEST_F(HoldingsTest, AGrantMustBeSound) {
 TEST_F(HoldingsTest, LimitedItemsLeaveTheStoreWhileUsedUp) {
   EXPECT_THAT(Listed(), ElementsAre("zebra", "crate", "refill", "welcome", "gift"));
   for (const char* id : {"welcome", "gift"}) {
-    Await(be.economy.PurchaseStoreItemAsync(id));
-    EXPECT_EQ(RefusalOf(be.economy.PurchaseStoreItemAsync(id)), Refusal::FailedPrecondition);
+    Await(Purchase(be.economy, id));
+    EXPECT_EQ(RefusalOf(Purchase(be.economy, id)), Refusal::FailedPrecondition);
   }
   EXPECT_THAT(Listed(), ElementsAre("zebra", "crate", "refill"));
   clock.Advance(12h);
@@ -103,7 +103,7 @@ TEST_F(HoldingsTest, LivesRefillFromTheFirstSpendAndKeepPartWaits) {
   EXPECT_EQ(Lives().NextRefillTimeSec, start + 1800);
   EXPECT_EQ(Lives().MaxRefillTimeSec, start + 3000);
 
-  Await(be.economy.PurchaseStoreItemAsync("refill"));
+  Await(Purchase(be.economy, "refill"));
   EXPECT_EQ(Lives().Current, 5);
   EXPECT_EQ(Lives().NextRefillTimeSec, 0);
 }

@@ -16,6 +16,11 @@ class NetworkTest : public BackendFixture {
     co_await GrantOne();
     co_await GrantOne();
   }
+  /// Every try of the next purchase is lost so, and every question about it: it ends not known.
+  void LoseEveryTry(Loss loss) {
+    be.network.LoseNext(loss, kNetworkTries, "economy.purchase");
+    be.network.LoseNext(Loss::Request, kNetworkTries, "request.applied");
+  }
 };
 
 TEST_F(NetworkTest, AnswersOnALaterFrameAndNotifiesBeforeCompleting) {
@@ -79,8 +84,8 @@ TEST_F(NetworkTest, NoNumberOfWritesAndEventsMakesTheBackendForgetAWriteThatMayB
   EXPECT_THROW(Await(sendKept()), NetworkError);
   // More writes than any other id is remembered for.
   flood([this] { return be.stats.UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}); });
-  be.network.LoseNext(Loss::Answer, 1, "economy.purchase");
-  EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
+  LoseEveryTry(Loss::Answer);
+  EXPECT_EQ(Await(be.economy.BuyAsync("crate")).Outcome, PurchaseOutcome::NotKnown);
   // The events do not count against the purchase.
   flood([this] { return be.liveOps.Client().SendEventAsync({"tap", clock.Now(), "", {}}); });
 
@@ -121,14 +126,14 @@ TEST_F(NetworkTest, OnAFlakyLineWritesAddUpAndTheCacheNeverGoesBack) {
 
 TEST_F(NetworkTest, APurchaseWhoseAnswerIsLostIsChargedOnce) {
   be.network.LoseNext(Loss::Answer);
-  EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
-  EXPECT_EQ(Await(be.economy.PurchaseStoreItemAsync("crate")).Items.At("crate"), 1);
+  EXPECT_EQ(Await(be.economy.BuyAsync("crate")).Outcome, PurchaseOutcome::Made);
+  EXPECT_EQ(be.admin.Player().items["crate"], 1);
   EXPECT_EQ(be.economy.Balance("coins"), 90);
 
-  be.network.LoseNext(Loss::Answer);
-  EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
+  LoseEveryTry(Loss::Answer);
+  EXPECT_EQ(Await(be.economy.BuyAsync("crate")).Outcome, PurchaseOutcome::NotKnown);
   Await(be.inventory.ConsumeItemsAsync({{"crate", 2}}));
-  Await(be.economy.PurchaseStoreItemAsync("crate"));
+  EXPECT_EQ(Await(be.economy.BuyAsync("crate")).Outcome, PurchaseOutcome::Made);
   EXPECT_EQ(be.admin.Player().items["crate"], 1) << "the goods were used, so this is a new purchase";
 }
 
@@ -217,8 +222,8 @@ TEST_F(NetworkTest, ALostPurchaseLeavesTheListOnceTheBackendTellsWhatBecameOfIt)
                {"told only when asked again", Loss::Answer, kNetworkTries}};
   for (const auto& lost : cases) {
     SCOPED_TRACE(lost.name);
-    be.network.LoseNext(lost.loss, 1, "economy.purchase");
-    EXPECT_THROW(Await(be.economy.PurchaseStoreItemAsync("crate")), NetworkError);
+    LoseEveryTry(lost.loss);
+    EXPECT_EQ(Await(be.economy.BuyAsync("crate")).Outcome, PurchaseOutcome::NotKnown);
     ASSERT_TRUE(be.economy.HasLostPurchases());
     be.network.LoseNext(Loss::Request, lost.unansweredQuestions, "request.applied");
     Await(be.economy.SettleLostPurchasesAsync());

@@ -52,7 +52,7 @@ class StorageTest : public testing::Test, public TestRuntime {
       if (write(pipe, ".", 1) != 1) _exit(1);
     };
     for (int64_t stage = be.inventory.CountOf("medal");; ++stage) {
-      acknowledge(be.economy.PurchaseStoreItemAsync("crate"));
+      acknowledge(Purchase(be.economy, "crate"));
       acknowledge(be.inventory.ConsumeItemsAsync({{"crate", 1}}));
       if (stage < kStages)
         acknowledge(achievements.UpdateAchievementsAsync({{fmt::format("s{:02}", stage), 1}}));
@@ -301,12 +301,12 @@ TEST_F(StorageTest, AFullDiskFailsTheCallAndNothingElse) {
   TestBackend be(*this, catalogue.Folders());
   const auto purchase = [&] {
     const FullDisk full;
-    return be.economy.PurchaseStoreItemAsync("zebra");
+    return Purchase(be.economy, "zebra");
   }();
 
   // Not a refusal: the same call may go through once there is space.
   EXPECT_THROW(Await(purchase), StorageError);
-  Await(be.economy.PurchaseStoreItemAsync("zebra"));
+  Await(Purchase(be.economy, "zebra"));
   EXPECT_EQ(be.economy.Balance("coins"), 40);
   EXPECT_EQ(be.admin.Player().items["gem"], 5);
 }
@@ -324,11 +324,11 @@ TEST(ReallyFullDiskTest, FailsTheCallAndNothingElseUntilThereIsSpace) {
   TestBackend be(*runtime, catalogue.Folders());
 
   disk.Fill();
-  const auto full = runtime->Await(ErrorOf(be.economy.PurchaseStoreItemAsync("zebra")));
+  const auto full = runtime->Await(ErrorOf(Purchase(be.economy, "zebra")));
   EXPECT_TRUE(Is<StorageError>(full)) << Describe(full);
   EXPECT_THAT(Describe(full), HasSubstr("full"));
   disk.Free();
-  runtime->Await(be.economy.PurchaseStoreItemAsync("zebra"));
+  runtime->Await(Purchase(be.economy, "zebra"));
   EXPECT_EQ(be.economy.Balance("coins"), 40);
   EXPECT_EQ(be.admin.Player().items["gem"], 5);
 }
@@ -377,6 +377,21 @@ TEST_F(StorageTest, EachFaultOfSQLiteTellsWhetherTheSameWorkMayGoThroughLater) {
     }
     EXPECT_EQ(db.First("SELECT value FROM settings WHERE key = 'half'"), std::nullopt) << "nothing is kept";
   }
+}
+
+TEST_F(StorageTest, APurchaseThatTheDiskTookNoneOfIsNotMadeThoughNoQuestionIsAnswered) {
+  TestBackend be(*this, catalogue.Folders());
+  // The failure alone tells that nothing was applied, so no question is needed.
+  be.network.LoseNext(Loss::Request, kNetworkTries, "request.applied");
+  const auto purchase = [&] {
+    const FullDisk full;
+    return be.economy.BuyAsync("zebra");
+  }();
+  const PurchaseResult result = Await(purchase);
+  EXPECT_EQ(result.Outcome, PurchaseOutcome::NotMade);
+  EXPECT_TRUE(Is<StorageError>(result.Failure));
+  EXPECT_FALSE(be.economy.HasLostPurchases()) << "nothing is left to ask about";
+  EXPECT_EQ(be.admin.Player().coins, 100);
 }
 
 TEST_F(StorageTest, ACatalogueFaultNamesItsFileAndEntry) {

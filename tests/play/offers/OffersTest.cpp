@@ -231,28 +231,27 @@ TEST_F(OffersTest, EachUsedBoosterIsConsumedOnceAndBoughtOnesAreKept) {
   EXPECT_EQ(Player().items.at("booster_drill"), 3);
 }
 
-TEST_F(OffersTest, BoostersWhoseUseWasLostOnTheNetworkAreCountedAsTheBackendHasThem) {
+TEST_F(OffersTest, ABoosterUseThatTheNetworkLostIsTakenOnceWhetherOrNotTheBackendAppliedIt) {
   Launch(20, {.moves = 9, .goal = TestLevel::kUnreachableGoal});
   auto& gameplay = GetSystem<JellyGameplaySystem>();
   expectedErrors = {"Failed to consume booster"};
-  const struct {
-    Loss loss;
-    int64_t left;
-  } cases[] = {{Loss::Answer, 0}, {Loss::Request, 1}};
-  for (const auto& lost : cases) {
-    SCOPED_TRACE(lost.loss == Loss::Answer ? "applied" : "never applied");
+  for (const Loss loss : {Loss::Answer, Loss::Request}) {
+    SCOPED_TRACE(loss == Loss::Answer ? "applied" : "never applied");
     // The last one is sent at once.
     game.Admin().SetItem("booster_hammer", 1);
     game.Await(GetSystem<InventoryService>().RefreshAsync());
     Do({"away 1", "play"});
-    game.Network().LoseNext(lost.loss, 5, "inventory.consume");
+    game.Network().LoseNext(loss, 5, "inventory.consume");
     Do({"use booster_hammer 0 0"});
-    game.Await(gameplay.ConsumeBoosters());
-    EXPECT_EQ(Player().items["booster_hammer"], lost.left);
     const BoosterCounts shown = gameplay.InGameBoostersCount();
-    EXPECT_EQ(shown.contains("booster_hammer") ? shown.at("booster_hammer") : 0, lost.left);
+    EXPECT_EQ(shown.contains("booster_hammer") ? shown.at("booster_hammer") : 0, 0) << "the player used it";
+    // The next sync sends it again under the same id, which the backend takes once.
+    game.Await(gameplay.ConsumeBoosters());
+    EXPECT_EQ(Player().items["booster_hammer"], 0);
     AskToLeave();
     Do({"tap Quit", "tap Close"});
+    game.Await(gameplay.ConsumeBoosters());
+    EXPECT_EQ(Player().items["booster_hammer"], 0);
   }
 }
 

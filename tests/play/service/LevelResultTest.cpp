@@ -128,6 +128,19 @@ TEST_F(LevelResultTest, ABoosterUsedInALevelThatAKillEndsIsTakenOnce) {
   }
 }
 
+TEST_F(LevelResultTest, ABoosterUsedInALevelThatEndsOfflineIsTakenOnceTheLineIsBack) {
+  expectedErrors = {"Failed to"};
+  Launch(20, {.moves = 9}, {"set item booster_hammer 3", "set lives 5"});
+  Do({"network off", "play", "use booster_hammer 0 0", "home"});
+  EXPECT_EQ(Player().items.at("booster_hammer"), 3);
+  Do({"network on", "wait 5"});
+  EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+  // Sent once: neither the line's next return nor the next launch takes it again.
+  Do({"network off", "network on", "wait 5", "kill", "launch", "home", "wait 5"});
+  EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+  Do({"quit"});
+}
+
 TEST_F(LevelResultTest, ALevelThatEndsBehindTheQuitQuestionEndsOnce) {
   Launch(2, {.moves = 1});
   for (const bool wins : {false, true}) {

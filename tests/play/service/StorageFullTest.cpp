@@ -27,9 +27,9 @@ struct StorageFullTest : WinEndings {
   }
 
   /// The failed tries of the win's stats so far.
-  size_t StatsTries() const {
+  size_t WinTries() const {
     return std::ranges::count_if(
-        game.Errors(), [](const std::string& error) { return error.starts_with("Failed to update stats"); });
+        game.Errors(), [](const std::string& error) { return error.starts_with("Failed to book the win"); });
   }
 };
 
@@ -55,10 +55,10 @@ TEST_F(StorageFullTest, AWinWaitingOnAFullDiskIsTriedAfterPausesThatDoubleUpToAM
   WinAndGoHome();
   // The seconds at which each try after the level's own end failed.
   std::vector<int> tries;
-  size_t seen = StatsTries();
+  size_t seen = WinTries();
   for (int second = 1; second <= 260; ++second) {
     Do({"wait 1"});
-    if (StatsTries() > std::exchange(seen, StatsTries())) tries.push_back(second);
+    if (WinTries() > std::exchange(seen, WinTries())) tries.push_back(second);
   }
   // Each pause is twice the last, up to a minute. The first ran from the winning move, before the level's end
   // had tried the win, and may have ended on the way home.

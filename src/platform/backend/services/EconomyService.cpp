@@ -9,11 +9,6 @@ namespace Ostrel {
 namespace {
 constexpr const char* kPurchaseOperation = "economy.purchase";
 constexpr int kPurchaseTries = 5;
-
-/// A refusal changed nothing, and a request that never left the device cannot have arrived.
-bool MayHaveBeenApplied(const std::exception_ptr& failure) {
-  return !Is<ServerError>(failure) && !Is<OfflineError>(failure);
-}
 }  // namespace
 
 Task<> EconomyService::RefreshAsync() { return ReadAsync("economy.get", {}); }
@@ -21,15 +16,6 @@ Task<> EconomyService::RefreshAsync() { return ReadAsync("economy.get", {}); }
 std::optional<StoreItemRecord> EconomyService::FindStoreItem(std::string_view id) const {
   const auto item = std::ranges::find(_storeItems, id, &StoreItemRecord::Id);
   return item == _storeItems.end() ? std::nullopt : std::optional(*item);
-}
-
-Task<GrantedReward> EconomyService::PurchaseStoreItemAsync(std::string itemId) {
-  LostPurchase purchase = RepeatOrBegin(itemId);
-  const auto answer = SendPurchaseAsync(itemId, purchase.requestId);
-  const auto failure = co_await ErrorOf(answer);
-  purchase.mayHaveArrived |= failure && MayHaveBeenApplied(failure);
-  if (failure && purchase.mayHaveArrived) KeepLost(std::move(purchase));
-  co_return answer.Result();
 }
 
 Task<PurchaseResult> EconomyService::BuyAsync(std::string itemId, std::function<void()> whenMade) {

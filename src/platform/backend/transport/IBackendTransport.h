@@ -35,7 +35,7 @@ class IBackendTransport {
 
   /// Answers on a later frame, in the order of the requests, with the JSON object {"Result", "State"}. Fails
   /// with a `NetworkError`, an `UnavailableError` or a `ServerError`; with an `OfflineError` while the device
-  /// has no network.
+  /// has no network. Only a `NetworkError` may follow a write that was applied.
   virtual Task<std::string> SendAsync(BackendRequest request) = 0;
 
   /// Whether the device has a network at all.
