@@ -72,7 +72,7 @@ IScreen* UISystem::ActiveScreen() const {
   return screen;
 }
 
-Popups& UISystem::GetPopups() {
+Tamsel::Popups& UISystem::GetPopups() {
   if (!_popups) throw InvalidOperationError("The UI system is not initialized.");
   return *_popups;
 }
@@ -108,7 +108,7 @@ bool UISystem::IsCurrent(const IScreen* screen) const {
 Node& UISystem::CreatePopupNode(std::string_view path) {
   if (path.empty()) throw ArgumentError("Popup cannot be null");
   Node& node = _popupsLayer->Instantiate(path);
-  if (node.TryGet<IPopup>()) return node;
+  if (node.TryGet<Tamsel::IPopup>()) return node;
   node.SetActive(false);
   node.Destroy();
   throw ArgumentError("Popup needs to be of type IPopup");

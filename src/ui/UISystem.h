@@ -69,7 +69,7 @@ class UISystem : public Component, public IInitializableSystem {
   }
 
   /// Throws before the initialisation has begun.
-  Popups& GetPopups();
+  Tamsel::Popups& GetPopups();
   Node& PopupsLayer() const { return *_popupsLayer; }
 
  protected:
@@ -93,7 +93,7 @@ class UISystem : public Component, public IInitializableSystem {
   Part<INavigator> _rootNavigator{this};
   Part<Node> _popupsLayer{this, "Popups"};
   IAppLogger* _logger = &NullLog();
-  std::optional<Popups> _popups;
+  std::optional<Tamsel::Popups> _popups;
   std::vector<ScreenPathInfo> _screenPathInfos;
   bool _initialized = false;
 };

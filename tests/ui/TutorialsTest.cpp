@@ -4,7 +4,7 @@
 
 #include "support/TestRuntime.h"
 
-namespace Ostrel {
+namespace Tamsel {
 namespace {
 
 using testing::ElementsAre;
@@ -113,4 +113,4 @@ TEST_F(TutorialsTest, InvalidInputFailsTheTaskBeforeAnythingShows) {
 }
 
 }  // namespace
-}  // namespace Ostrel
+}  // namespace Tamsel

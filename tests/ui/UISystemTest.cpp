@@ -7,7 +7,7 @@
 #include "support/TestEngine.h"
 #include "ui/screens/BaseScreen.h"
 
-namespace Ostrel {
+namespace Tamsel {
 namespace {
 using testing::ElementsAre;
 
@@ -184,4 +184,4 @@ TEST_F(UISystemTest, AnOfferThatFailedToOpenReadsAsClose) {
 }
 
 }  // namespace
-}  // namespace Ostrel
+}  // namespace Tamsel

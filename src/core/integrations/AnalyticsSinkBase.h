@@ -31,7 +31,6 @@ class AnalyticsSinkBase : public InitializableSystem, public IAnalyticsSink {
   virtual Task<> LogEventAsync(Text eventName, const PropertyMap& properties) = 0;
   virtual Task<> SetUserPropertyAsync(Text /*propertyName*/, Text /*value*/) { return {}; }
 
-  virtual Task<> InstallAsync() { return {}; }
   virtual Task<> AppLaunchAsync(const PropertyMap& /*currencies*/) { return {}; }
   virtual Task<> AppClosedAsync(const PropertyMap& /*currencies*/) { return {}; }
   virtual Task<> GameplayDurationAsync(int /*duration*/, int /*sessionCount*/) { return {}; }

@@ -16,12 +16,9 @@
 #include "ui/dialogs/GeneralPopup.h"
 #include "ui/popups/PopupsResources.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 namespace {
-using Tamsel::MobileNotificationsSystem;
-using Tamsel::PopupsResources;
-
 GameServerService& Server() { return GetSystem<GameServerService>(); }
 const ConfigurationData& Configuration() { return GetSystem<ResourcesSystem>().ConfigurationData(); }
 void EnableNotifications(bool on) { GetSystem<MobileNotificationsSystem>().SetEnabledNotifications(on); }
@@ -137,4 +134,4 @@ Task<> SettingsManager::DeleteServerAccount() {
   popup->GetNode().Destroy();
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -3,7 +3,7 @@
 
 #include "ui/settings/AbstractSettingsManager.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 class SettingsManager : public AbstractSettingsManager {
  public:
@@ -33,4 +33,4 @@ class SettingsManager : public AbstractSettingsManager {
   Task<> DeleteServerAccount();
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

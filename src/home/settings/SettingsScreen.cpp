@@ -3,7 +3,7 @@
 #include "platform/engine/tween/Tweens.h"
 #include "ui/widgets/ToggleSwitch.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 namespace {
 using enum SettingsManager::SettingsInteractionsIDs;
@@ -71,4 +71,4 @@ void SettingsScreen::OnTextCopy() {
           .Insert(kFadeSeconds, Tweens::Fade(*_copiedNote, 0, kFadeSeconds));
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

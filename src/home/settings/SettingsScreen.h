@@ -6,7 +6,7 @@
 #include "platform/engine/widgets/Label.h"
 #include "ui/shell/TabScreen.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 class SettingsScreen : public TabScreen {
  public:
@@ -25,4 +25,4 @@ class SettingsScreen : public TabScreen {
   Sequence _copiedSequence;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

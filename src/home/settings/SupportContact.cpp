@@ -8,7 +8,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/AppEnvironment.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 namespace {
 constexpr char kFeedbackFormFlag[] = "FeedbackForm";
@@ -58,4 +58,4 @@ Task<> ContactSupport() {
   if (!co_await TryOpenFeedbackForm(userId)) ComposeSupportMail(userId);
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

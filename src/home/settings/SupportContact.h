@@ -3,9 +3,9 @@
 
 #include "platform/base/Task.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 /// Opens the feedback form that live operations name or, failing that in any way, a prepared mail.
 Task<> ContactSupport();
 
-}  // namespace Ostrel
+}  // namespace Tamsel

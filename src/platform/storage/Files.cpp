@@ -267,9 +267,20 @@ std::string FreeAsideName(const std::string& path) {
 std::string SetAside(const std::string& path) {
   const std::string aside = FreeAsideName(path);
   EngineLog().Warn("[Storage] {} is damaged and was set aside as {}.", path, aside);
-  Rename(path, aside);
-  chmod(aside.c_str(), kPrivateFile);
+  SetAsideAs(path, aside);
   return aside;
+}
+
+void SetAsideAs(const std::string& path, const std::string& aside, std::span<const char* const> besides) {
+  const auto move = [](const std::string& from, const std::string& to) {
+    Rename(from, to);
+    chmod(to.c_str(), kPrivateFile);
+  };
+  for (const char* suffix : besides) {
+    const std::string side = path + suffix;
+    if (std::filesystem::exists(std::filesystem::symlink_status(side))) move(side, aside + suffix);
+  }
+  move(path, aside);
 }
 
 std::string KeepAside(const std::string& path) {

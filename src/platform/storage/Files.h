@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -120,6 +121,11 @@ std::string FreeAsideName(const std::string& path);
 /// Renames a file that cannot be understood to a free aside name, where the user can still examine it, and
 /// gives that name.
 std::string SetAside(const std::string& path);
+
+/// Renames `path` to `aside`, a name that `FreeAsideName` gave, and with it each file beside it whose name is
+/// its own and one of the `besides`; the file itself goes last. Each is made private, as it was the user's
+/// data.
+void SetAsideAs(const std::string& path, const std::string& aside, std::span<const char* const> besides = {});
 
 /// Keeps a copy of a file that is damaged in part under a free aside name, and gives that name. The file
 /// itself stays, for what can still be read of it, and must be replaced as a whole, by `WriteAtomically`: the

@@ -44,6 +44,7 @@ class LevelCatalogue {
 
   /// Its replay order always names levels of its list, and is empty only when the list is.
   const LevelSet& Levels() const { return _levels; }
+  /// The replay order, named after the live-operations flag "ShuffledLevels" that shuffles it.
   const std::vector<int>& ShuffledLevelsOrder() const { return _levels.ReplayOrder; }
   /// The text of level `level` as the game shipped it, while the list in use is another; else none.
   const std::string* ShippedCopyOf(int level) const;

@@ -97,10 +97,6 @@ Task<> JellyGameplaySystem::SetUpLevel(PreLevelSelection selection) {
   co_await manager.Initialize(_currentLevelData);
 }
 
-bool JellyGameplaySystem::GetPreGameBoosterStatus() const {
-  return Flows().Context.IsUnlockedBy(Constants::PRE_LEVEL_BOOSTER_TUTORIAL);
-}
-
 bool JellyGameplaySystem::Holds(Booster booster) const { return Flows().Boosters.Holds(booster); }
 
 bool JellyGameplaySystem::HoldsUnlockedBooster() const { return Flows().Boosters.HoldsUnlocked(); }

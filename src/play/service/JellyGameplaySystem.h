@@ -15,8 +15,6 @@ class JellyGameplaySystem : private ILevelMode, public BaseGameplaySystem {
   bool ShowJellyFaces = false;
   int JellyBlockVariant = 1;
 
-  /// Whether the pre-level boosters are unlocked.
-  bool GetPreGameBoosterStatus() const;
   bool Holds(Booster booster) const;
   /// Whether the player holds any booster of the bar that is unlocked.
   bool HoldsUnlockedBooster() const;

@@ -4,11 +4,9 @@
 #include "platform/engine/tween/Tween.h"
 #include "ui/tutorials/AbstractTutorial.h"
 
-namespace Ostrel {
-class IPopup;
-}
-
 namespace Tamsel {
+
+class IPopup;
 
 /// Its node is inactive in the template. `Show` notes each change that it makes outside the step, and these
 /// are undone when the step is hidden, is abandoned or fails.

@@ -12,7 +12,7 @@ struct ChangeUsernameInteraction {
   std::string NewUsername;
 };
 
-class ChangeUsernamePopup : public AnimatedPopup<ChangeUsernameInteraction> {
+class ChangeUsernamePopup : public Tamsel::AnimatedPopup<ChangeUsernameInteraction> {
  public:
   using Interaction = ChangeUsernameInteraction;
   using InteractionType = Interaction::Type;

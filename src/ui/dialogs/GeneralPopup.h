@@ -11,7 +11,7 @@ namespace Ostrel {
 
 enum class GeneralPopupInteraction { Action1, Action2, Close, BackDropClose };
 
-class GeneralPopup : public AnimatedPopup<GeneralPopupInteraction> {
+class GeneralPopup : public Tamsel::AnimatedPopup<GeneralPopupInteraction> {
  public:
   using InteractionType = GeneralPopupInteraction;
   enum class GeneralPopupSize { Small, Medium, Large };

@@ -19,10 +19,14 @@ void LoadingRotatingIconAnimation::Show() {
 
 void LoadingRotatingIconAnimation::Hide() { Tweens::Kill(GetNode()); }
 
+}  // namespace Ostrel
+
+namespace Tamsel {
+
 void LoadingTextAnimation::Show() {
   _textTween = Tweens::Value(*this, 0, kDots, kDotsSeconds, [this, text = _loadingText->Text()](float dots) {
                  _loadingText->SetText(text + std::string(std::lround(dots), '.'));
                }).SetLoops(kForever);
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

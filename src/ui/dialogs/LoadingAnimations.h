@@ -26,6 +26,10 @@ class LoadingRotatingIconAnimation : public Component, public ILoadingAnimation 
   float _convolutionDuration = 1;
 };
 
+}  // namespace Ostrel
+
+namespace Tamsel {
+
 /// Grows three dots after its label's text, every second anew.
 class LoadingTextAnimation : public Component, public ILoadingAnimation {
  public:
@@ -37,4 +41,4 @@ class LoadingTextAnimation : public Component, public ILoadingAnimation {
   Tween _textTween;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

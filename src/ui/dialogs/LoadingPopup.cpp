@@ -45,7 +45,7 @@ void LoadingPopup::StartAnimation() {
   if (_animation) _animation->Show();
 }
 
-Task<> LoadingPopup::Close(bool, PopupCloseReason) {
+Task<> LoadingPopup::Close(bool, Tamsel::PopupCloseReason) {
   _showing.Kill();
   if (_animation) _animation->Hide();
   co_await Tweens::Fade(GetNode(), 0, kFadeSeconds);

@@ -6,14 +6,14 @@
 
 namespace Ostrel {
 
-class LoadingPopup : public AbstractPopup<bool> {
+class LoadingPopup : public Tamsel::AbstractPopup<bool> {
  public:
   void Initialize(bool seeThrough);
   /// Touches are blocked from the opening on, but nothing shows for that long.
   void Initialize(bool seeThrough, int showContentDelayMs);
 
   Task<> Open(bool animate) override;
-  Task<> Close(bool animate, PopupCloseReason reason) override;
+  Task<> Close(bool animate, Tamsel::PopupCloseReason reason) override;
 
  protected:
   void Configure(const Attributes& attributes) override;

@@ -6,7 +6,7 @@
 #include "platform/engine/scene/Component.h"
 #include "ui/popups/Coverables.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 enum class PopupCloseReason { CompletedNormally, Exception };
 
@@ -49,4 +49,4 @@ class AbstractPopup : public Component, public IPopup {
   std::optional<T> _keptSelection;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -6,7 +6,7 @@
 #include "ui/popups/AbstractPopup.h"
 #include "ui/popups/DialogMotion.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 /// The template needs a "Backdrop" and a "Content"; the kit's `Popup` has both.
 template <class T>
@@ -58,4 +58,4 @@ class AnimatedPopup : public AbstractPopup<T> {
   bool _isInitialized = false, _showBackdrop = true, _destroyOnClose = true;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

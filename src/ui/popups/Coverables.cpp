@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace Ostrel {
+namespace Tamsel {
 
 bool CoverablesTracker::AnyActive() const { return std::ranges::any_of(_stack, &Entry::Get); }
 
@@ -56,4 +56,4 @@ void Coverables::HandleAfterClose(const Handle<ICoverable>& coverableClosed) {
   if (under && under == _tracker.PeekActive()) under->OnAfterUncover();
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

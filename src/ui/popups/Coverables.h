@@ -6,7 +6,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/Object.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 class ICoverable {
  public:
@@ -63,4 +63,4 @@ class Coverables {
   CoverablesTracker _tracker;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -3,7 +3,7 @@
 #include "platform/engine/tween/Tweens.h"
 #include "platform/engine/widgets/Image.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 namespace {
 
@@ -128,4 +128,4 @@ void DialogMotion::TakeOverHeldBackdrop() const {
   }
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

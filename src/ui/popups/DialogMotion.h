@@ -6,7 +6,7 @@
 #include "platform/engine/scene/Component.h"
 #include "platform/engine/tween/Tween.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 class DialogMotion : public PartOf {
  public:
@@ -31,4 +31,4 @@ class DialogMotion : public PartOf {
   Sequence _motion;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

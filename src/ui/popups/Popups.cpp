@@ -1,6 +1,6 @@
 #include "ui/popups/Popups.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 namespace {
 void RequirePopup(const Handle<IPopup>& popup) {
@@ -44,4 +44,4 @@ Task<> Popups::CloseUnhandledAsync(Handle<IPopup> popup, bool animate, PopupClos
   _coverables.HandleAfterClose(popup);
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -3,7 +3,7 @@
 
 #include "ui/popups/AbstractPopup.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 /// A popup counts as open from the start of its opening to the end of its closing.
 class Popups {
@@ -63,4 +63,4 @@ class Popups {
   Coverables _coverables;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

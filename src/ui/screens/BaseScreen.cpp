@@ -21,7 +21,7 @@ void BaseScreen::SetVisible(bool visible) {
   GetNode().SetTouchable(visible);
 }
 
-Task<> AnimateScreenComponents(const std::vector<IScreenComponentAnimator*>& animators, bool enter,
+Task<> AnimateScreenComponents(const std::vector<Tamsel::IScreenComponentAnimator*>& animators, bool enter,
                                bool animate) {
   std::vector<Task<>> motions;
   motions.reserve(animators.size());

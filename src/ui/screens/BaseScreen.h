@@ -24,7 +24,7 @@ class BaseScreen : public Component, public IScreen {
 };
 
 /// Lets all of them enter or leave their screen at once.
-Task<> AnimateScreenComponents(const std::vector<IScreenComponentAnimator*>& animators, bool enter,
+Task<> AnimateScreenComponents(const std::vector<Tamsel::IScreenComponentAnimator*>& animators, bool enter,
                                bool animate);
 
 }  // namespace Ostrel

@@ -61,6 +61,10 @@ class INavigator {
   virtual Task<> HideScreen() = 0;
 };
 
+}  // namespace Ostrel
+
+namespace Tamsel {
+
 /// A widget that slides in and out with its screen.
 class IScreenComponentAnimator {
  public:
@@ -69,4 +73,4 @@ class IScreenComponentAnimator {
   virtual Task<> EnterScreen(bool animate) = 0;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

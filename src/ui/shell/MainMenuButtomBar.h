@@ -7,7 +7,7 @@
 
 namespace Ostrel {
 
-class MainMenuButtomBar : public Component, public IScreenComponentAnimator {
+class MainMenuButtomBar : public Component, public Tamsel::IScreenComponentAnimator {
  public:
   void Initialize();
 

@@ -2,7 +2,7 @@
 
 #include "platform/engine/templates/Attributes.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 std::vector<Handle<ITutorialStep>> AbstractTutorial::Steps() const {
   const auto steps = GetNode().FindAllInChildren<ITutorialStep>(Search::IncludeInactive);
@@ -11,4 +11,4 @@ std::vector<Handle<ITutorialStep>> AbstractTutorial::Steps() const {
 
 void AbstractTutorial::Configure(const Attributes& attributes) { _id = attributes.Text("id"); }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

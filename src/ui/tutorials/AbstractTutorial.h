@@ -4,7 +4,7 @@
 #include "platform/engine/scene/Component.h"
 #include "ui/tutorials/ITutorial.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 class AbstractTutorialStep : public Component, public ITutorialStep {
  public:
@@ -29,4 +29,4 @@ class AbstractTutorial : public Component, public ITutorial {
   std::string _id;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -7,7 +7,7 @@
 #include "platform/base/Event.h"
 #include "platform/base/Task.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 enum class TutorialOfferResponse { Accepted, Declined };
 
@@ -35,4 +35,4 @@ class ITutorial {
   Event<bool> OnAbandon;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -2,7 +2,7 @@
 
 #include "platform/base/Runtime.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 bool IsEndState(TutorialStateType type) {
   using enum TutorialStateType;
@@ -26,4 +26,4 @@ void TutorialRun::Add(TutorialState state) {
   _states.push_back(std::move(state));
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

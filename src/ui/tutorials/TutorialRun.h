@@ -7,7 +7,7 @@
 
 #include "platform/base/Namespaces.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 enum class TutorialStateType {
   Unstarted,
@@ -55,4 +55,4 @@ class TutorialRun {
   std::vector<TutorialState> _states;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -1,6 +1,6 @@
 #include "ui/tutorials/TutorialSteps.h"
 
-namespace Ostrel {
+namespace Tamsel {
 namespace {
 
 using RunResult = TutorialSteps::RunResult;
@@ -43,4 +43,4 @@ Task<RunResult> TutorialSteps::WaitForInteract(Handle<ITutorialStep> step, Cance
   co_return co_await interaction.WaitForInteract();
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -3,7 +3,7 @@
 
 #include "ui/tutorials/ITutorial.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 struct TutorialSteps {
   enum class RunResult { Completed, Skipped };
@@ -15,4 +15,4 @@ struct TutorialSteps {
   static Task<RunResult> WaitForInteract(Handle<ITutorialStep> step, CancellationToken token);
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -2,7 +2,7 @@
 
 #include "ui/tutorials/TutorialSteps.h"
 
-namespace Ostrel {
+namespace Tamsel {
 namespace {
 
 using State = TutorialStateType;
@@ -86,4 +86,4 @@ Task<TutorialState> Tutorials::Advance(Handle<ITutorial> tutorial, TutorialState
   }
 }
 
-}  // namespace Ostrel
+}  // namespace Tamsel

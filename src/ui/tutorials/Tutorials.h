@@ -5,7 +5,7 @@
 #include "ui/tutorials/ITutorial.h"
 #include "ui/tutorials/TutorialRun.h"
 
-namespace Ostrel {
+namespace Tamsel {
 
 /// A run always comes back in an end state; only an invalid tutorial or run fails the task. The runner must
 /// outlive its runs.
@@ -24,4 +24,4 @@ class Tutorials {
   IAppLogger& _logger;
 };
 
-}  // namespace Ostrel
+}  // namespace Tamsel

@@ -151,6 +151,17 @@ TEST_F(StorageTest, ADamagedDatabaseIsSetAsideAndNeverOverwritten) {
   }
 }
 
+TEST_F(StorageTest, TheCopyOfADamagedSaveIsTheUsersAlone) {
+  namespace fs = std::filesystem;
+  BackendAdmin(dataDir.Path(), clock, catalogue.Folders()).SetCoins(5);
+  // An empty save is set aside before it is ever opened, which would make it private. Its mode is that of a
+  // save brought back from elsewhere.
+  fs::resize_file(databasePath, 0);
+  fs::permissions(databasePath, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  const std::string copy = Database(databasePath).DamagedCopy();
+  EXPECT_EQ(fs::status(copy).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 /// Runs `start` in another process on save after save in a new folder, until a kill cuts one short at a
 /// random moment, and returns the folder.
 std::string CutShort(const std::string& folder, RandomSource& random,

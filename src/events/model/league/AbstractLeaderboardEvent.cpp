@@ -3,7 +3,6 @@
 #include "core/ServerRetry.h"
 #include "events/model/EventProperties.h"
 #include "events/model/RefreshWhenOnline.h"
-#include "events/model/UpdateEventRequest.h"
 #include "platform/backend/services/EventLeaderboardService.h"
 #include "platform/base/Clock.h"
 
@@ -68,10 +67,6 @@ Task<bool> AbstractLeaderboardEvent::ClaimAsync() {
   }
   co_await Write("claim a leaderboard event", &EventLeaderboardService::ClaimAsync);
   co_return true;
-}
-
-Task<> AbstractLeaderboardEvent::SubmitScoreAsync(const UpdateLeaderboardRequest& request) {
-  return Adopt(_eventLeaderboardsSystem.UpdateAsync(NameOf(_eventId), request.MultiplierModifier));
 }
 
 Task<> AbstractLeaderboardEvent::Write(std::string what, Call call) {

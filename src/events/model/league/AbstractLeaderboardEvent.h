@@ -16,8 +16,6 @@ class EventLeaderboardService;
 
 namespace Tamsel {
 
-struct UpdateLeaderboardRequest;
-
 enum class LeaderboardEventState { UnAccessible = -1, Joinable, InProgress, Claimable, Finished };
 
 std::string_view NameOf(LeaderboardEventState state);
@@ -45,7 +43,6 @@ class AbstractLeaderboardEvent : public IGameplayEvent,
   /// Both answer false in the wrong state, and fail when the backend does.
   virtual Task<bool> AttemptRoll();
   virtual Task<bool> ClaimAsync();
-  Task<> SubmitScoreAsync(const UpdateLeaderboardRequest& request);
 
  private:
   using Call = Task<EventLeaderboardState> (EventLeaderboardService::*)(std::string id);

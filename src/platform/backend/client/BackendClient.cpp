@@ -103,6 +103,10 @@ Task<Json> BackendClient::WriteAsync(std::string operation, Json arguments, std:
   return CallAsync(std::move(operation), arguments, _requestIdPrefix + "/" + requestId);
 }
 
+Task<Json> BackendClient::RepeatableWriteAsync(std::string operation, Json arguments) {
+  return CallAsync(std::move(operation), arguments, {});
+}
+
 Task<bool> BackendClient::WasAppliedAsync(std::string requestId) {
   const Json answer =
       co_await ReadAsync("request.applied", {{"RequestId", _requestIdPrefix + "/" + requestId}});
@@ -110,8 +114,8 @@ Task<bool> BackendClient::WasAppliedAsync(std::string requestId) {
 }
 
 Task<> BackendClient::ReleaseAsync(std::string lastingId) {
-  // Forgetting twice does no harm, so it needs no id of its own.
-  co_await ReadAsync("request.release", {{"LastingId", lastingId}});
+  // Forgetting twice does no harm, and an id would only be one more for the backend to remember.
+  co_await RepeatableWriteAsync("request.release", {{"LastingId", lastingId}});
 }
 
 std::string BackendClient::NewLastingRequestId() const {

@@ -26,6 +26,9 @@ class BackendClient {
   Task<Json> ReadAsync(std::string operation, Json arguments);
   Task<Json> WriteAsync(std::string operation, Json arguments);
   Task<Json> WriteAsync(std::string operation, Json arguments, std::string requestId);
+  /// A write that does the same however often it is applied. It goes without an id, which the backend would
+  /// remember, and is not counted among the writes, so that it does not seem to be one that a purchase sent.
+  Task<Json> RepeatableWriteAsync(std::string operation, Json arguments);
 
   /// Whether the backend applied the write sent with `requestId`, the id given to `WriteAsync`. Once it is
   /// answered, a write whose answer was lost has been applied, or never will be.

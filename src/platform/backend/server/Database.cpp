@@ -85,14 +85,6 @@ bool IsEmptySave(const std::string& path) {
   return std::filesystem::exists(path) && isEmpty(path) && isEmpty(path + "-wal");
 }
 
-/// Moves the file and its side files to `aside`, the file itself last.
-void SetAside(const std::string& path, const std::string& aside) {
-  for (const char* suffix : kSideFiles) {
-    if (std::filesystem::exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix);
-  }
-  std::filesystem::rename(path, aside);
-}
-
 /// SQLite makes each side file with the save's mode, so one that a write-protected save left stays so once
 /// the save itself may be written again, and then every write fails. They follow the save's mode again.
 void AlignSideFiles(const std::string& path) {
@@ -158,7 +150,7 @@ void Database::SetAsideAndBegin(const std::string& path, const std::string& dama
   // The new file names the copy until the player has read of it, and is whole before the damaged one
   // leaves its place, so that a start cut short at any moment tells again.
   Files::MoveIntoPlace(Draft(path, _damagedCopy), ReadyName(path));
-  SetAside(path, _damagedCopy);
+  Files::SetAsideAs(path, _damagedCopy, kSideFiles);
   Files::MoveIntoPlace(ReadyName(path), path);
   Open(path);
 }
