@@ -67,8 +67,10 @@ std::optional<int> TakeInt(std::string_view& rest) {
   const size_t digits = end - digitsFrom;
   if (digits == 0 || (digits > 1 && rest[digitsFrom] == '0')) return std::nullopt;
   int value = 0;
-  const auto [stop, error] = std::from_chars(rest.data(), rest.data() + end, value);
-  if (error != std::errc() || stop != rest.data() + end) return std::nullopt;
+  // Not empty, since it holds a digit.
+  const char* first = &rest.front();
+  const auto [stop, error] = std::from_chars(first, first + end, value);
+  if (error != std::errc() || stop != first + end) return std::nullopt;
   rest.remove_prefix(end);
   return value;
 }
