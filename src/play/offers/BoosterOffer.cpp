@@ -11,7 +11,7 @@ namespace Tamsel {
 
 namespace {
 
-LayoutIcon::SpriteType SpriteOf(std::string_view boosterName) {
+LayoutIcon::SpriteType SpriteOf(Booster booster) {
   using enum LayoutIcon::SpriteType;
   static constexpr std::pair<Booster, LayoutIcon::SpriteType> kSprites[] = {
       {Booster::Glove, BoosterGlove},
@@ -21,7 +21,6 @@ LayoutIcon::SpriteType SpriteOf(std::string_view boosterName) {
       {Booster::Fireworks, PreLevelBoosterFireworks},
       {Booster::Bomb, PreLevelBoosterBomb},
   };
-  const auto booster = FindBooster(boosterName);
   for (const auto& [kind, sprite] : kSprites) {
     if (kind == booster) return sprite;
   }
@@ -30,25 +29,37 @@ LayoutIcon::SpriteType SpriteOf(std::string_view boosterName) {
 
 }  // namespace
 
-Task<bool> BoosterOffer::ShowBuyBoosterPopup(std::string boosterName) {
-  const auto pack = _context.Economy.FindStoreItem(boosterName + "_3");
-  if (!pack) throw ArgumentError("This " + boosterName + "_3 store item doesn't exists in the Server!");
+Task<bool> BoosterOffer::ShowBuyBoosterPopup(Booster booster) {
+  return Offer(std::string(BoosterName(booster)), {.Type = SpriteOf(booster)});
+}
 
-  const std::string picture = Constants::IsBoosterString(boosterName) ? "classic/" + boosterName : "";
+Task<bool> BoosterOffer::ShowBuyBoosterPopup(std::string classicBoosterId) {
+  // The classic pictures stand in the hammer's place.
+  std::string picture = Constants::IsBoosterString(classicBoosterId) ? "classic/" + classicBoosterId : "";
+  return Offer(std::move(classicBoosterId),
+               {.Type = LayoutIcon::SpriteType::BoosterHammer, .Picture = std::move(picture)});
+}
+
+Task<bool> BoosterOffer::Offer(std::string boosterId, Icon icon) {
+  const auto pack = _context.Economy.FindStoreItem(boosterId + "_3");
+  if (!pack) throw ArgumentError("This " + boosterId + "_3 store item doesn't exists in the Server!");
+
+  icon.ShowShineSprite = true;
   LayoutData data{
       .HeaderBannerText = pack->Name,
       .GreenButtonText = PriceCaption("Buy", *pack),
       .InfoBoxFooterText = {.TopText = pack->Description},
-      .IconsList = {{{.Type = SpriteOf(boosterName), .ShowShineSprite = true, .Picture = picture}, "x3"}},
+      .IconsList = {{std::move(icon), "x3"}},
       .CoinsCount = std::to_string(_context.Coins()),
       .Size = GeneralLayoutPopup::PopupSize::Medium,
-      .PopupSkin = _context.Skin()};
+      .PopupSkin = _context.Skin(),
+  };
   Popups& popups = _context.Ui.GetPopups();
   const auto popup = CreateLayoutPopup(_context.Ui, std::move(data));
   co_await popups.OpenAsync(popup);
   bool bought = false;
   while (!bought && co_await popups.InteractAsync(popup) == GeneralLayoutInteraction::Action)
-    bought = co_await Buy(pack->Id, boosterName);
+    bought = co_await Buy(pack->Id, boosterId);
   co_await popups.CloseAsync(popup);
   co_return bought;
 }

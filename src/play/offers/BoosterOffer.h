@@ -2,6 +2,7 @@
 #pragma once
 
 #include "play/offers/CoinPurchase.h"
+#include "play/popups/GeneralLayoutPopupInfoIcon.h"
 #include "play/service/BoosterStock.h"
 
 namespace Tamsel {
@@ -12,9 +13,15 @@ class BoosterOffer {
       : _context(context), _purchase(purchase), _stock(stock) {}
 
   /// True when the pack was bought. Throws `ArgumentError` when the store has none.
-  Task<bool> ShowBuyBoosterPopup(std::string boosterName);
+  Task<bool> ShowBuyBoosterPopup(Booster booster);
+  /// By the id: the classic mode's boosters are not `Booster`s.
+  Task<bool> ShowBuyBoosterPopup(std::string classicBoosterId);
 
  private:
+  using Icon = GeneralLayoutPopupInfoIcon::GeneralLayoutPopupIconData;
+
+  /// `boosterId` names the booster in the inventory, and with "_3" its pack in the store.
+  Task<bool> Offer(std::string boosterId, Icon icon);
   Task<bool> Buy(std::string packId, std::string boosterName);
 
   LevelContext& _context;

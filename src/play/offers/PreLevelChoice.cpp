@@ -20,7 +20,7 @@ Task<std::optional<PreLevelSelection>> PreLevelChoice::ShowPreLevelBoostersPopup
     if (booster == kPreLevelBoosters.end()) break;
     if (_context.Inventory.CountOf(booster->Id()) > 0) continue;
     co_await popups.CloseAsync(popup);
-    co_await _context.Attempt("offer a booster pack", _offer.ShowBuyBoosterPopup(booster->Id()));
+    co_await _context.Attempt("offer a booster pack", _offer.ShowBuyBoosterPopup(booster->Kind));
     popup = co_await Open();
   }
   const PreLevelSelection selection = popup->Selection();

@@ -42,10 +42,12 @@ class BaseGameplaySystem : public InitializableSystem, public IPausableSystem, p
   /// What the player can still use. A booster of which none is left may be missing or 0.
   const BoosterCounts& InGameBoostersCount() const;
   BoostersStatus GetBoostersStatus() const;
+  /// By the id: the classic mode's boosters are not `Booster`s.
   void OnInGameBoosterUsed(const std::string& boosterName);
   /// Sends the uses that have not been sent yet.
   Task<> ConsumeBoosters();
   /// True when a pack was bought; `InGameBoostersCount` then includes it.
+  /// By the id: the classic mode's boosters are not `Booster`s.
   Task<bool> ShowBuyBoosterPopup(std::string boosterName);
 
   /// The items of the offer that was bought; none when the player gave the level up.

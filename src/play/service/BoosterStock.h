@@ -30,7 +30,7 @@ class BoosterStock {
   /// Whether the player holds any booster that is unlocked.
   bool HoldsUnlocked() const;
 
-  /// Free during a booster's tutorial.
+  /// Free during a booster's tutorial. By the id: the classic mode's boosters are not `Booster`s.
   void Use(const std::string& boosterName);
   void Use(Booster booster) { Use(std::string(BoosterName(booster))); }
   void ReportUse(Booster booster) const { ReportUse(std::string(BoosterName(booster))); }

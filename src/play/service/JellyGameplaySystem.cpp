@@ -102,7 +102,7 @@ bool JellyGameplaySystem::Holds(Booster booster) const { return Flows().Boosters
 bool JellyGameplaySystem::HoldsUnlockedBooster() const { return Flows().Boosters.HoldsUnlocked(); }
 
 Task<bool> JellyGameplaySystem::ShowBuyBoosterPopup(Booster booster) {
-  return BaseGameplaySystem::ShowBuyBoosterPopup(IdOf(booster));
+  return Flows().Packs.ShowBuyBoosterPopup(booster);
 }
 
 void JellyGameplaySystem::OnInGameBoosterUsed(Booster booster) { Flows().Boosters.Use(booster); }
