@@ -23,10 +23,12 @@ struct Service : IInitializableSystem, IShutdownAwareSystem {
     trace.push_back(step + " " + name);
     co_await NextFrame();
     if (fails) throw SocketError("down");
+    if (diskRefuses) throw StorageError("No space left on device");
   }
   Trace& trace;
   std::string name;
   bool fails = false;
+  bool diskRefuses = false;
 };
 
 struct SignIn : Service, IUserIdSource {
@@ -67,6 +69,22 @@ TEST_F(SystemsContainerTest, SkipsFailuresUnlessPassedOnAndCanRunAgain) {
   EXPECT_THAT(trace, ElementsAre("init a", "init b", "init c"));
   EXPECT_TRUE(systems.IsInitialized());
   EXPECT_EQ(sink.user, "ada");
+}
+
+TEST_F(SystemsContainerTest, AWriteThatTheDiskRefusedEndsTheRunEvenForAServiceThatWouldGoOn) {
+  auto& a = systems.Emplace<Service>(trace, "a");
+  systems.Emplace<Service>(trace, "b");
+
+  a.diskRefuses = true;
+  EXPECT_THROW(Await(systems.InitializeAsync()), StorageError);
+  EXPECT_THAT(trace, ElementsAre("init a"));
+  EXPECT_FALSE(systems.IsInitialized());
+
+  a.diskRefuses = false;
+  trace.clear();
+  Await(systems.InitializeAsync());
+  EXPECT_THAT(trace, ElementsAre("init a", "init b"));
+  EXPECT_TRUE(systems.IsInitialized());
 }
 
 TEST_F(SystemsContainerTest, StartsEveryShutdownInTheSameFrame) {

@@ -245,13 +245,15 @@ TEST_F(OffersTest, ABoosterUseThatTheNetworkLostIsTakenOnceWhetherOrNotTheBacken
     Do({"use booster_hammer 0 0"});
     const BoosterCounts shown = gameplay.InGameBoostersCount();
     EXPECT_EQ(shown.contains("booster_hammer") ? shown.at("booster_hammer") : 0, 0) << "the player used it";
+    // A hammer given meanwhile shows a second take, which the backend's floor of none would hide.
+    game.Admin().SetItem("booster_hammer", Player().items["booster_hammer"] + 1);
     // The next sync sends it again under the same id, which the backend takes once.
     game.Await(gameplay.ConsumeBoosters());
-    EXPECT_EQ(Player().items["booster_hammer"], 0);
+    EXPECT_EQ(Player().items["booster_hammer"], 1);
     AskToLeave();
     Do({"tap Quit", "tap Close"});
     game.Await(gameplay.ConsumeBoosters());
-    EXPECT_EQ(Player().items["booster_hammer"], 0);
+    EXPECT_EQ(Player().items["booster_hammer"], 1);
   }
 }
 

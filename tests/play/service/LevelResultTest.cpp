@@ -130,15 +130,27 @@ TEST_F(LevelResultTest, ABoosterUsedInALevelThatAKillEndsIsTakenOnce) {
 
 TEST_F(LevelResultTest, ABoosterUsedInALevelThatEndsOfflineIsTakenOnceTheLineIsBack) {
   expectedErrors = {"Failed to"};
-  Launch(20, {.moves = 9}, {"set item booster_hammer 3", "set lives 5"});
-  Do({"network off", "play", "use booster_hammer 0 0", "home"});
-  EXPECT_EQ(Player().items.at("booster_hammer"), 3);
-  Do({"network on", "wait 5"});
-  EXPECT_EQ(Player().items.at("booster_hammer"), 2);
-  // Sent once: neither the line's next return nor the next launch takes it again.
-  Do({"network off", "network on", "wait 5", "kill", "launch", "home", "wait 5"});
-  EXPECT_EQ(Player().items.at("booster_hammer"), 2);
-  Do({"quit"});
+  // The hammer's blow reaches the goal of a level with a goal that can be reached.
+  struct Ending {
+    const char* name;
+    int goal;
+    std::vector<std::string> steps;
+  };
+  for (const Ending& ending :
+       std::initializer_list<Ending>{{"won by the blow", 1, {"settle", "tap Continue"}},
+                                     {"left", TestLevel::kUnreachableGoal, {"home"}}}) {
+    SCOPED_TRACE(ending.name);
+    Launch(20, {.moves = 9, .goal = ending.goal}, {"set item booster_hammer 3", "set lives 5"});
+    Do({"network off", "play", "use booster_hammer 0 0"});
+    for (const std::string& step : ending.steps) Do({step});
+    EXPECT_EQ(Player().items.at("booster_hammer"), 3);
+    Do({"network on", "wait 5"});
+    EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+    // Sent once: neither the line's next return nor the next launch takes it again.
+    Do({"network off", "network on", "wait 5", "kill", "launch", "home", "wait 5"});
+    EXPECT_EQ(Player().items.at("booster_hammer"), 2);
+    Do({"quit"});
+  }
 }
 
 TEST_F(LevelResultTest, ALevelThatEndsBehindTheQuitQuestionEndsOnce) {
