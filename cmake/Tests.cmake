@@ -21,7 +21,7 @@ marvello_test_tier(test_support_runtime SOURCES ${support}/TestRuntime.cpp ${sup
                    ${support}/TestDisk.cpp ${support}/PowerCut.cpp LINKS platform_backend SQLiteCpp PkgConfig::Sqlite)
 # An empty stage. It names the components that the tier above it lists, and links nothing else of the game.
 marvello_test_tier(test_support_engine SOURCES ${support}/TestEngine.cpp LINKS test_support_runtime platform_engine)
-# The engine's components alone, for the engine's own tests.
+# The engine's components alone, for the tests of the engine and of core, which name nothing of the game's.
 marvello_test_tier(test_support_widgets SOURCES ${support}/components/EngineTestComponents.cpp
                    LINKS test_support_engine)
 # The board's components and sketched boards, for the board's tests.
@@ -43,6 +43,7 @@ set(tier_platform_backend test_support_runtime)
 set(tier_platform_sdk test_support_runtime)
 set(tier_board_rules test_support_rules)
 set(tier_platform_engine test_support_widgets)
+set(tier_core test_support_widgets)
 set(tier_board test_support_board)
 set(tier_events_model test_support_runtime)
 
