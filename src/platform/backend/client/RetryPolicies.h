@@ -1,13 +1,14 @@
 // Every retry policy of the game, side by side: how often each call is tried, the pauses between its tries,
-// and what ends them. A try that fails other than on the network ends any of them at once.
+// and what ends them. Under `RetryOnNetwork`, an answer or a failure other than the network's ends any of
+// them at once; under `RunTries`, the round tells whether it is done.
 #pragma once
 
 #include "platform/backend/client/RetryPolicy.h"
 
 namespace Ostrel::RetryPolicies {
 
-/// A call that someone waits for: a lost request or answer is often only a moment's loss, and a caller that
-/// is told of the failure soon can offer to try again.
+/// A call that someone waits for: a lost request or answer is often a moment's loss, so the tries follow at
+/// once, and after a few the caller hears of the failure.
 inline constexpr RetryPolicy Network{.name = "network", .tries = 5, .triesAtOnce = 5};
 
 /// A purchase, whose tries all carry its one request id, so that the backend applies it once; when they run
