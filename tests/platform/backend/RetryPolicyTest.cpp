@@ -78,7 +78,8 @@ TEST_F(RetryPolicyTest, EachPolicyTriesAtItsOwnPacesAndEndsAsItSays) {
       EXPECT_EQ(failure, nullptr);
       EXPECT_EQ(call.Result(), 7);
     }
-    EXPECT_EQ(std::ranges::count(tryingAgain, true), test.pauses.size() - 1);
+    EXPECT_EQ(static_cast<size_t>(std::ranges::count(tryingAgain, true)), test.pauses.size() - 1)
+        << "each failed try but the last is told that another follows";
   }
 }
 
