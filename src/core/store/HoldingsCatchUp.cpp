@@ -2,19 +2,15 @@
 
 #include <algorithm>
 
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/EnergyService.h"
 #include "platform/backend/services/InventoryService.h"
 #include "platform/backend/system/ConnectivityMonitor.h"
-#include "platform/base/GrowingPause.h"
 
 namespace Ostrel {
 
 namespace {
-
-/// Short at first, as a flaky line often answers again soon; long enough later not to matter offline.
-constexpr float kFirstPauseSeconds = 2;
-constexpr float kLongestPauseSeconds = 30;
 
 /// The goods of a store item: what it grants other than coins, which the wallet tells.
 bool GrantsAnyOf(const StoreItemRecord& item, const StoreItemRecord& other) {
@@ -72,13 +68,12 @@ Task<bool> HoldingsCatchUp::TryNowAsync() {
 
 Task<> HoldingsCatchUp::Run() {
   _logger.Info("[HoldingsCatchUp] The holdings will be read again once the line is back.");
-  GrowingPause pause(kFirstPauseSeconds, kLongestPauseSeconds);
   // Only a return of the line after the doubt shortens a pause.
   _lineBack = {};
   // A round that the player asked for may end the doubt during a pause.
-  do {
-    co_await PauseAsync(pause.Next());
-  } while (_inDoubt && !co_await TryNowAsync());
+  co_await RunTries(
+      RetryPolicies::CatchUpHoldings, [this](int, bool) { return TryNowAsync(); },
+      {.stop = [this] { return !_inDoubt; }, .pause = [this](float seconds) { return PauseAsync(seconds); }});
   _logger.Info("[HoldingsCatchUp] The holdings are read again.");
 }
 

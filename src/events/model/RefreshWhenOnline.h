@@ -12,7 +12,7 @@ class IAppLogger;
 
 namespace Tamsel {
 
-/// Repeats `refresh` for as long as the network fails it: a few times at once, then at intervals. Any other
+/// Repeats `refresh` under `RetryPolicies::UntilOnline`: for as long as the network fails it. Any other
 /// failure is logged and ends it. Never fails.
 Task<> RefreshWhenOnline(IAppLogger* logger, std::string what, std::function<Task<>()> refresh);
 

@@ -220,16 +220,18 @@ Task<> ResultQueue::SaveOnceTheDiskTakesIt() {
 }
 
 Task<> ResultQueue::SendAgainAfterPauses() {
-  while (_notCarriedOut || CannotSave()) {
-    co_await IdleDelay(_pauseBeforeSendingAgain.Next());
-    _notCarriedOut = _storageRefused = false;
-    // The results are kept in the preferences: first what the disk refused of them.
-    Preferences().Save();
-    co_await SendKept(/*counted=*/false);
-  }
-  _pauseBeforeSendingAgain.Reset();
+  // `TryAgainLater` starts this only while a write waits, so even the first send follows a pause.
+  co_await RunTries(RetryPolicies::SendResultsAgain, [this](int, bool) { return SendAgain(); });
   _storageWarned = false;
   for (std::string& requestId : std::exchange(_releasesOnceSaved, {})) co_await Release(std::move(requestId));
+}
+
+Task<bool> ResultQueue::SendAgain() {
+  _notCarriedOut = _storageRefused = false;
+  // The results are kept in the preferences: first what the disk refused of them.
+  Preferences().Save();
+  co_await SendKept(/*counted=*/false);
+  co_return !_notCarriedOut && !CannotSave();
 }
 
 bool ResultQueue::CannotSave() const { return _storageRefused || Preferences().HasRefusedChanges(); }

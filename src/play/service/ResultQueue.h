@@ -10,8 +10,8 @@
 #include <map>
 #include <string>
 
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/base/Event.h"
-#include "platform/base/GrowingPause.h"
 #include "play/service/LevelEvents.h"
 #include "play/service/PendingResults.h"
 
@@ -25,16 +25,13 @@ Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, st
 class ResultQueue {
  public:
   /// Between the sends of a result that the backend could not carry out, as while its storage is full.
-  static constexpr float kFirstPauseSeconds = 5;
-  static constexpr float kLongestPauseSeconds = 60;
+  static constexpr float kFirstPauseSeconds = RetryPolicies::SendResultsAgain.firstPauseSeconds;
+  static constexpr float kLongestPauseSeconds = RetryPolicies::SendResultsAgain.longestPauseSeconds;
   /// Between the tries to write the preferences that the device's storage refused.
   static constexpr float kSaveAgainSeconds = 1;
 
   ResultQueue(LevelContext& context, LevelEvents& events)
-      : _context(context),
-        _events(events),
-        _pending(context.Logger),
-        _pauseBeforeSendingAgain(kFirstPauseSeconds, kLongestPauseSeconds) {}
+      : _context(context), _events(events), _pending(context.Logger) {}
 
   std::optional<PendingLevelResult> Find(const std::string& sessionId) const {
     return _pending.Find(sessionId);
@@ -76,6 +73,8 @@ class ResultQueue {
   /// After a write that the backend could not carry out, or that the device's storage refused.
   void TryAgainLater(const std::exception_ptr& failure = nullptr);
   Task<> SendAgainAfterPauses();
+  /// One send of those: tells whether it left no write waiting for the backend or the device's storage.
+  Task<bool> SendAgain();
   Task<> SaveOnceTheDiskTakesIt();
   bool CannotSave() const;
   /// Once `sent` has been sent again: the backend may forget the ids of a result that is done, and the
@@ -97,7 +96,6 @@ class ResultQueue {
   /// The backend's storage refused a write since the last pause.
   bool _storageRefused = false;
   bool _storageWarned = false;
-  GrowingPause _pauseBeforeSendingAgain;
   /// The lasting ids of results forgotten while the disk refused the preferences.
   std::vector<std::string> _releasesOnceSaved;
   Task<> _sendingAgain;

@@ -1,6 +1,7 @@
 #include "platform/backend/client/BackendClient.h"
 
 #include "platform/backend/Digests.h"
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/records/RecordJson.h"
 #include "platform/base/Runtime.h"
@@ -58,20 +59,16 @@ Task<> BackendClient::SignInAsync(std::function<Task<ServerSession>()> authorize
 }
 
 Task<> BackendClient::CloseAccountAsync(std::string operation) {
-  constexpr int kAttempts = 5;
-  for (int attempt = 1;; ++attempt) {
-    try {
-      co_await ReadAsync(operation, {});
-      break;
-    } catch (const OperationCancelled&) {
-      if (!_accountGone) throw;
-      break;
-    } catch (const NetworkError&) {
-      // An attempt that failed on the way back may have closed the account: however the next ones end, a
-      // session that can no longer be renewed now tells that it did.
-      _holdSignIn = true;
-      if (attempt == kAttempts) throw;
-    }
+  // An attempt that failed on the way back may have closed the account: however the next ones end, a session
+  // that can no longer be renewed now tells that it did.
+  const auto holdSignIn = [this](int, const std::exception_ptr& failure, bool) {
+    if (IsNetworkError(failure)) _holdSignIn = true;
+  };
+  try {
+    co_await RetryOnNetwork<>(
+        RetryPolicies::Network, [this, &operation] { return Task<>(ReadAsync(operation, {})); }, holdSignIn);
+  } catch (const OperationCancelled&) {
+    if (!_accountGone) throw;
   }
   SignOut();
 }

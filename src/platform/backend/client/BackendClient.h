@@ -53,9 +53,9 @@ class BackendClient {
   Task<ServerSession> RequestSessionAsync(std::string operation, Json arguments);
 
   void SetUsername(std::string username) { _session.Username = std::move(username); }
-  /// Sends `operation`, which ends the account and its sessions, and signs out. It is tried again while the
-  /// network fails it. Once an attempt may have been applied, a session that can no longer be renewed tells
-  /// that it was, and no new sign-in is made: that would begin a new account.
+  /// Sends `operation`, which ends the account and its sessions, and signs out. It is tried under
+  /// `RetryPolicies::Network`. Once an attempt may have been applied, a session that can no longer be
+  /// renewed tells that it was, and no new sign-in is made: that would begin a new account.
   Task<> CloseAccountAsync(std::string operation);
 
  private:

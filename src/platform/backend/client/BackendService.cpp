@@ -17,10 +17,9 @@ Task<> BackendServiceBase::InitializeFailedAsync(std::exception_ptr error) {
 }
 
 Task<> BackendServiceBase::InitializeWhenOnlineAsync() {
-  constexpr float kPauseSeconds = 3;
-  do {
-    co_await IdleDelay(kPauseSeconds);
-  } while (!_initialized && IsNetworkError(co_await ErrorOf(InitializeAsync())));
+  // A service that something else has read meanwhile needs no further try.
+  co_await ErrorOf(RetryOnNetwork<>(RetryPolicies::InitializeWhenOnline,
+                                    [this] { return _initialized ? Task<>() : InitializeAsync(); }));
 }
 
 Task<Json> BackendServiceBase::ReadAsync(std::string operation, Json arguments) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/backend/BackendErrors.h"
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/system/IAppSystem.h"
 #include "platform/backend/system/ObservableSystemBase.h"
@@ -14,28 +15,13 @@ namespace Ostrel {
 
 class GameServerService;
 
-/// How often a call is tried while it fails on the network.
-constexpr int kNetworkTries = 5;
-
-/// Told of each failed try of a call: its number from 1, its failure, and whether another try follows.
-using FailedTry = std::function<void(int tryNumber, const std::exception_ptr& failure, bool tryingAgain)>;
-
-/// Calls `call` until it ends without a network error, at most `kNetworkTries` times, as one `RetryScope`,
-/// and gives its answer or the failure that ended it.
+/// Calls `call` under `RetryPolicies::Network` as one `RetryScope`, and gives its answer or the failure that
+/// ended the tries.
 template <class T = void>
 Task<T> WithNetworkRetries(std::type_identity_t<std::function<Task<T>()>> call, FailedTry onFailedTry = {}) {
   const RetryScope scope;
-  for (int tryNumber = 1;; ++tryNumber) {
-    std::exception_ptr failure;
-    try {
-      co_return co_await scope.Attempt<T>(call);
-    } catch (const std::exception&) {
-      failure = std::current_exception();
-    }
-    const bool tryingAgain = tryNumber < kNetworkTries && IsNetworkError(failure);
-    if (onFailedTry) onFailedTry(tryNumber, failure, tryingAgain);
-    if (!tryingAgain) std::rethrow_exception(failure);
-  }
+  co_return co_await RetryOnNetwork<T>(
+      RetryPolicies::Network, [&scope, &call] { return scope.Attempt<T>(call); }, std::move(onFailedTry));
 }
 
 class BackendServiceBase : public IInitializableSystem {

@@ -1,5 +1,6 @@
 #include "platform/backend/services/EconomyService.h"
 
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/records/RecordJson.h"
 #include "platform/backend/services/GameServerService.h"
@@ -8,7 +9,6 @@ namespace Ostrel {
 
 namespace {
 constexpr const char* kPurchaseOperation = "economy.purchase";
-constexpr int kPurchaseTries = 5;
 }  // namespace
 
 Task<> EconomyService::RefreshAsync() { return ReadAsync("economy.get", {}); }
@@ -21,13 +21,11 @@ std::optional<StoreItemRecord> EconomyService::FindStoreItem(std::string_view id
 Task<PurchaseResult> EconomyService::BuyAsync(std::string itemId, std::function<void()> whenMade) {
   LostPurchase purchase = RepeatOrBegin(itemId);
   if (whenMade) purchase.whenMade = std::move(whenMade);
-  std::exception_ptr failure;
-  for (int tryNumber = 1; tryNumber <= kPurchaseTries; ++tryNumber) {
-    failure = co_await ErrorOf(SendPurchaseAsync(itemId, purchase.requestId));
-    if (!failure) break;
-    purchase.mayHaveArrived |= MayHaveBeenApplied(failure);
-    if (!IsNetworkError(failure)) break;
-  }
+  const std::exception_ptr failure = co_await ErrorOf(RetryOnNetwork<GrantedReward>(
+      RetryPolicies::Purchase, [&] { return SendPurchaseAsync(itemId, purchase.requestId); },
+      [&purchase](int, const std::exception_ptr& failed, bool) {
+        purchase.mayHaveArrived |= MayHaveBeenApplied(failed);
+      }));
   if (failure && !purchase.mayHaveArrived) co_return {PurchaseOutcome::NotMade, failure};
   if (failure) {
     const auto applied = co_await WasAppliedAsync(purchase.requestId);

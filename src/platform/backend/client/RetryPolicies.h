@@ -1,0 +1,60 @@
+// Every retry policy of the game, side by side: how often each call is tried, the pauses between its tries,
+// and what ends them. Under `RetryOnNetwork`, an answer or a failure other than the network's ends any of
+// them at once; under `RunTries`, the round tells whether it is done.
+#pragma once
+
+#include "platform/backend/client/RetryPolicy.h"
+
+namespace Ostrel::RetryPolicies {
+
+/// A call that someone waits for: a lost request or answer is often a moment's loss, so the tries follow at
+/// once, and after a few the caller hears of the failure.
+inline constexpr RetryPolicy Network{.name = "network", .tries = 5, .triesAtOnce = 5};
+
+/// A purchase, whose tries all carry its one request id, so that the backend applies it once; when they run
+/// out with the purchase perhaps made, the backend is asked whether it was.
+inline constexpr RetryPolicy Purchase{.name = "purchase", .tries = 5, .triesAtOnce = 5};
+
+/// A reading that nothing would ask for again, as an event's record when its countdown ends: a few tries at
+/// once, then one at intervals for as long as the network fails it.
+inline constexpr RetryPolicy UntilOnline{.name = "until online",
+                                         .tries = RetryPolicy::kEndless,
+                                         .triesAtOnce = 5,
+                                         .firstPauseSeconds = 5,
+                                         .longestPauseSeconds = 5};
+
+/// A service whose first reading failed on the network at the start: an empty cache would look like lost
+/// progress, so it is read again at intervals, each time under `Network`, until it is read or fails
+/// otherwise. It also ends once the service has been read by other means.
+inline constexpr RetryPolicy InitializeWhenOnline{.name = "initialize when online",
+                                                  .tries = RetryPolicy::kEndless,
+                                                  .triesAtOnce = 0,
+                                                  .firstPauseSeconds = 3,
+                                                  .longestPauseSeconds = 3};
+
+/// The rounds that read the holdings again after a purchase left them in doubt, each read under `Network`.
+/// Short at first, as a flaky line often answers again soon; long enough later not to matter offline. A
+/// return of the line cuts a pause short, and the rounds end once nothing is in doubt.
+inline constexpr RetryPolicy CatchUpHoldings{.name = "catch up holdings",
+                                             .tries = RetryPolicy::kEndless,
+                                             .triesAtOnce = 0,
+                                             .firstPauseSeconds = 2,
+                                             .longestPauseSeconds = 30};
+
+/// The sends of the kept results of won levels while the backend cannot carry their writes out, as while its
+/// storage is full, or the device's storage refuses them. Such a spell may last long, so the pauses grow; the
+/// sends end once no write waits for either.
+inline constexpr RetryPolicy SendResultsAgain{.name = "send results again",
+                                              .tries = RetryPolicy::kEndless,
+                                              .triesAtOnce = 0,
+                                              .firstPauseSeconds = 5,
+                                              .longestPauseSeconds = 60};
+
+}  // namespace Ostrel::RetryPolicies
+
+namespace Ostrel {
+
+/// How often a call is tried while it fails on the network.
+constexpr int kNetworkTries = RetryPolicies::Network.tries;
+
+}  // namespace Ostrel
