@@ -18,7 +18,8 @@
 namespace Tamsel {
 
 /// Runs `send` with its retries under the lasting id, which gives its writes the same ids in every launch.
-/// Gives the failure that ended them, or null.
+/// Gives the failure that ended them, or null. The ids hold the scope of the retries within the lasting one,
+/// as those of the writes that an older version kept did when they reached the backend.
 Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, std::string type,
                                    std::function<Task<>()> send);
 

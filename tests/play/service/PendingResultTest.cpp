@@ -1,5 +1,7 @@
 // A won level is never lost: however the game ends after the winning move, and whatever fails on the way, the
 // next launch finds the progress of exactly one win and every life.
+#include <filesystem>
+
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/server/Call.h"
 #include "platform/backend/server/Database.h"
@@ -7,6 +9,7 @@
 #include "platform/backend/services/LiveOpsService.h"
 #include "platform/backend/system/ConnectivityMonitor.h"
 #include "platform/backend/system/SystemsContainer.h"
+#include "platform/storage/DeviceStorage.h"
 #include "platform/storage/PreferencesStore.h"
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
@@ -150,6 +153,73 @@ TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunc
       remembered = std::stoll(*call.Db().First("SELECT count(*) FROM requests WHERE memory = 'kept'"));
     });
     EXPECT_EQ(remembered, 0) << "the ids of a result that is done are released";
+  }
+}
+
+TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfItsWritesReachedTheBackend) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  ExpectFailedCalls();
+
+  struct Case {
+    const char* name;
+    bool statsReached;
+    bool coinsReached;
+  };
+  for (const Case& reached : {Case{"neither", false, false}, Case{"the stats", true, false},
+                              Case{"the coins", false, true}, Case{"both", true, true}}) {
+    SCOPED_TRACE(std::string(reached.name) + " reached the backend before the update");
+    Enter(level, kPlayerLevel);
+    Do({"network off"});
+    DropToWin(game);
+    Do({"settle", "tap Continue"});
+    const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+    ASSERT_EQ(kept.size(), 1);
+    const PendingLevelResult& result = kept[0];
+    // The older version kept the same result, without the marks that it knew nothing of.
+    Json stored = Json::parse(Preferences().GetString("pending-results"));
+    for (Json& entry : stored) {
+      entry.erase("AsOneWin");
+      entry.erase("Sent");
+    }
+    PendingResults(SystemsContainer::Current()->Logger()).Forget(result.SessionId);
+    const std::string record = DeviceStorage::Current().RecordPath("level");
+
+    // It sent the stats and the coins apart, and the answers of those that reached the backend were lost.
+    // Their ids are those that it put on the wire: the write's lasting scope, and within it the scope of the
+    // network's retries.
+    Do({"network on", "wait 2"});
+    std::vector<StatChange> changes = result.Progression;
+    for (const auto& [kind, count] : result.Collected)
+      changes.push_back({kind + "_collected", count, StatOperator::Delta});
+    if (reached.statsReached) {
+      game.Await(RetryScope(result.RequestId + "/stats/scope/1").Attempt([&] {
+        return GetSystem<StatsService>().UpdateStatsAsync(changes);
+      }));
+    }
+    if (reached.coinsReached) {
+      game.Await(RetryScope(result.RequestId + "/coins/scope/1").Attempt([&] {
+        return GetSystem<EconomyService>().GrantAsync({{"coins", result.Coins}});
+      }));
+    }
+
+    // Its device held the result in the preferences' journal alone: it had no record of the level.
+    Do({"kill"});
+    {
+      PreferencesStore journal(game.GetOptions().game.dataDir + "/preferences.jsonl");
+      journal.SetString("pending-results", stored.dump());
+      ASSERT_TRUE(journal.SaveAndWait());
+    }
+    std::filesystem::remove(record);
+
+    // The first launch of this version loses the answers too, and keeps the result in the level's record
+    // from then on, whose copy the next launch reads: it must still send the writes apart.
+    for (const char* write : {"stats.update", "economy.grant"})
+      game.Network().LoseNext(Loss::Answer, 5, write);
+    Relaunch();
+    EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::SizeIs(1));
+    EXPECT_EQ(Relaunch(), win);
+    EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::IsEmpty());
   }
 }
 
