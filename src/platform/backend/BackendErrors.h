@@ -35,13 +35,6 @@ struct HttpRequestError : NetworkError {
 
 inline bool IsNetworkError(const std::exception_ptr& error) { return Is<NetworkError>(error); }
 
-/// Whether a write that failed so may have been applied all the same: only when the request or its answer
-/// was lost on the way. A request that never left the device cannot have arrived, and a call refused or not
-/// carried out changed nothing.
-inline bool MayHaveBeenApplied(const std::exception_ptr& error) {
-  return IsNetworkError(error) && !Is<OfflineError>(error);
-}
-
 enum class Refusal {
   InvalidArgument,
   NotFound,
@@ -74,6 +67,13 @@ class ServerError : public Error {
  private:
   Refusal _code;
 };
+
+/// Whether a write that failed so may have been applied all the same. Only a failure that tells that nothing
+/// was applied rules it out: a request that never left the device, and a call refused or not carried out. A
+/// request or answer lost on the way may have been applied, and so may one whose answer could not be read.
+inline bool MayHaveBeenApplied(const std::exception_ptr& error) {
+  return !Is<OfflineError>(error) && !Is<ServerError>(error) && !Is<UnavailableError>(error);
+}
 
 /// Whether the same request may go through when sent again later. A refusal would be refused again.
 inline bool MayGoThroughLater(const std::exception_ptr& error) {

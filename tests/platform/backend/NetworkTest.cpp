@@ -2,6 +2,7 @@
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/server/Call.h"
 #include "platform/backend/server/Database.h"
+#include "platform/base/Json.h"
 
 namespace Ostrel {
 namespace {
@@ -182,6 +183,28 @@ TEST_F(NetworkTest, APurchaseEndsMadeNotMadeOrNotKnownAsTheBackendTells) {
       EXPECT_EQ(be.economy.Balance("coins"), left);
     }
   }
+}
+
+TEST(MayHaveBeenApplied, OnlyAFailureThatTellsThatNothingWasAppliedRulesAWriteOut) {
+  const auto unreadable = [] {
+    try {
+      return std::make_exception_ptr(Json::parse("{\"Result\":"));
+    } catch (const std::exception&) {
+      return std::current_exception();
+    }
+  }();
+  const std::pair<std::exception_ptr, bool> cases[] = {
+      {std::make_exception_ptr(SocketError("lost")), true},
+      {std::make_exception_ptr(TaskCanceledError("timed out")), true},
+      {unreadable, true},
+      {std::make_exception_ptr(DataError("no Items in the answer")), true},
+      {std::make_exception_ptr(OfflineError("no network")), false},
+      {std::make_exception_ptr(ServerError(Refusal::FailedPrecondition, "too few coins")), false},
+      {std::make_exception_ptr(UnavailableError("rolled back")), false},
+      {std::make_exception_ptr(StorageError("disk full")), false},
+  };
+  for (const auto& [failure, mayHave] : cases)
+    EXPECT_EQ(MayHaveBeenApplied(failure), mayHave) << Describe(failure);
 }
 
 TEST_F(NetworkTest, APurchaseWhoseOutcomeIsNotKnownIsRepeatedNotMadeAgain) {
