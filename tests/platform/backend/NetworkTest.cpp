@@ -186,12 +186,14 @@ TEST_F(NetworkTest, APurchaseEndsMadeNotMadeOrNotKnownAsTheBackendTells) {
 }
 
 TEST(MayHaveBeenApplied, OnlyAFailureThatTellsThatNothingWasAppliedRulesAWriteOut) {
+  // What an answer cut short fails with when it is read.
   const auto unreadable = [] {
     try {
-      return std::make_exception_ptr(Json::parse("{\"Result\":"));
+      (void)Json::parse("{\"Result\":");
     } catch (const std::exception&) {
       return std::current_exception();
     }
+    return std::exception_ptr();
   }();
   const std::pair<std::exception_ptr, bool> cases[] = {
       {std::make_exception_ptr(SocketError("lost")), true},
