@@ -17,38 +17,26 @@ inline constexpr RetryPolicy Purchase{.name = "purchase", .tries = 5, .triesAtOn
 
 /// A reading that nothing would ask for again, as an event's record when its countdown ends: a few tries at
 /// once, then one at intervals for as long as the network fails it.
-inline constexpr RetryPolicy UntilOnline{.name = "until online",
-                                         .tries = RetryPolicy::kEndless,
-                                         .triesAtOnce = 5,
-                                         .firstPauseSeconds = 5,
-                                         .longestPauseSeconds = 5};
+inline constexpr RetryPolicy UntilOnline = RetryPolicy::Endless(
+    "until online", /*triesAtOnce=*/5, /*firstPauseSeconds=*/5, /*longestPauseSeconds=*/5);
 
 /// A service whose first reading failed on the network at the start: an empty cache would look like lost
 /// progress, so it is read again at intervals, each time under `Network`, until it is read or fails
 /// otherwise. It also ends once the service has been read by other means.
-inline constexpr RetryPolicy InitializeWhenOnline{.name = "initialize when online",
-                                                  .tries = RetryPolicy::kEndless,
-                                                  .triesAtOnce = 0,
-                                                  .firstPauseSeconds = 3,
-                                                  .longestPauseSeconds = 3};
+inline constexpr RetryPolicy InitializeWhenOnline = RetryPolicy::Endless(
+    "initialize when online", /*triesAtOnce=*/0, /*firstPauseSeconds=*/3, /*longestPauseSeconds=*/3);
 
 /// The rounds that read the holdings again after a purchase left them in doubt, each read under `Network`.
 /// Short at first, as a flaky line often answers again soon; long enough later not to matter offline. A
 /// return of the line cuts a pause short, and the rounds end once nothing is in doubt.
-inline constexpr RetryPolicy CatchUpHoldings{.name = "catch up holdings",
-                                             .tries = RetryPolicy::kEndless,
-                                             .triesAtOnce = 0,
-                                             .firstPauseSeconds = 2,
-                                             .longestPauseSeconds = 30};
+inline constexpr RetryPolicy CatchUpHoldings = RetryPolicy::Endless(
+    "catch up holdings", /*triesAtOnce=*/0, /*firstPauseSeconds=*/2, /*longestPauseSeconds=*/30);
 
 /// The sends of the kept results of won levels while the backend cannot carry their writes out, as while its
 /// storage is full, or the device's storage refuses them. Such a spell may last long, so the pauses grow; the
 /// sends end once no write waits for either.
-inline constexpr RetryPolicy SendResultsAgain{.name = "send results again",
-                                              .tries = RetryPolicy::kEndless,
-                                              .triesAtOnce = 0,
-                                              .firstPauseSeconds = 5,
-                                              .longestPauseSeconds = 60};
+inline constexpr RetryPolicy SendResultsAgain = RetryPolicy::Endless(
+    "send results again", /*triesAtOnce=*/0, /*firstPauseSeconds=*/5, /*longestPauseSeconds=*/60);
 
 }  // namespace Ostrel::RetryPolicies
 

@@ -29,6 +29,17 @@ struct RetryPolicy {
   float firstPauseSeconds = 0;
   float longestPauseSeconds = 0;
 
+  /// Tries for as long as it takes: `triesAtOnce` at once, then each after a pause that starts at
+  /// `firstPauseSeconds` and doubles up to `longestPauseSeconds`.
+  static constexpr RetryPolicy Endless(std::string_view name, int triesAtOnce, float firstPauseSeconds,
+                                       float longestPauseSeconds) {
+    return {.name = name,
+            .tries = kEndless,
+            .triesAtOnce = triesAtOnce,
+            .firstPauseSeconds = firstPauseSeconds,
+            .longestPauseSeconds = longestPauseSeconds};
+  }
+
   /// Whether the policy allows another try after the try numbered `tryNumber`, from 1.
   constexpr bool AllowsTryAfter(int tryNumber) const { return tries == kEndless || tryNumber < tries; }
 
