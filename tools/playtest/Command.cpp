@@ -12,6 +12,7 @@ CommandTable AllCommands() {
   AddAutoplayCommand(commands);
   AddBackendCommands(commands);
   AddBasicCommands(commands);
+  AddBuyCommand(commands);
   AddLevelFlowCommands(commands);
   AddHomeCommand(commands);
   AddLevelCommands(commands);

@@ -35,6 +35,7 @@ using CommandTable = std::map<std::string, Command>;
 void AddAutoplayCommand(CommandTable& commands);
 void AddBackendCommands(CommandTable& commands);
 void AddBasicCommands(CommandTable& commands);
+void AddBuyCommand(CommandTable& commands);
 void AddLevelFlowCommands(CommandTable& commands);
 void AddHomeCommand(CommandTable& commands);
 void AddLevelCommands(CommandTable& commands);
