@@ -15,6 +15,7 @@
 #include "core/config/ConfigurationData.h"
 #include "core/notifications/MobileNotificationsSystem.h"
 #include "platform/backend/BackendAdmin.h"
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/services/EnergyService.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/system/SystemsContainer.h"
@@ -132,6 +133,24 @@ TEST_F(StartupTest, OfflineTryAgainComesAsOftenAsNeeded) {
   }
   EXPECT_TRUE(HasStarted());
   EXPECT_THAT(Journal("AppServices event login"), SizeIs(1));
+}
+
+TEST_F(StartupTest, ProgressThatCouldNotBeReadHoldsTheStartUntilTryAgainReadsIt) {
+  game.Admin().SetLevel(24);
+  game.Admin().SetCoins(2000);
+  game.Admin().CompleteTutorials();
+  game.Admin().SetEventsEnabled(false);
+  for (const char* read : {"stats.get", "economy.get", "energy.get", "inventory.list"}) {
+    SCOPED_TRACE(read);
+    game.Network().LoseNext(Loss::Answer, RetryPolicies::Network.tries, read);
+    Launch();
+    EXPECT_THAT(Sight::Popups(), ElementsAre("ConnectionLostPopup"));
+    EXPECT_EQ(Scene(), kSplashScene);
+    game.Tap("Try Again");
+    ASSERT_EQ(Scene(), Constants::SCENE_MAIN);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 24", "2000"}));
+    game.Quit();
+  }
 }
 
 TEST_F(StartupTest, ASaveThatCannotBeWrittenHoldsTheStartAndSaysWhere) {

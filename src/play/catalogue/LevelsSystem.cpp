@@ -52,18 +52,23 @@ Task<> LevelsSystem::EndStreakOfAbandonedLevel() {
 }
 
 void LevelsSystem::OnNext() {
+  FollowPlace();
+  const bool keepsStreak = _maxLevelReached > Constants::MIN_LEVEL_WIN_STREAK_START;
+  _winStreak =
+      keepsStreak ? static_cast<int>(_statsSystem.PublicStats().ValueOr(Constants::WIN_STREAK).Value) : 0;
+}
+
+void LevelsSystem::FollowPlace() {
   const auto& stats = _statsSystem.PublicStats();
   const StatRecord level = stats.ValueOr(Constants::CURRENT_LEVEL_ID, {.Value = 1, .Max = 1});
   _currentLevelId = static_cast<int>(level.Value);
   _maxLevelReached = static_cast<int>(level.Max);
-  LevelPlace place = LevelPlace::Of(stats);
-  if (const auto kept = KeptPlace(place)) {
-    place = *kept;
-    _currentLevelId = _maxLevelReached = static_cast<int>(place.Level);
-  }
+  const LevelPlace booked = LevelPlace::Of(stats);
+  // A win that the backend holds back, for wins of places behind it, is confirmed and so no longer kept.
+  LevelPlace place = std::max(booked, _placeWon);
+  if (const auto kept = KeptPlace(place)) place = *kept;
+  if (place != booked) _currentLevelId = _maxLevelReached = static_cast<int>(place.Level);
   _currentRound = CompletedAllLevels() ? static_cast<int>(place.Round) : 0;
-  const bool keepsStreak = _maxLevelReached > Constants::MIN_LEVEL_WIN_STREAK_START;
-  _winStreak = keepsStreak ? static_cast<int>(stats.ValueOr(Constants::WIN_STREAK).Value) : 0;
 }
 
 std::optional<LevelPlace> LevelsSystem::KeptPlace(const LevelPlace& booked) const {
@@ -86,6 +91,12 @@ std::vector<StatChange> LevelsSystem::GetOnLevelWonLevelStats() {
   return {{Constants::CURRENT_LEVEL_ID, _maxLevelReached},
           {Constants::CURRENT_ROUND, _currentRound},
           {Constants::WIN_STREAK, _winStreak}};
+}
+
+void LevelsSystem::CountKeptWin(const LevelWin& win) {
+  if (win.Round == 0) _placeWon = std::max(_placeWon, LevelPlace::After(win));
+  // The streak counts the win already, and a reading of the stats would not.
+  FollowPlace();
 }
 
 Task<LevelsSystem::FetchResult> LevelsSystem::TryFetchNewLevelsAsync() {

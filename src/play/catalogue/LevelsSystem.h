@@ -90,12 +90,18 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
 
   /// Advances the player for a win, and gives the changes to send.
   std::vector<StatChange> GetOnLevelWonLevelStats();
+  /// Counts the place again once the device keeps `win`, as the backend will book it: from where the level
+  /// was played, whatever a reading of the stats moved meanwhile. No later reading lowers the place below
+  /// where a level of the catalogue won in this run took the player.
+  void CountKeptWin(const LevelWin& win);
 
  private:
   Task<> Initialize() override;
   Task<> EndStreakOfAbandonedLevel();
   /// The backend's place, taken further by the wins that the device keeps and the backend has not booked.
   void OnNext();
+  /// The same for the place alone.
+  void FollowPlace();
   /// Where those wins take the player from `booked`; none when they take him no further.
   std::optional<LevelPlace> KeptPlace(const LevelPlace& booked) const;
   int CatalogueNumberOf(int level) const;
@@ -116,6 +122,9 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
   int _maxLevelReached = 1;
   int _currentRound = 0;
   int _winStreak = 0;
+  /// Where the wins of catalogue levels in this run took the player. Replays are left out, since joining the
+  /// league sets the round back.
+  LevelPlace _placeWon;
   Subscription _statChanges;
 };
 

@@ -69,8 +69,10 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
                             .Events = _events.PlanWin(collectedBoardItems),
                             .RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId(),
                             .AsOneWin = true};
+  const LevelWin win = result.Win();
   // The result first: whenever a kill comes, either the life is at stake or the win is kept.
   _results.Keep(std::move(result));
+  _context.Levels.CountKeptWin(win);
   EndStake(info.UniqueLevelId);
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, 0);
 }

@@ -1,4 +1,5 @@
 #include "BackendFixture.h"
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/client/RetryScope.h"
 #include "platform/backend/server/Call.h"
 #include "platform/backend/server/Database.h"
@@ -259,13 +260,27 @@ TEST_F(NetworkTest, ALostPurchaseLeavesTheListOnceTheBackendTellsWhatBecameOfIt)
 }
 
 TEST_F(NetworkTest, AServiceThatStartedOfflineFillsItsCacheWhenTheLineIsBack) {
-  be.admin.SetLevel(7);
-  auto& stats = be.systems.Emplace<StatsService>(log, be.server);
-  be.network.LoseNext(Loss::Request, 17, "stats.get");
+  be.admin.CompleteTutorials();
+  auto& tutorials = be.systems.Emplace<TutorialProgressService>(log, be.server);
+  be.network.LoseNext(Loss::Request, 17, "tutorials.get");
   be.Refresh();
-  EXPECT_FALSE(stats.IsInitialized());
+  EXPECT_FALSE(tutorials.IsInitialized());
   RunFor(7);
-  EXPECT_EQ(stats.PublicStats().At("current_level").Max, 7);
+  EXPECT_THAT(tutorials.GetAllTutorials(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(NetworkTest, TheProgressEndsAStartUntilReadOnceAndIsKeptWhenALaterStartCannotReadIt) {
+  be.admin.SetLevel(7);
+  auto& unread = be.systems.Emplace<StatsService>(log, be.server);
+  // The fixture's own stats, read as it started, take the first tries' failures and go on.
+  be.network.LoseNext(Loss::Request, 2 * RetryPolicies::Network.tries, "stats.get");
+  EXPECT_THROW(be.Refresh(), NetworkError);
+  EXPECT_FALSE(unread.IsInitialized());
+
+  be.Refresh();
+  be.network.LoseNext(Loss::Request, 2 * RetryPolicies::Network.tries, "stats.get");
+  be.Refresh();
+  EXPECT_EQ(unread.PublicStats().At("current_level").Max, 7);
 }
 
 }  // namespace

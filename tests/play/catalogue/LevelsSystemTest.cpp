@@ -4,6 +4,7 @@
 
 #include "core/Constants.h"
 #include "platform/base/Json.h"
+#include "play/service/PendingResults.h"
 #include "support/TestBackend.h"
 #include "support/TestLevel.h"
 
@@ -198,6 +199,25 @@ TEST_F(LevelsSystemTest, TheStreakCountsFromLevelThirteenAndEndsWithAnAbandonedL
   Preferences().SetInt(Constants::STARTED_LEVEL, 1);
   Start(20);
   EXPECT_EQ(backend.stats.PublicStats().At(Constants::WIN_STREAK).Value, 0);
+}
+
+TEST_F(LevelsSystemTest, AKeptWinCountsFromThePlaceWhereItsLevelWasPlayed) {
+  Start(30);
+  levels->GetCurrentLevelData();
+  // While level 1 is played, a reading brings the place that the backend holds.
+  backend.admin.SetLevel(24);
+  runtime.Await(backend.stats.RefreshAsync());
+  ASSERT_EQ(levels->MaxLevelReached(), 24);
+
+  const PendingLevelResult won{.SessionId = "played",
+                               .Level = 1,
+                               .Progression = levels->GetOnLevelWonLevelStats(),
+                               .RequestId = "played",
+                               .AsOneWin = true};
+  PendingResults(runtime.log).Keep(won);
+  levels->CountKeptWin(won.Win());
+  // Counted from 24, the next win would come from a place that the backend never reaches.
+  EXPECT_EQ(levels->MaxLevelReached(), 24);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A win that the device keeps while the line is down counts at once: the home screen shows and Play opens
 // the level after it, and the win goes out as soon as the line is back, so that no level is played and paid
 // twice while the next one is skipped.
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "play/service/PendingResults.h"
 #include "support/LevelPlay.h"
@@ -71,6 +72,30 @@ TEST_F(KeptWinTest, AWinThatTheBackendHasNotBookedCountsThoughItsStatsAreReadBac
   EXPECT_THAT(Texts(), Contains("Level 26"));
   Do({"play"});
   EXPECT_EQ(Board(), 26);
+}
+
+TEST_F(KeptWinTest, AWinThatTheBackendHoldsBackForAnEarlierOneIsNotPlayedAgain) {
+  expectedErrors = {"Failed to"};
+  Do({"set tutorials done", "set events off", "set level 25", "set coins 2000", "set lives 5", "launch"});
+  // The win of 25 stays on the device, so the backend holds back that of 26, which comes from a place ahead,
+  // and says that it has it.
+  game.Network().LoseNext(Loss::Request, RetryPolicies::Network.tries, "economy.level_won");
+  Do({"play", "autoplay"});
+  const int64_t first = ShownReward();
+  Do({"home", "play", "autoplay"});
+  const int64_t second = ShownReward();
+  Do({"home"});
+  EXPECT_EQ(Player().level, 25);
+  EXPECT_THAT(Texts(), Contains("Level 27"));
+  // Leaving a level brings the backend's stats back, still at level 25.
+  Do({"play", "home"});
+  EXPECT_THAT(Texts(), Contains("Level 27"));
+  Do({"play"});
+  EXPECT_EQ(Board(), 27);
+
+  Do({"home", "quit", "launch", "wait 60"});
+  EXPECT_EQ(Player().level, 27) << "the held-back win follows the one it waited for";
+  EXPECT_EQ(Player().coins, 2000 + first + second);
 }
 
 }  // namespace

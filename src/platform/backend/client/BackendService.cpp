@@ -12,6 +12,8 @@ Task<> BackendServiceBase::InitializeAsync() {
 }
 
 Task<> BackendServiceBase::InitializeFailedAsync(std::exception_ptr error) {
+  if (_initialized) return {};
+  if (_firstRead == FirstRead::Needed) std::rethrow_exception(error);
   if (IsNetworkError(error)) InitializeWhenOnlineAsync().Detach();
   return {};
 }

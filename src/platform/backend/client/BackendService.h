@@ -26,15 +26,25 @@ Task<T> WithNetworkRetries(std::type_identity_t<std::function<Task<T>()>> call, 
 
 class BackendServiceBase : public IInitializableSystem {
  public:
-  BackendServiceBase(std::string name, IAppLogger& logger, GameServerService& server)
-      : _name(std::move(name)), _logger(logger), _server(server) {}
+  /// Whether the game may start on an empty cache when the first reading fails.
+  enum class FirstRead {
+    MayFail,
+    /// The service holds the player's progress, which an empty cache would show as lost and play on from
+    /// there: the start waits until it has been read, as it waits for the sign-in.
+    Needed,
+  };
+
+  BackendServiceBase(std::string name, IAppLogger& logger, GameServerService& server,
+                     FirstRead firstRead = FirstRead::MayFail)
+      : _name(std::move(name)), _logger(logger), _server(server), _firstRead(firstRead) {}
 
   std::string Name() const override { return _name; }
   bool IsInitialized() const override { return _initialized; }
 
   /// Fills the cache.
   Task<> InitializeAsync() override;
-  /// After a network failure, keeps trying in the background: an empty cache would look like lost progress.
+  /// Once read, the cache is kept whatever a later start's reading meets. Never read, a service that is
+  /// `Needed` ends the start; any other keeps trying in the background after a network failure.
   Task<> InitializeFailedAsync(std::exception_ptr error) override;
 
   /// Reads the state from the backend and notifies the observers.
@@ -60,6 +70,7 @@ class BackendServiceBase : public IInitializableSystem {
   std::string _name;
   IAppLogger& _logger;
   GameServerService& _server;
+  FirstRead _firstRead;
   bool _initialized = false;
 };
 

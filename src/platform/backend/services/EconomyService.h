@@ -30,7 +30,7 @@ struct PurchaseResult {
 class EconomyService : public BackendService<EconomyService> {
  public:
   EconomyService(IAppLogger& logger, GameServerService& server)
-      : BackendService("EconomyService", logger, server) {}
+      : BackendService("EconomyService", logger, server, FirstRead::Needed) {}
 
   /// Reads the wallet and the store.
   Task<> RefreshAsync() override;

@@ -11,7 +11,7 @@ namespace Ostrel {
 class EnergyService : public BackendService<EnergyService> {
  public:
   EnergyService(IAppLogger& logger, GameServerService& server)
-      : BackendService("EnergyService", logger, server) {}
+      : BackendService("EnergyService", logger, server, FirstRead::Needed) {}
 
   Task<> RefreshAsync() override;
 

@@ -14,7 +14,7 @@ namespace Ostrel {
 class InventoryService : public BackendService<InventoryService> {
  public:
   InventoryService(IAppLogger& logger, GameServerService& server)
-      : BackendService("InventoryService", logger, server) {}
+      : BackendService("InventoryService", logger, server, FirstRead::Needed) {}
 
   Task<> RefreshAsync() override;
 

@@ -12,7 +12,7 @@ namespace Ostrel {
 class StatsService : public BackendService<StatsService> {
  public:
   StatsService(IAppLogger& logger, GameServerService& server)
-      : BackendService("StatsService", logger, server) {}
+      : BackendService("StatsService", logger, server, FirstRead::Needed) {}
 
   Task<> RefreshAsync() override;
 
