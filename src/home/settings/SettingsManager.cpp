@@ -126,6 +126,7 @@ Task<> SettingsManager::DeleteServerAccount() {
                        .InformationText =
                            "Something went wrong while trying to delete your Account, please try again later",
                        .ActionButton1Text = "Ok",
+                       .IconName = "Warning",
                        .DestroyOnClose = false});
     co_await popups.OpenAsync(popup);
     co_await popups.InteractAsync(popup);
