@@ -27,7 +27,7 @@ void ShowBox(const std::string& title, const std::string& message) {
 }
 
 #ifdef __linux__
-/// Ends the box's process and the one that the library starts to draw the box, which form a group of their own.
+/// Ends the box's process and the library's process that draws the box, which form a group of their own.
 void EndBoxGroup(int /*signal*/) { kill(0, SIGKILL); }
 
 /// The library draws the box from a process of its own, which would stay on the screen after the game was
