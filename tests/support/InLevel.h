@@ -9,6 +9,7 @@
 namespace Tamsel {
 
 struct InLevel : LevelPlay {
+  using LevelPlay::LevelPlay;
   using Rows = std::vector<std::vector<std::string>>;
 
   static std::string Block(std::string_view color) { return fmt::format("{0},{0},{0},{0}_", color); }

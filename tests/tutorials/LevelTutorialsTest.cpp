@@ -5,6 +5,7 @@
 #include "playtest/JellyLevel.h"
 #include "playtest/Sight.h"
 #include "tutorials/TutorialPlay.h"
+#include "tutorials/steps/board/JellyPlacePieceGameplayStep.h"
 
 namespace Tamsel {
 namespace {
@@ -208,6 +209,48 @@ TEST_F(LevelTutorialsTest, AStepForABoosterThatItCannotPointAtDoesNotLoad) {
         << step;
   }
 }
+
+/// The top bar and the boosters' tray come apart on a tall window, and the first level's tutorial follows
+/// them.
+struct TutorialPlacesTest : TutorialPlay, testing::WithParamInterface<Vec2Int> {
+  TutorialPlacesTest() : TutorialPlay({.size = GetParam()}) {}
+
+  static Rect ShownArrow() {
+    std::vector<Rect> arrows;
+    for (const Image* image : Handler().GetNode().FindAllInChildren<Image>()) {
+      if (image->GetSprite() && image->GetSprite()->name == "icons/arrow")
+        arrows.push_back(image->GetNode().WorldRect());
+    }
+    if (arrows.size() != 1) throw InvalidOperationError("Not one arrow is shown.");
+    return arrows.front();
+  }
+};
+
+TEST_P(TutorialPlacesTest, TheSpeechStandsInTheBoostersRowAndEachArrowJustBelowItsCard) {
+  Enter(1);
+  const Node& screen = FindOnStage<JellyGameplayScreen>()->GetNode();
+  const float boosters = screen.At("BoosterBar/Boosters").WorldRect().Center().y;
+  for (int drop = 0; drop < 2; ++drop) {
+    const auto steps = Handler().GetNode().FindAllInChildren<JellyPlacePieceGameplayStep>();
+    ASSERT_THAT(steps, SizeIs(1));
+    const Rect speech = steps[0]->GetNode().At("Speech").WorldRect();
+    EXPECT_LT(speech.min.y, boosters) << drop;
+    EXPECT_GT(speech.max.y, boosters) << drop;
+    PassStep();
+  }
+  for (const char* card : {"TopBar/Targets", "TopBar/Moves"}) {
+    game.Wait(1);
+    const Rect target = screen.At(card).WorldRect(), arrow = ShownArrow();
+    EXPECT_NEAR(arrow.Center().x, target.Center().x, 1) << card;
+    EXPECT_LT(arrow.max.y, target.min.y) << card;
+    EXPECT_GT(arrow.max.y, target.min.y - 80) << card;
+    PassStep();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TutorialPlacesTest,
+                         testing::Values(Vec2Int{540, 960}, Vec2Int{540, 1200}, Vec2Int{720, 960}),
+                         [](const auto& size) { return fmt::format("{}x{}", size.param.x, size.param.y); });
 
 /// One level for each kind of step; scripts/journey plays them all.
 struct KilledTutorialTest : TutorialPlay, testing::WithParamInterface<int> {};

@@ -10,6 +10,7 @@
 namespace Tamsel {
 
 struct TutorialPlay : InLevel {
+  using InLevel::InLevel;
   /// Stops at the first step of that level's tutorial.
   void Enter(int level, std::initializer_list<std::string> setUp = {}) {
     Do({"set level " + std::to_string(level), "set events off"});

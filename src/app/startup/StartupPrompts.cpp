@@ -22,14 +22,15 @@ Task<> AskBeforeTheGame(Handle<T> popup) {
   co_await popups.CloseAsync(popup);
 }
 
-/// A message with one button, under a broken heart.
-Handle<GeneralPopup> BrokenHeartPopup(std::string header, std::string information, std::string button) {
+/// A message with one button, under the icon that shows what it says.
+Handle<GeneralPopup> NoticePopup(std::string icon, std::string header, std::string information,
+                                 std::string button) {
   const auto popup =
       GetSystem<UISystem>().InstantiatePopup<GeneralPopup>(PopupsResources::GeneralPopupTemplate);
   popup->Initialize({.HeaderText = std::move(header),
                      .InformationText = std::move(information),
                      .ActionButton1Text = std::move(button),
-                     .IconName = "BrokenHeart"});
+                     .IconName = std::move(icon)});
   return popup;
 }
 }  // namespace
@@ -42,15 +43,15 @@ Task<> AskToTryAgain() {
 }
 
 Task<> AskToLetTheGameSave(std::string folder) {
-  co_await AskBeforeTheGame(BrokenHeartPopup(
-      "Cannot Save",
+  co_await AskBeforeTheGame(NoticePopup(
+      "SaveBlocked", "Cannot Save",
       fmt::format("Your progress cannot be saved in {0}. Let the game write there, then try again.", folder),
       "Try Again"));
 }
 
 Task<> TellOfDamagedSave(std::string copy) {
-  co_await GetSystem<UISystem>().GetPopups().AskAsync(BrokenHeartPopup(
-      "Saved Game Damaged",
+  co_await GetSystem<UISystem>().GetPopups().AskAsync(NoticePopup(
+      "SaveDamaged", "Saved Game Damaged",
       fmt::format("Your saved game could not be read, so a new game begins. The old file is kept as {0}.",
                   copy),
       "Okay"));
@@ -58,7 +59,7 @@ Task<> TellOfDamagedSave(std::string copy) {
 
 Task<bool> AskToUpdate() {
   Popups& popups = GetSystem<UISystem>().GetPopups();
-  const auto popup = BrokenHeartPopup("Update Required", "Please update the game", "Update");
+  const auto popup = NoticePopup("Update", "Update Required", "Please update the game", "Update");
   co_await popups.OpenAsync(popup);
   co_return co_await popups.InteractAsync(popup) == GeneralPopup::InteractionType::Action1;
 }

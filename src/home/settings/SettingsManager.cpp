@@ -31,6 +31,12 @@ void SettingsManager::Initialize() {
   WriteSavedSetting(kPlayerId, Server().UserId());
 }
 
+std::string SettingsManager::Setting(std::string_view name) {
+  if (name == kUsername) return Server().Session().Username;
+  if (name == kPlayerId) return Server().UserId();
+  return SavedSetting(name);
+}
+
 void SettingsManager::OnInteractionInvoked(int interactionID) {
   using enum SettingsInteractionsIDs;
   auto& device = AppEnvironment::Current();
@@ -126,6 +132,7 @@ Task<> SettingsManager::DeleteServerAccount() {
                        .InformationText =
                            "Something went wrong while trying to delete your Account, please try again later",
                        .ActionButton1Text = "Ok",
+                       .IconName = "Warning",
                        .DestroyOnClose = false});
     co_await popups.OpenAsync(popup);
     co_await popups.InteractAsync(popup);

@@ -26,6 +26,11 @@ class SettingsManager : public AbstractSettingsManager {
   void Initialize() override;
   void OnInteractionInvoked(int interactionID) override;
 
+  /// A saved setting, but the name and the id are always the session's: the device's copy of them goes with
+  /// its other preferences when the start finds that it made a new account, which may be after this page
+  /// wrote them.
+  static std::string Setting(std::string_view name);
+
  private:
   void ToggleFeedbackSetting(std::string_view name);
   Task<> OnChangeUsernameClickedAsync();

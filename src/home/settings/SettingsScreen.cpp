@@ -54,7 +54,7 @@ void SettingsScreen::ApplySettings() {
     // One that was just tapped is still sliding to the right side.
     if (const bool on = SettingsManager::IsOn(button.setting); on != toggle.IsOn()) toggle.SetOn(on);
   }
-  _playerNameText->SetPlainText(SettingsManager::SavedSetting(SettingsManager::kUsername));
+  _playerNameText->SetPlainText(SettingsManager::Setting(SettingsManager::kUsername));
 }
 
 /// The note rises beside the button, in the room that the name leaves free, so that it crosses no text.

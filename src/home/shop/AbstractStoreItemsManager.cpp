@@ -161,10 +161,12 @@ Task<> AbstractStoreItemsManager::ShowResult(PurchaseOutcome outcome) {
   if (outcome == PurchaseOutcome::NotKnown) {
     // Neither a success nor a failure can be told: the backend may have made it.
     data.HeaderText = "No Connection";
+    data.IconName = "Offline";
     data.InformationText =
         "Your purchase may not have gone through. Check your coins once you are back online.";
   } else if (outcome == PurchaseOutcome::NotMade) {
     data.HeaderText = "Error";
+    data.IconName = "Warning";
     data.InformationText = "Something went wrong trying to purchase this item, please try again later!";
   }
   popup->Initialize(data);

@@ -83,9 +83,9 @@ Task<> CoinPurchase::ShowConnectionLost() {
 }
 
 Task<> CoinPurchase::ShowPurchaseError() {
-  return ShowMessage(
-      &_context.Ui,
-      {"Error", "Something went wrong trying to purchase this item, please try again later!", "Okay"});
+  return ShowMessage(&_context.Ui,
+                     {"Error", "Something went wrong trying to purchase this item, please try again later!",
+                      "Okay", "Warning"});
 }
 
 std::function<void()> CoinPurchase::SpendingReport(const StoreItemRecord& item,

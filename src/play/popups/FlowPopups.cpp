@@ -57,7 +57,8 @@ Task<bool> ShowMessage(UISystem* ui, Message message) {
   popup->Initialize({.HeaderText = message.Header,
                      .InformationText = message.Information,
                      .ActionButton1Text = message.Button,
-                     .HasExitButton = true});
+                     .HasExitButton = true,
+                     .IconName = message.Icon});
   co_return co_await ui->GetPopups().AskAsync(popup) == GeneralPopup::InteractionType::Action1;
 }
 

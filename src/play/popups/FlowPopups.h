@@ -29,6 +29,8 @@ struct Message {
   std::string Header;
   std::string Information;
   std::string Button;
+  /// From the general popup's icon list; without one the mascot stands in.
+  std::string Icon = {};
 };
 /// True when the player answered with the button, and did not just close it.
 Task<bool> ShowMessage(UISystem* ui, Message message);

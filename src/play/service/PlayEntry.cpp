@@ -20,7 +20,7 @@ Message AllLevelsDone() { return {"Congratulations!", "New Levels\nComing Soon!"
 Message UpdateForLevels() { return {"New Levels!", "Update game for more levels!", "Update"}; }
 
 Message LevelUnreadable() {
-  return {"Error", "This level could not be loaded, please try again later.", "Ok"};
+  return {"Error", "This level could not be loaded, please try again later.", "Ok", "Warning"};
 }
 
 }  // namespace

@@ -21,7 +21,8 @@ constexpr int kNotificationPermissionLevel = 11;
 
 Task<> TellThatStorageIsFull(UISystem* ui) {
   co_await ShowMessage(
-      ui, {"Storage full", "Your progress can't be saved until some space is freed on this device.", "Okay"});
+      ui, {"Storage full", "Your progress can't be saved until some space is freed on this device.", "Okay",
+           "Warning"});
 }
 }  // namespace
 

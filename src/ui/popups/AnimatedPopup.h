@@ -26,6 +26,9 @@ class AnimatedPopup : public AbstractPopup<T> {
     if (_destroyOnClose && this->IsAlive()) this->GetNode().Destroy();
   }
 
+  void OnBeforeCover() override { _motion.Cover(true); }
+  void OnBeforeUncover() override { _motion.Cover(false); }
+
  protected:
   explicit AnimatedPopup(std::string notInitializedWarning = "Popup was not initialized.")
       : _notInitializedWarning(std::move(notInitializedWarning)) {}

@@ -82,6 +82,7 @@ void DialogMotion::Conceal() {
 
 Task<> DialogMotion::Open(bool animate, bool showBackdrop) {
   _motion.Kill();
+  _asideFade.Kill();
   _dialog.GetNode().SetTouchable(true);
   _content->SetTouchable(true);
   if (showBackdrop) TakeOverHeldBackdrop();
@@ -95,6 +96,7 @@ Task<> DialogMotion::Open(bool animate, bool showBackdrop) {
 
 Task<> DialogMotion::Close(bool animate) {
   _motion.Kill();
+  _asideFade.Kill();
   _content->SetTouchable(false);
   if (animate) {
     _motion = Sequence(_dialog).Insert(0, Tweens::Scale(*_content, 0, kSeconds));
@@ -103,6 +105,12 @@ Task<> DialogMotion::Close(bool animate) {
     if (_dialog.IsAlive()) HoldBackdrop();
   }
   if (_dialog.IsAlive()) Conceal();
+}
+
+void DialogMotion::Cover(bool covered) {
+  if (!_aside) return;
+  _asideFade.Kill();
+  _asideFade = Tweens::Fade(*_aside, covered ? 0 : 1, kSeconds);
 }
 
 void DialogMotion::HoldBackdrop() const {

@@ -51,6 +51,15 @@ struct SettingsTest : MenuPageTest {
   }
 };
 
+/// The first start makes the account, and with it drops what the device held for another.
+TEST(FirstRunSettingsTest, ShowTheNameThatTheNewAccountWasGiven) {
+  Playtest game;
+  for (const char* command : {"launch", "home", "tap SettingsTab"}) game.Run(command);
+  const std::string name = GetSystem<GameServerService>().Session().Username;
+  EXPECT_THAT(name, Not(IsEmpty()));
+  EXPECT_THAT(Sight::Texts(game.GetEngine().GetStage()), Contains(name));
+}
+
 TEST_F(SettingsTest, TheSwitchesSilenceTheGameAndSurviveAKill) {
   LaunchTo("SettingsTab");
   EXPECT_THAT(SwitchesShown(), Each(true));

@@ -268,6 +268,24 @@ TEST_F(OffersTest, APaidPackClosesItsOfferEvenWhenTheInventoryCannotBeRead) {
   EXPECT_EQ(Player().items.at("pre_level_booster_bomb"), 3);
 }
 
+TEST_F(OffersTest, APackOfferHidesItsCounterUnderTheShopAndThenBuysWithTheCoinsFoundThere) {
+  Launch(28, endless, {"set item booster_drill 0", "set coins 0"});
+  Do({"play", "tap booster_drill", "tap Action"});
+  ASSERT_THAT(Popups(), ElementsAre("GeneralLayoutPopup", "ShopPopup"));
+  const std::string coins = std::to_string(Price("booster_drill_3"));
+  SetCoins(Price("booster_drill_3"));
+  game.Settle();
+  EXPECT_THAT(Texts(), Contains(coins).Times(1));
+
+  Do({"tap Close"});
+  ASSERT_THAT(Popups(), ElementsAre("GeneralLayoutPopup"));
+  EXPECT_THAT(Texts(), Contains(coins).Times(1));
+  Do({"tap Action"});
+  EXPECT_THAT(Popups(), IsEmpty());
+  EXPECT_EQ(Player().items.at("booster_drill"), 3);
+  EXPECT_EQ(Player().coins, 0);
+}
+
 TEST_F(OffersTest, LockedPreLevelBoostersOnlyShowABubble) {
   Launch(3, {});
   auto& ui = GetSystem<UISystem>();

@@ -27,6 +27,13 @@ class JellyGameplayTutorialBaseStep : public LayerTutorialStep {
   JellyGameplayScreen& GameplayScreen() const { return _gameManager->GameplayScreen(); }
   GameplayTutorialUIHelper& Helper() const { return _gameManager->GetGameplayTutorialUIHelper(); }
   Vec2 PositionOf(Vec2Int cell) const { return GameBoard().Cell(cell).GetNode().WorldPosition(); }
+  /// Where the window's height has put that part of the in-level screen, so that what points at it or stands
+  /// in its place follows it.
+  Rect ScreenPart(std::string_view path) const { return GameplayScreen().GetNode().At(path).WorldRect(); }
+  /// Moves the node up or down to that world height.
+  static void PutAtHeight(Node& node, float worldY) {
+    node.SetWorldPosition({node.WorldPosition().x, worldY});
+  }
   /// Column by column, from the bottom up.
   std::vector<Vec2Int> CellsWhere(const std::function<bool(Vec2Int)>& test) const;
 

@@ -19,6 +19,7 @@ void JellyPlacePieceGameplayStep::Configure(const Attributes& attributes) {
 
 Task<> JellyPlacePieceGameplayStep::ShowInLevel(bool animate) {
   LockBoosterButtons();
+  PutAtHeight(*_callout, ScreenPart("BoosterBar/Boosters").Center().y);
   SetEnabledCellsByList(CellsWhere([this](Vec2Int cell) { return cell.x == _targetColumnIndex; }));
   UndoLater(GameBoard(), [this](JellyGameBoard& board) { LightColumn(board, _targetColumnIndex, false); });
 

@@ -17,6 +17,7 @@ class JellyPlacePieceGameplayStep : public JellyGameplayTutorialBaseStep {
   void OnGamePiecePlaced();
 
   Part<JellyTutorialPointer> _pointer{this};
+  Part<Node> _callout{this, "Callout"};
   int _targetColumnIndex = 0;
 };
 
