@@ -31,7 +31,6 @@ class CoinPurchase {
   /// The connection-lost popup where the network is to blame or the outcome is not known, else the error.
   Task<> ShowFailure(std::string itemId, PurchaseResult result);
   Task<> ShowPurchaseError();
-  Task<> ShowConnectionLost();
   /// Sends the coins spent as the level stands now, and marks `made`: the purchase may be found made later.
   std::function<void()> SpendingReport(const StoreItemRecord& item, std::shared_ptr<bool> made) const;
 

@@ -41,11 +41,12 @@ Task<> PlayEntry::Route() {
     co_await ShowMessage(&_context.Ui, AllLevelsDone());
   } else if (state == InProgress || !_context.Levels.CompletedAllLevels()) {
     co_await StartLevelNormally();
-  } else if (league) {
-    const auto& record = league->CurrentEvent();
-    co_await OnLevelsExhausted(record ? record->AdditionalProperties.ValueOr("min_level") : "");
+  } else if (league && league->CurrentEvent()) {
+    co_await OnLevelsExhausted(league->CurrentEvent()->AdditionalProperties.ValueOr("min_level"));
   } else {
-    throw InvalidOperationError("Vovidi Vareruz event is null, this shouldn't be the case..");
+    // The league keeps asking for its record, and a round counts only in its period.
+    _context.Logger.Warn("No round can be played while the Vovidi Vareruz event could not be read.");
+    co_await ShowConnectionLost(&_context.Ui);
   }
 }
 
