@@ -21,11 +21,11 @@ class CoinPurchase {
   /// purchase of the same goods was made, nothing is charged either: the player is told that the line is
   /// lost.
   Task<bool> PurchaseStoreItem(std::string itemId, std::function<bool()> isHeld = {});
-
- private:
   /// Asks about the purchases whose outcome was not known, and reads what they paid for. True when nothing is
   /// left in doubt.
   Task<bool> SettleFirst();
+
+ private:
   Task<bool> Buy(StoreItemRecord item);
   Task<> ShowShop();
   /// The connection-lost popup where the network is to blame or the outcome is not known, else the error.

@@ -119,7 +119,8 @@ Task<bool> ContinueOffers::Sell(Offer offer) {
     return inventory.CountOf(offer.ConsumedId) >= offer.ConsumedCount;
   };
   while (true) {
-    // A failed purchase may have found the goods held, so each showing says what the button costs now.
+    // A purchase whose answer was lost may have paid for the goods, and the button says what it costs now.
+    co_await _purchase.SettleFirst();
     offer.Popup.GreenButtonText = paidBefore() ? kPaidCaption : PriceCaption("Play on", offer.Item);
     offer.Popup.CoinsCount = std::to_string(_context.Coins());
     Feedback::Play(AudioName::OutOfMovesPopupSfx);
