@@ -39,7 +39,9 @@ Task<> PlayEntry::Route() {
     co_await JoinLeague(league);
   } else if (state == Claimable || state == Finished) {
     co_await ShowMessage(&_context.Ui, AllLevelsDone());
-  } else if (state == InProgress || !_context.Levels.CompletedAllLevels()) {
+  } else if (state == InProgress || !_context.Levels.CompletedAllLevels() ||
+             _context.Levels.LevelCount() == 0) {
+    // Without any level, as when the game's files are damaged, the reading of the level says why none starts.
     co_await StartLevelNormally();
   } else if (league && league->CurrentEvent()) {
     co_await OnLevelsExhausted(league->CurrentEvent()->AdditionalProperties.ValueOr("min_level"));

@@ -1,4 +1,5 @@
 #include "core/Constants.h"
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/storage/PreferencesStore.h"
 #include "play/catalogue/LevelsSystem.h"
