@@ -60,7 +60,7 @@ Task<> TellOfDamagedLevels(std::vector<DamagedLevelFile> files) {
   std::string lost;
   for (const DamagedLevelFile& file : files) {
     if (file.FirstLevel == 0) {
-      lost += fmt::format("{0} could not be read. ", file.Path);
+      lost += fmt::format("{0} could not be read, so no level can be played. ", file.Path);
     } else if (file.FirstLevel == file.LastLevel) {
       lost += fmt::format("Level {0} could not be read from {1}. ", file.FirstLevel, file.Path);
     } else {
@@ -69,7 +69,7 @@ Task<> TellOfDamagedLevels(std::vector<DamagedLevelFile> files) {
     }
   }
   co_await GetSystem<UISystem>().GetPopups().AskAsync(
-      BrokenHeartPopup("Levels Damaged", lost + "Install the game again to play them.", "Okay"));
+      BrokenHeartPopup("Levels Damaged", lost + "Install the game again to mend this.", "Okay"));
 }
 
 Task<bool> AskToUpdate() {
