@@ -21,6 +21,8 @@ struct GameOptions {
   std::string dataDir;
   /// Plays the older board mode in place of the jelly mode.
   bool classic = false;
+  /// The folder of the jelly mode's own levels: one of the assets, or an absolute path.
+  std::string jellyLevels = "JellyLevels";
   /// An effect scene to open in place of the game.
   std::string scene;
   /// Stands in for the environment that the configuration names.

@@ -1,7 +1,9 @@
 // Feeds the readers of outside text with sound samples that were damaged at random.
 #include "board/level/LevelData.h"
 #include "classic/rules/LevelData.h"
+#include "core/JsonMembers.h"
 #include "platform/base/RandomSource.h"
+#include "platform/base/ResourceLoader.h"
 #include "platform/engine/graphics/SpriteLibrary.h"
 #include "platform/engine/graphics/Typesetter.h"
 #include "platform/storage/PreferencesStore.h"
@@ -86,6 +88,32 @@ TEST(DamagedInput, PreferencesOpenAndKeepWhatIsWrittenNext) {
     Files::WriteAtomically(path, count % 2 ? text : text + "\n");
     PreferencesStore(path).SetInt("next", count);
     EXPECT_EQ(PreferencesStore(path).GetInt("next", -1), count) << text;
+  }
+}
+
+TEST(DamagedInput, AChunkOfTheGamesLevelsGivesItsPlacesAndSaysWhenItIsDamaged) {
+  const TestRuntime runtime;
+  const TempDir folder;
+  const std::string chunk = ResourceLoader::ReadText("JellyLevels/levels_to_25.json");
+  const auto places = static_cast<int>(ParseObject(chunk).size());
+  Files::WriteAtomically(
+      folder.Path() + "/LevelChunksSO.json",
+      fmt::format(R"({{"Version": 1, "Chunks": ["c"], "LevelCounts": [{0}], "ShuffledLevels": [1]}})",
+                  places));
+  RandomSource random(1);
+  for (int count = 0; count < 100; ++count) {
+    const std::string text = Damaged(chunk, random);
+    Files::WriteAtomically(folder.Path() + "/c", text);
+    const LevelSet set = LevelSet::ReadShippedFrom(folder.Path());
+    EXPECT_EQ(std::ssize(set.LevelList), places);
+    if (!Json::accept(text)) EXPECT_FALSE(set.Damaged.empty()) << text.substr(0, 200);
+    bool whole = false;
+    try {
+      const Json read = ParseObject(text);
+      whole = std::ssize(read) == places && std::ranges::all_of(read, &Json::is_string);
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): then it is not whole.
+    }
+    if (whole) EXPECT_THAT(set.Damaged, testing::IsEmpty()) << text.substr(0, 200);
   }
 }
 

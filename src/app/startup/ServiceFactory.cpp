@@ -132,8 +132,11 @@ class ServiceFactory : ServiceIngredients {
   }
 
   void AddGameplay(UISystem& ui) {
+    std::function<LevelSet()> readShipped = ReadClassicLevels;
+    if (!options.classic)
+      readShipped = [folder = options.jellyLevels] { return LevelSet::ReadShippedFrom(folder); };
     Add<LevelsSystem>(_logger, GetSystem<StatsService>(), GetSystem<LiveOpsService>(),
-                      _configuration.BuildNumber, options.classic ? ReadClassicLevels : LevelSet::ReadShipped,
+                      _configuration.BuildNumber, std::move(readShipped),
                       options.classic ? CheckClassicLevel : CheckJellyLevel);
     Add<AdsSystem>(_logger, GetSystem<LiveOpsService>(), GetSystem<AdMediationSystem>(),
                    GetSystem<EnergyService>());

@@ -57,6 +57,22 @@ Task<> TellOfDamagedSave(std::string copy) {
       "Okay"));
 }
 
+Task<> TellOfDamagedLevels(std::vector<DamagedLevelFile> files) {
+  std::string lost;
+  for (const DamagedLevelFile& file : files) {
+    if (file.FirstLevel == 0) {
+      lost += fmt::format("{0} could not be read, so no level can be played. ", file.Path);
+    } else if (file.FirstLevel == file.LastLevel) {
+      lost += fmt::format("Level {0} could not be read from {1}. ", file.FirstLevel, file.Path);
+    } else {
+      lost += fmt::format("Levels {0} to {1} could not be read from {2}. ", file.FirstLevel, file.LastLevel,
+                          file.Path);
+    }
+  }
+  co_await GetSystem<UISystem>().GetPopups().AskAsync(
+      BrokenHeartPopup("Levels Damaged", lost + "Install the game again to mend this.", "Okay"));
+}
+
 Task<bool> AskToUpdate() {
   Popups& popups = GetSystem<UISystem>().GetPopups();
   const auto popup = NoticePopup("Update", "Update Required", "Please update the game", "Update");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/Task.h"
+#include "play/catalogue/LevelCatalogue.h"
 
 namespace Tamsel {
 
@@ -16,6 +17,10 @@ Task<> AskToLetTheGameSave(std::string folder);
 
 /// Ends when the player has read that the saved game could not be read, and is kept as `copy`.
 Task<> TellOfDamagedSave(std::string copy);
+
+/// Ends when the player has read which files of the game's levels could not be read, and which levels they
+/// cost.
+Task<> TellOfDamagedLevels(std::vector<DamagedLevelFile> files);
 
 /// Whether the player chose to update. The popup stays open, since this build may not be played.
 Task<bool> AskToUpdate();

@@ -18,6 +18,7 @@
 #include "platform/base/Strings.h"
 #include "platform/engine/scene/Stage.h"
 #include "platform/storage/DeviceStorage.h"
+#include "play/catalogue/LevelsSystem.h"
 #include "play/service/BaseGameplaySystem.h"
 #include "ui/UISystem.h"
 
@@ -88,6 +89,8 @@ Task<> StartupSequence::Run(ISaveHealth* save) {
   co_await Attempt("warm up the board animations", WarmUpBoardAnimations());
   if (!save->DamagedSaveCopy().empty())
     co_await Attempt("tell of the damaged saved game", TellOfDamagedSaveUntilAnswered(save));
+  if (const auto& damaged = GetSystem<LevelsSystem>().DamagedFiles(); !damaged.empty())
+    co_await Attempt("tell of the damaged levels", TellOfDamagedLevels(damaged));
   Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
   ScheduleNotifications();
   co_await Attempt("report the experiments", SendABTestEnterEventIfAny());

@@ -53,10 +53,16 @@ EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements,
       _refresher(achievements) {}
 
 Task<> EventsSystem::Initialize() {
-  co_await WithNetworkRetries([this] { return _achievementsSystem.RefreshAsync(); });
-  _achievementChanges =
-      _achievementsSystem.Subscribe([this](AchievementService&) { ReadAchievementEvents(); });
-  AddLeagueEvent();
+  const auto failure =
+      co_await ErrorOf(WithNetworkRetries([this] { return _achievementsSystem.RefreshAsync(); }));
+  if (!failure) {
+    _achievementChanges =
+        _achievementsSystem.Subscribe([this](AchievementService&) { ReadAchievementEvents(); });
+  }
+  // The league asks for its own record until the line lets it through, and past the last level nothing can
+  // be played without it, so it is there even when the achievements could not be read.
+  if (_leaderboardEventIds.empty()) AddLeagueEvent();
+  if (failure) std::rethrow_exception(failure);
   MarkInitialized();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/backend/services/InventoryService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "play/service/BaseGameplaySystem.h"
+#include "ui/UISystem.h"
 
 namespace Tamsel {
 
@@ -62,6 +63,9 @@ void EventsUIManager::Initialize() {
     _eventUiHandlers.emplace_back(handler);
     handler->Initialize();
   }
+  Listen(GetSystem<AchievementService>().OnRewardsGrantedAtReset, [this] {
+    if (_isShown) ShowRewardsGrantedAtResetWhenIdle();
+  });
 }
 
 Task<> EventsUIManager::OnShown(std::optional<EventProgressions> stagesProgressed) {
@@ -87,13 +91,37 @@ Task<> EventsUIManager::ShowHandlers(EventProgressions progressions) {
     AppendClaimedRewards(progression.get(), claimed);
   }
   co_await RefreshSystems(std::move(claimed));
-  std::vector<GrantedReward> atReset = GetSystem<AchievementService>().TakeRewardsGrantedAtReset();
-  ReportCoinsReceived(atReset);
-  co_await _claimedRewards->Show(std::move(atReset));
+  co_await ShowRewardsGrantedAtReset();
   co_await _claimedRewards->OpenLeftoverChests();
 }
 
+Task<> EventsUIManager::ShowRewardsGrantedAtReset() {
+  std::vector<GrantedReward> atReset = GetSystem<AchievementService>().TakeRewardsGrantedAtReset();
+  ReportCoinsReceived(atReset);
+  co_await _claimedRewards->Show(std::move(atReset));
+}
+
+void EventsUIManager::ShowRewardsGrantedAtResetWhenIdle() {
+  if (_rewardsAtReset.IsDone()) _rewardsAtReset = WaitAndShowRewardsGrantedAtReset();
+}
+
+Task<> EventsUIManager::WaitAndShowRewardsGrantedAtReset() {
+  co_await GetSystem<UISystem>().GetPopups().WhenNoneOpen();
+  // The player may have left for a level meanwhile: the next showing takes them.
+  if (!_isShown) co_return;
+  if (const auto error = co_await ErrorOf(ShowRewardsGrantedAtReset()))
+    EngineLog().Error("Error while showing the rewards of a season's end: {0}", Describe(error));
+}
+
 Task<> EventsUIManager::AttemptShowEventPopups() {
+  const auto error = co_await ErrorOf(ShowDuePopups());
+  // From here on a payment at a reset is shown as it comes; one that came during the showing is shown now.
+  _isShown = true;
+  if (GetSystem<AchievementService>().HasRewardsGrantedAtReset()) ShowRewardsGrantedAtResetWhenIdle();
+  if (error) std::rethrow_exception(error);
+}
+
+Task<> EventsUIManager::ShowDuePopups() {
   using enum LiveEventId;
   if (StartTutorialOf(block_collection_event)) _attemptShowEventPopupFlags.erase(block_collection_event);
   if (IsUntouched(block_collection_event)) co_await ShowPopupOnce(block_collection_event);
@@ -113,6 +141,7 @@ Task<> EventsUIManager::ShowPopupOnce(LiveEventId id) {
 }
 
 void EventsUIManager::OnHidden() {
+  _isShown = false;
   for (const auto& handler : _eventUiHandlers) handler->OnHidden();
 }
 

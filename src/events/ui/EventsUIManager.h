@@ -36,7 +36,14 @@ class EventsUIManager : public Component, public IHomeEventsUi {
  private:
   Task<> FetchCodex();
   Task<> ShowHandlers(EventProgressions progressions);
+  /// What the backend paid at a season's reset while the home screen was showing, or since it last was.
+  Task<> ShowRewardsGrantedAtReset();
+  /// Once the player has closed the popups that are open, such as the choice of boosters.
+  void ShowRewardsGrantedAtResetWhenIdle();
+  Task<> WaitAndShowRewardsGrantedAtReset();
   Task<> SlideAll(Task<> (IEventUIHandler::*slide)(bool), bool animate);
+  /// The automatic popups and tutorials that are due.
+  Task<> ShowDuePopups();
   /// Does nothing when the event's popup has had its turn.
   Task<> ShowPopupOnce(LiveEventId id);
 
@@ -45,6 +52,9 @@ class EventsUIManager : public Component, public IHomeEventsUi {
   std::vector<Handle<IEventUIHandler>> _eventUiHandlers;
   /// The events whose automatic popup may still be shown.
   std::set<LiveEventId> _attemptShowEventPopupFlags;
+  /// From the end of a showing's sequence to the hiding.
+  bool _isShown = false;
+  Task<> _rewardsAtReset;
 };
 
 }  // namespace Tamsel

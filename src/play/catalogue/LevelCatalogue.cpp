@@ -1,7 +1,6 @@
 #include "play/catalogue/LevelCatalogue.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "core/Constants.h"
 #include "core/JsonMembers.h"
@@ -14,9 +13,60 @@ namespace {
 
 /// One value holds the whole set, so a kill leaves no half of it, and no remote name becomes a key.
 constexpr char kCacheKey[] = "LevelsCache";
+/// Far more than the build packs into one, and few enough to make room for, whatever a damaged index says.
+constexpr int kMostLevelsInAChunk = 10000;
 
 void AppendChunk(std::string_view chunk, std::vector<std::string>& levels) {
   for (const Json& level : ParseObject(chunk)) levels.push_back(level.get<std::string>());
+}
+
+/// The level texts of a chunk up to its first fault, which it names; none when it reads whole.
+struct ChunkPrefix {
+  std::vector<std::string> Levels;
+  std::string Fault;
+};
+
+ChunkPrefix ReadChunkPrefix(std::string_view chunk) {
+  ChunkPrefix read;
+  constexpr int kMemberDepth = 1;
+  const auto takeLevel = [&read](int depth, Json::parse_event_t event, Json& value) {
+    if (depth == 0 && event == Json::parse_event_t::array_start)
+      throw DataError("A JSON object was expected.");
+    if (depth != kMemberDepth || event != Json::parse_event_t::value) return true;
+    if (!value.is_string()) throw DataError("A member is no level text.");
+    read.Levels.push_back(value.get<std::string>());
+    // Kept here, so the document need not keep it as well.
+    return false;
+  };
+  try {
+    if (!Json::parse(chunk, takeLevel).is_object()) read.Fault = "A JSON object was expected.";
+  } catch (const std::exception& error) {
+    read.Fault = error.what();
+  }
+  return read;
+}
+
+/// Appends the `count` levels of the chunk `name` of `folder`, each that cannot be read as an empty text, and
+/// tells of those.
+void AppendShippedChunk(const std::string& folder, const std::string& name, int count, LevelSet& set) {
+  const std::string asset = folder + "/" + name;
+  ChunkPrefix read;
+  try {
+    read = ReadChunkPrefix(ResourceLoader::ReadText(asset));
+  } catch (const DataError& error) {
+    read.Fault = error.what();
+  }
+  if (read.Fault.empty() && std::ssize(read.Levels) != count)
+    read.Fault = fmt::format("It holds {0} levels, and the index says {1}.", read.Levels.size(), count);
+  const int first = static_cast<int>(set.LevelList.size()) + 1;
+  read.Levels.resize(count);
+  set.LevelList.insert(set.LevelList.end(), read.Levels.begin(), read.Levels.end());
+  if (read.Fault.empty()) return;
+  const auto lost = std::ranges::find(set.LevelList.begin() + first - 1, set.LevelList.end(), "");
+  DamagedLevelFile& damaged = set.Damaged.emplace_back(ResourceLoader::PathOf(asset), read.Fault);
+  if (lost == set.LevelList.end()) return;
+  damaged.FirstLevel = static_cast<int>(lost - set.LevelList.begin()) + 1;
+  damaged.LastLevel = static_cast<int>(set.LevelList.size());
 }
 
 /// Throws unless `text` is a list of whole numbers.
@@ -34,12 +84,25 @@ std::vector<int> ReadLevelNumbers(std::string_view text) {
 
 }  // namespace
 
-LevelSet LevelSet::ReadShipped() {
-  const Json index = ParseObject(ResourceLoader::ReadText("JellyLevels/LevelChunksSO.json"));
-  LevelSet set{.Version = index.at("Version").get<int>(),
-               .ReplayOrder = index.at("ShuffledLevels").get<std::vector<int>>()};
-  for (const Json& chunk : index.at("Chunks"))
-    AppendChunk(ResourceLoader::ReadText("JellyLevels/" + chunk.get<std::string>()), set.LevelList);
+LevelSet LevelSet::ReadShippedFrom(const std::string& folder) {
+  const std::string indexAsset = folder + "/LevelChunksSO.json";
+  LevelSet set;
+  std::vector<std::string> chunks;
+  std::vector<int> counts;
+  try {
+    const Json index = ParseObject(ResourceLoader::ReadText(indexAsset));
+    set.Version = index.at("Version").get<int>();
+    set.ReplayOrder = index.at("ShuffledLevels").get<std::vector<int>>();
+    chunks = index.at("Chunks").get<std::vector<std::string>>();
+    counts = index.at("LevelCounts").get<std::vector<int>>();
+    const auto isCount = [](int count) { return count >= 0 && count <= kMostLevelsInAChunk; };
+    if (counts.size() != chunks.size() || !std::ranges::all_of(counts, isCount))
+      throw DataError("The counts of levels do not match the chunks.");
+  } catch (const std::exception& error) {
+    return {.Damaged = {{ResourceLoader::PathOf(indexAsset), error.what()}}};
+  }
+  for (size_t chunk = 0; chunk < chunks.size(); ++chunk)
+    AppendShippedChunk(folder, chunks[chunk], counts[chunk], set);
   return set;
 }
 
@@ -53,11 +116,13 @@ void LevelCatalogue::LoadLocalLevelsData(LevelSet shipped) {
 }
 
 const std::string* LevelCatalogue::ShippedCopyOf(int level) const {
-  if (level < 1 || level > std::ssize(_shippedLevels)) return nullptr;
+  if (level < 1 || level > std::ssize(_shippedLevels) || _shippedLevels[level - 1].empty()) return nullptr;
   return &_shippedLevels[level - 1];
 }
 
-bool LevelCatalogue::Holds(int level) const { return level >= 1 && level <= std::ssize(_levels.LevelList); }
+bool LevelCatalogue::Holds(int level) const {
+  return level >= 1 && level <= std::ssize(_levels.LevelList) && !_levels.LevelList[level - 1].empty();
+}
 
 bool LevelCatalogue::CanReplay(const std::vector<int>& order) const {
   return !order.empty() && std::ranges::all_of(order, [this](int level) { return Holds(level); });
@@ -65,8 +130,10 @@ bool LevelCatalogue::CanReplay(const std::vector<int>& order) const {
 
 void LevelCatalogue::KeepReplayable() {
   if (CanReplay(_levels.ReplayOrder)) return;
-  _levels.ReplayOrder.resize(_levels.LevelList.size());
-  std::iota(_levels.ReplayOrder.begin(), _levels.ReplayOrder.end(), 1);
+  _levels.ReplayOrder.clear();
+  for (int level = 1; level <= std::ssize(_levels.LevelList); ++level) {
+    if (Holds(level)) _levels.ReplayOrder.push_back(level);
+  }
 }
 
 void LevelCatalogue::AdoptFetchedList(int version, std::vector<std::string> levels) {

@@ -15,9 +15,25 @@ class LiveOpsService;
 
 namespace Tamsel {
 
+/// A file of the game's own levels that could not be read whole.
+struct DamagedLevelFile {
+  /// Where it lies on the disk.
+  std::string Path;
+  std::string Fault;
+  /// The levels that it should hold and did not give. None for the index, which tells how many levels there
+  /// are.
+  int FirstLevel = 0;
+  int LastLevel = 0;
+};
+
 struct LevelSet {
-  /// The levels that the build packed into chunks.
-  static LevelSet ReadShipped();
+  /// The folder of the game's assets that holds the levels that the build packed into chunks.
+  static constexpr char kShippedFolder[] = "JellyLevels";
+
+  static LevelSet ReadShipped() { return ReadShippedFrom(kShippedFolder); }
+  /// As far as the files can be read: a chunk gives its levels up to the first fault in it, and a level that
+  /// it cannot give keeps its place, with an empty text, so that the levels after it keep their numbers.
+  static LevelSet ReadShippedFrom(const std::string& folder);
 
   int Version = 0;
   /// Level n is entry n - 1.
@@ -25,6 +41,7 @@ struct LevelSet {
   /// The level numbers that the rounds after the last level replay, until live operations give others. None
   /// stands for every level in turn.
   std::vector<int> ReplayOrder;
+  std::vector<DamagedLevelFile> Damaged;
 };
 
 /// A set is adopted and cached only whole, since a missing chunk would renumber the levels after it. So is a
@@ -42,7 +59,7 @@ class LevelCatalogue {
   /// Reads the replay order, and fetches a newer set. A failure is logged and leaves both as they were.
   Task<> GetLevelsLiveOpsData();
 
-  /// Its replay order always names levels of its list, and is empty only when the list is.
+  /// Its replay order always names levels of its list that have a text, and is empty only when none has.
   const LevelSet& Levels() const { return _levels; }
   /// The replay order, named after the live-operations flag "ShuffledLevels" that shuffles it.
   const std::vector<int>& ShuffledLevelsOrder() const { return _levels.ReplayOrder; }
@@ -53,6 +70,7 @@ class LevelCatalogue {
 
  private:
   Task<> ReadFlags();
+  /// In the list, and not lost to a damaged file.
   bool Holds(int level) const;
   /// Whether the list holds every level of `order`, which names one at least.
   bool CanReplay(const std::vector<int>& order) const;

@@ -35,7 +35,11 @@ LevelsSystem::LevelsSystem(IAppLogger& logger, StatsService& stats, LiveOpsServi
       _catalogue(logger, liveOps, buildNumber) {}
 
 Task<> LevelsSystem::Initialize() {
-  _catalogue.LoadLocalLevelsData(_readShipped());
+  LevelSet shipped = _readShipped();
+  _damagedFiles = shipped.Damaged;
+  for (const DamagedLevelFile& file : _damagedFiles)
+    _logger.Error("The levels' file {0} is damaged: {1}", file.Path, file.Fault);
+  _catalogue.LoadLocalLevelsData(std::move(shipped));
   co_await _catalogue.GetLevelsLiveOpsData();
   co_await RetryOnNetworkError(&_logger, "refresh stats", [this] { return _statsSystem.RefreshAsync(); });
   _statChanges = _statsSystem.Subscribe([this](StatsService&) { OnNext(); });
@@ -128,6 +132,8 @@ LevelEntry LevelsSystem::EntryFor(int level) const {
 
 void LevelsSystem::ReadEither(const LevelEntry& entry,
                               const std::function<void(std::string_view)>& read) const {
+  if (entry.Text.empty() && !entry.ShippedText)
+    throw DataError(fmt::format("There is no text of level {0}.", entry.Number));
   try {
     read(entry.Text);
   } catch (const DataError& error) {

@@ -79,6 +79,8 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
 
   /// Never fails.
   Task<FetchResult> TryFetchNewLevelsAsync();
+  /// The files of the game's own levels that could not be read whole at the start.
+  const std::vector<DamagedLevelFile>& DamagedFiles() const { return _damagedFiles; }
 
   /// The next level to play; one past the last once all are won.
   int MaxLevelReached() const { return _maxLevelReached; }
@@ -118,6 +120,7 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
   std::function<LevelSet()> _readShipped;
   CheckLevel _checkLevel;
   LevelCatalogue _catalogue;
+  std::vector<DamagedLevelFile> _damagedFiles;
   int _currentLevelId = 1;
   int _maxLevelReached = 1;
   int _currentRound = 0;

@@ -6,7 +6,6 @@
 #include "platform/backend/services/EconomyService.h"
 #include "play/catalogue/LevelsSystem.h"
 #include "play/popups/FlowPopups.h"
-#include "ui/dialogs/ConnectionLostPopup.h"
 
 namespace Tamsel {
 
@@ -32,7 +31,7 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId, std::function<boo
   } else if (!settled && MayHoldUnseen(*item)) {
     // Charging now could make the player pay twice for the same goods.
     _context.Logger.Warn("Not buying {0} while an earlier purchase of its goods is not known.", itemId);
-    co_await ShowConnectionLost();
+    co_await ShowConnectionLost(&_context.Ui);
   } else if (CoinPriceOf(*item) < 0) {
     co_await ShowFailure(itemId,
                          {.Failure = std::make_exception_ptr(DataError("It has no price in coins."))});
@@ -73,13 +72,7 @@ Task<> CoinPurchase::ShowFailure(std::string itemId, PurchaseResult result) {
                         Describe(result.Failure));
   if (result.Outcome != PurchaseOutcome::NotKnown && !Constants::IsNetworkException(result.Failure))
     return ShowPurchaseError();
-  return ShowConnectionLost();
-}
-
-Task<> CoinPurchase::ShowConnectionLost() {
-  const auto popup = _context.Ui.InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
-  popup->Initialize("Okay");
-  return _context.Ui.GetPopups().AskAsync(popup);
+  return ShowConnectionLost(&_context.Ui);
 }
 
 Task<> CoinPurchase::ShowPurchaseError() {

@@ -21,17 +21,16 @@ class CoinPurchase {
   /// purchase of the same goods was made, nothing is charged either: the player is told that the line is
   /// lost.
   Task<bool> PurchaseStoreItem(std::string itemId, std::function<bool()> isHeld = {});
-
- private:
   /// Asks about the purchases whose outcome was not known, and reads what they paid for. True when nothing is
   /// left in doubt.
   Task<bool> SettleFirst();
+
+ private:
   Task<bool> Buy(StoreItemRecord item);
   Task<> ShowShop();
   /// The connection-lost popup where the network is to blame or the outcome is not known, else the error.
   Task<> ShowFailure(std::string itemId, PurchaseResult result);
   Task<> ShowPurchaseError();
-  Task<> ShowConnectionLost();
   /// Sends the coins spent as the level stands now, and marks `made`: the purchase may be found made later.
   std::function<void()> SpendingReport(const StoreItemRecord& item, std::shared_ptr<bool> made) const;
 

@@ -18,6 +18,8 @@ namespace {
 using Sprites = LayoutIcon::SpriteType;
 
 constexpr char kOutOfBoardItemId[] = "out_of_board";
+/// The caption of an offer whose goods a purchase has paid for already, as one whose answer was lost.
+constexpr char kPaidCaption[] = "Play on (paid)";
 
 GeneralLayoutPopup::IconEntry PlainIcon(Sprites type, bool shines = false) {
   return {{.Type = type, .DataType = LayoutIcon::DataType::None, .ShowShineSprite = shines}, ""};
@@ -102,7 +104,6 @@ LayoutData ContinueOffers::OutOfMovesPopup(const RewardItems& rewards) const {
 
 Task<bool> ContinueOffers::Insist(Offer offer) {
   offer.Popup.HeaderBannerText = LevelHeader(_context.Info.CurrentLevelId, _context.Info.CurrentRound);
-  offer.Popup.GreenButtonText = PriceCaption("Play on", offer.Item);
   offer.Popup.PopupSkin = _context.Skin();
   while (!co_await Sell(offer)) {
     if (offer.Declinable || co_await _quit.ShowQuitGamePopup()) co_return false;
@@ -114,13 +115,16 @@ Task<bool> ContinueOffers::Insist(Offer offer) {
 }
 
 Task<bool> ContinueOffers::Sell(Offer offer) {
+  const auto paidBefore = [&inventory = _context.Inventory, offer] {
+    return inventory.CountOf(offer.ConsumedId) >= offer.ConsumedCount;
+  };
   while (true) {
+    // A purchase whose answer was lost may have paid for the goods, and the button says what it costs now.
+    co_await _purchase.SettleFirst();
+    offer.Popup.GreenButtonText = paidBefore() ? kPaidCaption : PriceCaption("Play on", offer.Item);
     offer.Popup.CoinsCount = std::to_string(_context.Coins());
     Feedback::Play(AudioName::OutOfMovesPopupSfx);
     if (!co_await AskLayoutPopup(&_context.Ui, offer.Popup)) co_return false;
-    const auto paidBefore = [&inventory = _context.Inventory, offer] {
-      return inventory.CountOf(offer.ConsumedId) >= offer.ConsumedCount;
-    };
     if (co_await _purchase.PurchaseStoreItem(offer.Item.Id, paidBefore)) co_return true;
   }
 }

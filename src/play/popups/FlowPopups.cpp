@@ -1,6 +1,7 @@
 #include "play/popups/FlowPopups.h"
 
 #include "core/feedback/Feedback.h"
+#include "ui/dialogs/ConnectionLostPopup.h"
 #include "ui/dialogs/GeneralPopup.h"
 #include "ui/dialogs/LoadingPopup.h"
 
@@ -60,6 +61,12 @@ Task<bool> ShowMessage(UISystem* ui, Message message) {
                      .HasExitButton = true,
                      .IconName = message.Icon});
   co_return co_await ui->GetPopups().AskAsync(popup) == GeneralPopup::InteractionType::Action1;
+}
+
+Task<> ShowConnectionLost(UISystem* ui) {
+  const auto popup = ui->InstantiatePopup<ConnectionLostPopup>(PopupsResources::ConnectionLostPopup);
+  popup->Initialize("Okay");
+  co_await ui->GetPopups().AskAsync(popup);
 }
 
 }  // namespace Tamsel

@@ -34,5 +34,7 @@ struct Message {
 };
 /// True when the player answered with the button, and did not just close it.
 Task<bool> ShowMessage(UISystem* ui, Message message);
+/// Ends when the player has read that the network failed.
+Task<> ShowConnectionLost(UISystem* ui);
 
 }  // namespace Tamsel

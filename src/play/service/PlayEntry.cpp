@@ -39,13 +39,16 @@ Task<> PlayEntry::Route() {
     co_await JoinLeague(league);
   } else if (state == Claimable || state == Finished) {
     co_await ShowMessage(&_context.Ui, AllLevelsDone());
-  } else if (state == InProgress || !_context.Levels.CompletedAllLevels()) {
+  } else if (state == InProgress || !_context.Levels.CompletedAllLevels() ||
+             _context.Levels.LevelCount() == 0) {
+    // Without any level, as when the game's files are damaged, the reading of the level says why none starts.
     co_await StartLevelNormally();
-  } else if (league) {
-    const auto& record = league->CurrentEvent();
-    co_await OnLevelsExhausted(record ? record->AdditionalProperties.ValueOr("min_level") : "");
+  } else if (league && league->CurrentEvent()) {
+    co_await OnLevelsExhausted(league->CurrentEvent()->AdditionalProperties.ValueOr("min_level"));
   } else {
-    throw InvalidOperationError("Vovidi Vareruz event is null, this shouldn't be the case..");
+    // The league keeps asking for its record, and a round counts only in its period.
+    _context.Logger.Warn("No round can be played while the Vovidi Vareruz event could not be read.");
+    co_await ShowConnectionLost(&_context.Ui);
   }
 }
 

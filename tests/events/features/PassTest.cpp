@@ -223,6 +223,18 @@ TEST_F(Pass, APickLeftOpenPastTheResetIsPaidOnceAndLeavesTheNewGiftAlone) {
   EXPECT_THAT(RowsShowing("FreeReward/Pick"), ElementsAre(1));
 }
 
+TEST_F(Pass, WhatTheResetPaysComesOnTheHomeScreenWhereThePlayerIs) {
+  LaunchAt(kUnlockLevel);
+  Do({"home"});
+  game.Away(kSeason);
+  Do({"wait 30"});
+  EXPECT_THAT(Popups(), ElementsAre("EventRewardsClaimPopup"));
+  EXPECT_THAT(Texts(), Contains("Reward!"));
+  Do({"home"});
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_THAT(ReportedEventCoins(), ElementsAre("unknown 50"));
+}
+
 TEST_F(Pass, ANewSeasonThatBeginsOfflineAppearsWhenTheNetworkIsBack) {
   LaunchWithStages(1);
   Do({"network off"});

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "core/Constants.h"
 #include "platform/base/Json.h"
+#include "platform/storage/Files.h"
 #include "play/service/PendingResults.h"
 #include "support/TestBackend.h"
 #include "support/TestLevel.h"
@@ -184,6 +187,98 @@ TEST_F(LevelsSystemTest, TheCachedSetOutlastsFailuresAndSetsForNewerBuildsButNot
 
   Start(/*shippedLevels=*/8, /*shippedVersion=*/3);
   EXPECT_EQ(levels->LevelCount(), 8);
+}
+
+/// The game's own levels, 1 to 6, in three chunks of two, as the build packs them.
+struct DamagedChunksTest : LevelsSystemTest {
+  DamagedChunksTest() {
+    backend.admin.SetFlag(Constants::SHUFFLED_LEVELS_ORDER, "[4, 2]");
+    for (int chunk = 0; chunk < 3; ++chunk) {
+      const std::vector<std::string> texts = LevelTexts(2 * chunk + 1, 2 * chunk + 2);
+      chunks.push_back(Json{{"1", texts[0]}, {"2", texts[1]}}.dump());
+    }
+  }
+  /// What follows `text` is cut off: inside the chunk's second level.
+  static std::string CutInSecondLevel(const std::string& text) {
+    return text.substr(0, text.find(R"(,"2":)") + 20);
+  }
+  void Write(const std::string& index) const {
+    Files::WriteAtomically(folder.Path() + "/LevelChunksSO.json", index);
+    for (size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+      if (!chunks[chunk].empty())
+        Files::WriteAtomically(fmt::format("{0}/{1}.json", folder.Path(), chunk), chunks[chunk]);
+    }
+  }
+  void Write() const {
+    Write(R"({"Version": 1, "Chunks": ["0.json", "1.json", "2.json"], "LevelCounts": [2, 2, 2],
+                            "ShuffledLevels": [4, 2]})");
+  }
+  LevelSet Read() const { return LevelSet::ReadShippedFrom(folder.Path()); }
+  std::string PathOf(int chunk) const { return fmt::format("{0}/{1}.json", folder.Path(), chunk); }
+
+  Ostrel::TempDir folder;
+  std::vector<std::string> chunks;
+};
+
+TEST_F(DamagedChunksTest, AChunkGivesItsLevelsUpToTheDamageAndTheLevelsAfterItKeepTheirNumbers) {
+  const std::string whole = chunks[1];
+  const struct {
+    const char* name;
+    std::string chunk;
+    int firstLost;
+  } cases[] = {{"cut short", CutInSecondLevel(whole), 4},
+               {"missing", "", 3},
+               {"of another form", R"({"1": {"level": 3}, "2": 4})", 3},
+               {"with a level too few", Json{{"1", LevelTexts(3, 3)[0]}}.dump(), 4}};
+  for (const auto& damage : cases) {
+    SCOPED_TRACE(damage.name);
+    chunks[1] = damage.chunk;
+    std::filesystem::remove(PathOf(1));
+    Write();
+    const LevelSet set = Read();
+    ASSERT_EQ(set.LevelList.size(), 6u);
+    for (int level = 1; level <= 6; ++level) {
+      const bool lost = level >= damage.firstLost && level <= 4;
+      EXPECT_EQ(set.LevelList[level - 1].empty(), lost) << level;
+      if (!lost) EXPECT_EQ(LevelData::Parse(set.LevelList[level - 1]).Level, level);
+    }
+    ASSERT_EQ(set.Damaged.size(), 1u);
+    EXPECT_EQ(set.Damaged[0].Path, PathOf(1));
+    EXPECT_EQ(std::pair(set.Damaged[0].FirstLevel, set.Damaged[0].LastLevel), std::pair(damage.firstLost, 4));
+  }
+
+  // An index that cannot be read numbers nothing, and is named.
+  chunks[1] = whole;
+  Write(R"({"Version": 1, "Chunks": ["0.json", "1.json", "2.json"], "LevelCou)");
+  EXPECT_THAT(Read().LevelList, IsEmpty());
+  EXPECT_EQ(Read().Damaged.at(0).Path, folder.Path() + "/LevelChunksSO.json");
+  EXPECT_EQ(Read().Damaged.at(0).FirstLevel, 0);
+}
+
+TEST_F(DamagedChunksTest, ALostLevelIsRefusedAndTheRestPlayAndReplay) {
+  chunks[1] = CutInSecondLevel(chunks[1]);
+  Write();
+  const auto start = [&](int level) {
+    backend.admin.SetLevel(level);
+    levels.emplace(runtime.log, backend.stats, backend.liveOps, kBuild,
+                   [this] { return LevelSet::ReadShippedFrom(folder.Path()); });
+    runtime.Await(levels->InitializeAsync());
+  };
+  start(4);
+  EXPECT_EQ(levels->MaxLevelReached(), 4);
+  EXPECT_THAT(levels->DamagedFiles(), ElementsAre(Field(&DamagedLevelFile::Path, PathOf(1))));
+  EXPECT_THAT(runtime.log.errors, Contains(HasSubstr("The levels' file " + PathOf(1) + " is damaged")));
+  EXPECT_THROW(levels->GetCurrentLevelData(), DataError);
+  EXPECT_EQ(levels->GetLevelData(5).Level, 5);
+
+  // The order names the lost level, so the rounds after the last level replay every level that reads.
+  start(6);
+  std::vector<int> replayed;
+  for (int round = 0; round <= 5; ++round) {
+    replayed.push_back(levels->GetCurrentLevelData().Level);
+    Win();
+  }
+  EXPECT_THAT(replayed, ElementsAre(6, 1, 2, 3, 5, 6));
 }
 
 TEST_F(LevelsSystemTest, TheStreakCountsFromLevelThirteenAndEndsWithAnAbandonedLevel) {

@@ -14,11 +14,17 @@ namespace {
 
 using namespace testing;
 
+constexpr char kPaidCaption[] = "Play on (paid)";
+
 struct OffersTest : LevelPlay {
   explicit OffersTest(Playtest::Options options = {}) : LevelPlay(std::move(options)) {}
 
   static int64_t Price(const std::string& itemId) {
     return GetSystem<EconomyService>().FindStoreItem(itemId).value().Cost.Currencies.At("coins");
+  }
+  /// The caption of the offer's button, without its coin.
+  static std::string PriceText(const std::string& itemId) {
+    return fmt::format("Play on  {0}", Price(itemId));
   }
   void SetCoins(int64_t coins) {
     game.Admin().SetCoins(coins);
@@ -131,7 +137,11 @@ TEST_P(LostLineOffersTest, MovesPaidForUnseenAreUsedByTheNextOfferNotChargedAgai
   LosePurchaseOfMoves();
   Do({"tap Okay", "network on", "settle"});
   EXPECT_THAT(Texts(), Contains("Out of moves!"));
-  Do({"tap Close", "tap Quit", "tap Try Again", "tap Play", "drop 3", "tap Action"});
+  Do({"tap Close", "tap Quit", "tap Try Again", "tap Play", "drop 3"});
+  // Moves that the lost answer paid for are offered as such; a purchase that never arrived is offered anew.
+  const bool arrived = Player().coins < 20000;
+  EXPECT_THAT(Texts(), Contains(arrived ? kPaidCaption : PriceText("addmoves_1")));
+  Do({"tap Action"});
   ExpectPaidOnceAndPlaying();
 }
 
@@ -180,9 +190,15 @@ TEST_F(OffersTest, APaidRefillIsNotOfferedAgainWhenTheLivesCouldNotBeRead) {
 
 TEST_F(OffersTest, MovesThatWerePaidForBeforeAreNotChargedAgain) {
   Launch(3, endless, {"set coins 0", "set item addmoves 5"});
-  Do({"play", "drop 3", "tap Action"});
+  Do({"play", "drop 3"});
+  EXPECT_THAT(Texts(), AllOf(Contains(kPaidCaption), Not(Contains(PriceText("addmoves_1")))));
+  Do({"tap Action"});
   EXPECT_EQ(State()["level"]["movesLeft"], 5);
   EXPECT_FALSE(Player().items.contains(Constants::REWARD_MOVES));
+
+  // Once they are used up, the next offer has its price again.
+  UseUpMoves();
+  EXPECT_THAT(Texts(), Contains(PriceText("addmoves_2")));
 }
 
 TEST_F(OffersTest, TheBroomSavesAFullBoardAndDecliningItLosesTheLevel) {

@@ -1,4 +1,5 @@
 #include "core/Constants.h"
+#include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/storage/PreferencesStore.h"
 #include "play/catalogue/LevelsSystem.h"
@@ -127,6 +128,29 @@ TEST_F(PlayEntryTest, BeforeTheLeagueOpensTheEndOfTheListLooksForNewLevels) {
   Do({"tap Close", "play"});
   EXPECT_EQ(State()["level"]["number"], 4);
 }
+
+/// In either board mode.
+struct PastTheLastLevelTest : LevelPlay, WithParamInterface<bool> {
+  PastTheLastLevelTest() : LevelPlay({.game = {.classic = GetParam()}}) {}
+};
+
+TEST_P(PastTheLastLevelTest, ALeagueThatCouldNotBeReadIsExplainedAndOpensOnceItArrives) {
+  expectedErrors = {"[MainSystem] Failed to initialize", "Failed to refresh"};
+  // The start gets through, but the events cannot be read, the league's record for a while longer.
+  game.Network().LoseNext(Loss::Request, 3 * kNetworkTries, "achievements.list");
+  game.Network().LoseNext(Loss::Request, 2 * kNetworkTries, "event_leaderboards.get");
+  Do({"set level 200", "set tutorials done", "set events on", "launch", "home", "tap Play"});
+  EXPECT_THAT(Popups(), ElementsAre("ConnectionLostPopup"));
+  EXPECT_THAT(Texts(), Contains("Please check your internet connection and try again."));
+  Do({"tap Okay"});
+  EXPECT_EQ(Player().level, 200);
+
+  Do({"wait 60", "tap Play"});
+  EXPECT_THAT(Popups(), ElementsAre("JoinVovidiVareruzPopup"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PastTheLastLevelTest, Bool(),
+                         [](const auto& mode) { return mode.param ? "Classic" : "Jelly"; });
 
 }  // namespace
 

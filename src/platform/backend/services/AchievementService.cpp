@@ -34,6 +34,7 @@ void AchievementService::UpdateCache(const Json& state) {
 Task<> AchievementService::CollectResetRewards(Task<Json> call) {
   const Json rewards = co_await call;
   for (const Json& reward : rewards) _grantedAtReset.push_back(reward.get<GrantedReward>());
+  if (!rewards.empty()) OnRewardsGrantedAtReset();
 }
 
 }  // namespace Ostrel

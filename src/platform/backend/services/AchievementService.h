@@ -6,6 +6,7 @@
 
 #include "platform/backend/client/BackendService.h"
 #include "platform/backend/records/AchievementRecord.h"
+#include "platform/base/Event.h"
 
 namespace Ostrel {
 
@@ -33,6 +34,9 @@ class AchievementService : public BackendService<AchievementService> {
 
   /// What the backend has granted, since the last call, for stages that were full and unclaimed at a reset.
   std::vector<GrantedReward> TakeRewardsGrantedAtReset() { return std::exchange(_grantedAtReset, {}); }
+  bool HasRewardsGrantedAtReset() const { return !_grantedAtReset.empty(); }
+  /// After the observers, when an answer has brought rewards granted at a reset.
+  Event<> OnRewardsGrantedAtReset;
 
  private:
   void UpdateCache(const Json& state) override;
