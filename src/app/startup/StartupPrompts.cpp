@@ -70,7 +70,7 @@ Task<> TellOfDamagedLevels(std::vector<DamagedLevelFile> files) {
     }
   }
   co_await GetSystem<UISystem>().GetPopups().AskAsync(
-      BrokenHeartPopup("Levels Damaged", lost + "Install the game again to mend this.", "Okay"));
+      NoticePopup("SaveDamaged", "Levels Damaged", lost + "Install the game again to mend this.", "Okay"));
 }
 
 Task<bool> AskToUpdate() {
