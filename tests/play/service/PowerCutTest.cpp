@@ -166,7 +166,7 @@ TEST_F(PowerCutTest, AKillAtAnyCallOfAWinKeepsTheWinFromTheFirstWaitForTheDiskAn
     // Two launches: the first books a kept win, and the second would charge a stake left behind it.
     const Booked next = LaunchAfter(kill, point, /*again=*/true);
     if (firstSync) {
-      EXPECT_EQ(next, won) << "the win's first sync is at call " << *firstSync;
+      EXPECT_EQ(next, won) << "the win's first sync is at point " << *firstSync;
     } else {
       EXPECT_THAT(next, testing::AnyOf(before, won));
     }
