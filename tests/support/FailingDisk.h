@@ -11,8 +11,8 @@
 namespace Ostrel {
 
 /// While it lives, every write through the file layer and through SQLite is counted, and those chosen fail.
-/// A write is an opening to write, a write, a sync, a rename, or a truncation of the saved game; the write
-/// that commits a transaction of the saved game is told apart as a commit. One at a time.
+/// A write is an opening to write, a write, a sync, a rename, a second name, or a truncation of the saved
+/// game; the write that commits a transaction of the saved game is told apart as a commit. One at a time.
 class FailingDisk : TestDisk {
  public:
   FailingDisk() { Start(); }

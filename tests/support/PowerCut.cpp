@@ -41,23 +41,24 @@ PowerCut::~PowerCut() {
   Stop();
 }
 
-void PowerCut::HoldOtherThreadsSyncs() {
+void PowerCut::HoldSyncsOf(std::string name) {
   const std::lock_guard lock(_mutex);
-  _holding = true;
+  _holding = std::move(name);
 }
 
 void PowerCut::LetSyncsGo() {
   {
     const std::lock_guard lock(_mutex);
-    _holding = false;
+    _holding.clear();
   }
   _letGo.notify_all();
 }
 
 int PowerCut::Before(DiskCall call, const std::string& path) {
   if (call == DiskCall::Sync && std::this_thread::get_id() != _thread) {
+    const std::string name = fs::path(path).filename().string();
     std::unique_lock lock(_mutex);
-    _letGo.wait(lock, [this] { return !_holding; });
+    _letGo.wait(lock, [&] { return _holding.empty() || _holding != name; });
   }
   if (call == DiskCall::Sync) BeforeSync(path);
   if (call == DiskCall::Remove) Removed(path);

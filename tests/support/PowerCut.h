@@ -35,9 +35,9 @@ class PowerCut : TestDisk {
   /// The sync that ends `moment`, to tell it in a failure.
   std::string SyncAfter(size_t moment) const;
 
-  /// Until `LetSyncsGo`, a sync made on another thread than this one waits, as on a slow disk. It must be let
-  /// go before whatever waits for that thread, such as the game's quit.
-  void HoldOtherThreadsSyncs();
+  /// Until `LetSyncsGo`, a sync of the file named `name` made on another thread than this one waits, as on a
+  /// slow disk. It must be let go before whatever waits for that thread, such as the game's quit.
+  void HoldSyncsOf(std::string name);
   void LetSyncsGo();
 
   int Before(DiskCall call, const std::string& path) override;
@@ -75,7 +75,8 @@ class PowerCut : TestDisk {
   std::vector<Change> _changes;
   std::thread::id _thread = std::this_thread::get_id();
   std::condition_variable _letGo;
-  bool _holding = false;
+  /// The name of the file whose syncs wait, or empty.
+  std::string _holding;
 };
 
 }  // namespace Ostrel

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <string_view>
@@ -142,6 +143,12 @@ void WrapSqlite() {
 
 }  // namespace
 
+const char* DiskCallName(DiskCall call) {
+  static constexpr std::array kNames = {"open", "write",  "sync",     "rename",
+                                        "link", "commit", "truncate", "remove"};
+  return kNames.at(static_cast<size_t>(call));
+}
+
 TestDisk::~TestDisk() { Stop(); }
 
 void TestDisk::Start() {
@@ -167,7 +174,25 @@ int TestDisk::Before(FileCall call, const std::string& path) {
       return Before(DiskCall::Sync, path);
     case FileCall::Rename:
       return Before(DiskCall::Rename, path);
+    case FileCall::Link:
+      return Before(DiskCall::Link, path);
+    case FileCall::Remove:
+      return Before(DiskCall::Remove, path);
   }
+  return 0;
+}
+
+DiskCallLog::DiskCallLog(std::string folder) : _folder(std::move(folder) + "/") { Start(); }
+
+std::vector<std::string> DiskCallLog::Calls() const {
+  const std::lock_guard lock(_mutex);
+  return _calls;
+}
+
+int DiskCallLog::Before(DiskCall call, const std::string& path) {
+  if (!path.starts_with(_folder)) return 0;
+  const std::lock_guard lock(_mutex);
+  _calls.push_back(std::string(DiskCallName(call)) + " " + path.substr(_folder.size()));
   return 0;
 }
 

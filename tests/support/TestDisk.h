@@ -6,15 +6,21 @@
 // disk that it was opened on, and then its calls pass untold.
 #pragma once
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/storage/Files.h"
 
 namespace Ostrel {
 
-/// The calls that a test's disk is told of. The file layer makes the first four; SQLite makes all but
-/// `OpenToWrite` and `Rename`. A `Commit` is the write to the saved game's log that commits a transaction.
-enum class DiskCall { OpenToWrite, Write, Sync, Rename, Commit, Truncate, Remove };
+/// The calls that a test's disk is told of. The file layer makes all but `Commit` and `Truncate`; SQLite
+/// makes all but `OpenToWrite`, `Rename` and `Link`. A `Commit` is the write to the saved game's log that
+/// commits a transaction; a `Link` gives a file a second name.
+enum class DiskCall { OpenToWrite, Write, Sync, Rename, Link, Commit, Truncate, Remove };
+
+/// As the tests tell it: "open", "write" and so on.
+const char* DiskCallName(DiskCall call);
 
 /// One at a time. A disk calls `Start` once it can take calls, and `Stop` before it can no longer.
 class TestDisk : IFileCalls {
@@ -33,6 +39,22 @@ class TestDisk : IFileCalls {
 
  private:
   int Before(FileCall call, const std::string& path) final;
+};
+
+/// Lets every call go through, and keeps each as "<call> <path>", in order, the path relative to `folder`;
+/// the calls of files outside it are passed over.
+class DiskCallLog : public TestDisk {
+ public:
+  explicit DiskCallLog(std::string folder);
+  ~DiskCallLog() override { Stop(); }
+
+  std::vector<std::string> Calls() const;
+  int Before(DiskCall call, const std::string& path) override;
+
+ private:
+  std::string _folder;
+  mutable std::mutex _mutex;
+  std::vector<std::string> _calls;
 };
 
 }  // namespace Ostrel

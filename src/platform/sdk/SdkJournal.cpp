@@ -8,6 +8,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Json.h"
+#include "platform/storage/Files.h"
 
 namespace Ostrel {
 
@@ -78,9 +79,12 @@ void SdkJournal::Write(const Entry& entry) {
 
 void SdkJournal::StartNewFile() {
   _file.reset();
-  std::error_code ignored;
-  std::filesystem::rename(_path, OlderPath(_path), ignored);
   _fileBytes = 0;
+  try {
+    // The older file's lines are kept as long as the disk lets them be.
+    Files::Rename(_path, OlderPath(_path));
+  } catch (const Error&) {  // NOLINT(bugprone-empty-catch): the new file replaces them then.
+  }
   try {
     _file.emplace(_path, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
   } catch (const Error&) {  // NOLINT(bugprone-empty-catch): the game goes on without it.

@@ -82,7 +82,7 @@ void DeleteAllPreferences() {
   ProtectedStore().DeleteAll();
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(DeviceStorage::Current().Folder(), error)) {
-    if (entry.path().extension() == kRecordExtension) std::filesystem::remove(entry.path(), error);
+    if (entry.path().extension() == kRecordExtension) Files::TryRemove(entry.path());
   }
 }
 

@@ -47,11 +47,6 @@ constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
 constexpr size_t kReadChunkBytes = size_t{64} * 1024;
 
-void Rename(const std::string& from, const std::string& to) {
-  if (Fails(FileCall::Rename, to) || std::rename(from.c_str(), to.c_str()) != 0)
-    ThrowLastError("rename", from);
-}
-
 bool MayWrite(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0; }
 
 int Open(const std::string& path, int flags) {
@@ -74,7 +69,7 @@ void CopyFile(const std::string& from, const std::string& to) {
     }
     copy.Sync();
   } catch (const Error&) {
-    unlink(draft.c_str());
+    Files::TryRemove(draft);
     throw;
   }
   Files::MoveIntoPlace(draft, to);
@@ -246,15 +241,29 @@ void WriteAtomically(const std::string& path, std::string_view contents) {
     file.Sync();
   } catch (const Error&) {
     // On a full disk, the part that was written would take what little space is left.
-    unlink(draft.c_str());
+    TryRemove(draft);
     throw;
   }
   MoveIntoPlace(draft, path);
 }
 
+void Rename(const std::string& from, const std::string& to) {
+  if (Fails(FileCall::Rename, to) || std::rename(from.c_str(), to.c_str()) != 0)
+    ThrowLastError("rename", from);
+}
+
 void MoveIntoPlace(const std::string& draft, const std::string& path) {
   Rename(draft, path);
   SyncFolderOf(path);
+}
+
+void Remove(const std::string& path) {
+  if (!TryRemove(path)) ThrowLastError("remove", path);
+}
+
+bool TryRemove(const std::string& path) {
+  if (Fails(FileCall::Remove, path)) return false;
+  return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 std::string FreeAsideName(const std::string& path) {
@@ -287,7 +296,7 @@ std::string KeepAside(const std::string& path) {
   const std::string aside = FreeAsideName(path);
   // A second name for the file is the copy once the file is replaced. Where the file system has no such
   // names, the bytes are copied a chunk at a time.
-  if (link(path.c_str(), aside.c_str()) != 0) CopyFile(path, aside);
+  if (Fails(FileCall::Link, aside) || link(path.c_str(), aside.c_str()) != 0) CopyFile(path, aside);
   chmod(aside.c_str(), kPrivateFile);
   EngineLog().Warn("[Storage] {} is damaged, and a copy of it was kept as {}.", path, aside);
   return aside;

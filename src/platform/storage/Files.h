@@ -30,10 +30,10 @@ struct LinkError : FileError {
   using FileError::FileError;
 };
 
-/// The calls of the file layer that a disk can refuse.
-enum class FileCall { OpenToWrite, Write, Sync, Rename };
+/// The calls of the file layer that change what the disk holds. A `Link` gives a file a second name.
+enum class FileCall { OpenToWrite, Write, Sync, Rename, Link, Remove };
 
-/// Told of each call of the file layer that a disk can refuse, just before it is made and from whichever
+/// Told of each call of the file layer that changes the disk, just before it is made and from whichever
 /// thread makes it: a test stands here to fail chosen calls as a failing disk would, or to keep what a power
 /// cut would leave. Nothing is told in the game.
 class IFileCalls {
@@ -112,8 +112,17 @@ std::optional<std::string> TryRead(const std::string& path);
 /// disk, so it is not for every frame.
 void WriteAtomically(const std::string& path, std::string_view contents);
 
+/// Renames `from` to `to`, replacing what was there, without waiting for the disk.
+void Rename(const std::string& from, const std::string& to);
+
 /// Renames a finished `draft` to `path`, replacing what was there, and waits until the rename is on the disk.
 void MoveIntoPlace(const std::string& draft, const std::string& path);
+
+/// Removes the file, when it is there.
+void Remove(const std::string& path);
+/// `Remove`, which tells its failure by false: for what a failure leaves behind, and a wipe that does its
+/// best.
+bool TryRemove(const std::string& path);
 
 /// The first of "<path>.damaged", "<path>.damaged2" and so on that is free, so that no copy replaces another.
 std::string FreeAsideName(const std::string& path);

@@ -1,7 +1,6 @@
 #include "platform/storage/RecordFile.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 
 #include <charconv>
 #include <optional>
@@ -102,7 +101,7 @@ void RecordFile::Write(std::string_view contents) {
       file.SyncData();
     }
   } catch (const Error&) {
-    unlink(_path.c_str());
+    Files::TryRemove(_path);
     throw;
   }
   _sequence = sequence;

@@ -97,7 +97,7 @@ void JellyGameManager::OnGamePiecePlaced(const BoardItemContainerState& piece) {
   if (piece.Booster) {
     OnPreGameBoosterUsed(*piece.Booster);
   } else {
-    _gameplaySystem->OnGamePieceDropped();
+    _untoldDrop = [this] { _gameplaySystem->OnGamePieceDropped(); };
   }
   _spawnerManager->RemoveGamePiece();
   --_currentLevelData->SpawnerData.MovesLeft;
@@ -105,14 +105,18 @@ void JellyGameManager::OnGamePiecePlaced(const BoardItemContainerState& piece) {
 }
 
 void JellyGameManager::OnMoveReported(const GoalCounts& toCome) {
-  if (_levelEnded || !_currentLevelData) return;
-  JellyLevelTarget goals = _currentLevelData->LevelTarget;
-  CollectedItems collected = _collectedBoardItems;
-  toCome.ForEach([&](JellyTargetTypes type, int count) {
-    collected[std::string(ToString(type))] += count;
-    goals.Collect(type, count);
-  });
-  if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(collected);
+  // The drop's analytics come after: the first that the disk takes of a winning move is the kept win.
+  const std::function<void()> tell = std::exchange(_untoldDrop, nullptr);
+  if (!_levelEnded && _currentLevelData) {
+    JellyLevelTarget goals = _currentLevelData->LevelTarget;
+    CollectedItems collected = _collectedBoardItems;
+    toCome.ForEach([&](JellyTargetTypes type, int count) {
+      collected[std::string(ToString(type))] += count;
+      goals.Collect(type, count);
+    });
+    if (goals.AreAllCompleted()) _gameplaySystem->OnLevelWon(collected);
+  }
+  if (tell) tell();
 }
 
 void JellyGameManager::OnBoardItemCollected(JellyTargetTypes item) {

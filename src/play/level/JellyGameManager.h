@@ -93,6 +93,8 @@ class JellyGameManager : public Component, public IJellyGameManager, public IJel
   PreLevelSelection _selectedPreLevelBoosters;
   CollectedItems _collectedBoardItems;
   Subscription _collections;
+  /// The analytics of the drop made last, sent once its move is reported.
+  std::function<void()> _untoldDrop;
   bool _levelEnded = false;
 };
 

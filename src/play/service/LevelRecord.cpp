@@ -33,9 +33,19 @@ std::optional<LevelRecordContents> LevelRecord::Read() const {
   }
 }
 
+void LevelRecordContents::EndStake(const std::string& session) {
+  if (Stake == session) Stake.clear();
+  if (session.empty() || std::ranges::find(Ended, session) != Ended.end()) return;
+  Ended.push_back(session);
+  if (Ended.size() > LevelRecord::kEndedKept) Ended.erase(Ended.begin());
+}
+
 void LevelRecord::Change(const std::function<void(LevelRecordContents&)>& change) const {
-  LevelRecordContents contents = Read().value_or(LevelRecordContents{});
+  const auto stored = Read();
+  LevelRecordContents contents = stored.value_or(LevelRecordContents{});
   change(contents);
+  // Each write waits for the disk.
+  if (contents == stored) return;
   try {
     File().Write(Json(contents).dump());
   } catch (const std::exception& error) {
@@ -48,12 +58,7 @@ void LevelRecord::StakeLife(const std::string& session) const {
 }
 
 void LevelRecord::EndStake(const std::string& session) const {
-  Change([&](LevelRecordContents& contents) {
-    if (contents.Stake == session) contents.Stake.clear();
-    if (session.empty() || std::ranges::find(contents.Ended, session) != contents.Ended.end()) return;
-    contents.Ended.push_back(session);
-    if (contents.Ended.size() > kEndedKept) contents.Ended.erase(contents.Ended.begin());
-  });
+  Change([&](LevelRecordContents& contents) { contents.EndStake(session); });
 }
 
 std::optional<std::string> AbandonedAttempt(IAppLogger& logger) {

@@ -34,6 +34,11 @@ struct LevelRecordContents {
   /// The list's text, as the preferences keep it (`PendingResults`).
   std::string Results;
   std::vector<KeptBoosterUses> Boosters;
+
+  /// No life is at stake any longer in `session`: it was won, lost, or could not be set up.
+  void EndStake(const std::string& session);
+
+  bool operator==(const LevelRecordContents&) const = default;
 };
 
 class LevelRecord {
@@ -47,8 +52,9 @@ class LevelRecord {
 
   /// None when no record reads: none was made yet, or the disk refused the last change.
   std::optional<LevelRecordContents> Read() const;
-  /// Applies `change` to what the record holds, or to an empty one, and writes it. When the disk refuses,
-  /// that is logged, and the record reads as none from then on, so that it never tells of an older state.
+  /// Applies `change` to what the record holds, or to an empty one, and writes it unless it changed nothing.
+  /// When the disk refuses, that is logged, and the record reads as none from then on, so that it never tells
+  /// of an older state.
   void Change(const std::function<void(LevelRecordContents&)>& change) const;
 
   /// The attempt `session` has begun, and costs a life if the app ends in it.

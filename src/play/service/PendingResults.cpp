@@ -72,7 +72,7 @@ std::vector<PendingLevelResult> PendingResults::All() const {
   std::vector<PendingLevelResult> results = ReadStored(Preferences().GetString(kStorageKey), damaged);
   if (const auto record = LevelRecord(_logger).Read()) Merge(results, ReadStored(record->Results, damaged));
   // Those that read are kept without the others, so that each is logged once.
-  if (damaged) Store(results);
+  if (damaged) Store(results, {});
   return results;
 }
 
@@ -116,6 +116,7 @@ std::optional<PendingLevelResult> PendingResults::Find(const std::string& sessio
 }
 
 void PendingResults::Keep(PendingLevelResult result) const {
+  const std::string sessionId = result.SessionId;
   std::vector<PendingLevelResult> results = All();
   const auto found = std::ranges::find(results, result.SessionId, &PendingLevelResult::SessionId);
   if (found == results.end()) {
@@ -123,7 +124,7 @@ void PendingResults::Keep(PendingLevelResult result) const {
   } else {
     *found = std::move(result);
   }
-  Store(results);
+  Store(results, sessionId);
 }
 
 void PendingResults::Confirm(const std::string& sessionId, const std::vector<std::string>& writes) const {
@@ -132,19 +133,23 @@ void PendingResults::Confirm(const std::string& sessionId, const std::vector<std
   if (found == results.end()) return;
   found->Confirmed.insert(writes.begin(), writes.end());
   if (found->IsComplete()) results.erase(found);
-  Store(results);
+  Store(results, sessionId);
 }
 
 void PendingResults::Forget(const std::string& sessionId) const {
   std::vector<PendingLevelResult> results = All();
   if (std::erase_if(results, [&](const auto& result) { return result.SessionId == sessionId; }))
-    Store(results);
+    Store(results, sessionId);
 }
 
-void PendingResults::Store(const std::vector<PendingLevelResult>& results) const {
-  // The record first: it takes a win on a disk that is full.
+void PendingResults::Store(const std::vector<PendingLevelResult>& results, const std::string& ended) const {
+  // The record first: it takes a win on a disk that is full. A won attempt is never charged, so a result that
+  // is kept, or done with, ends its stake in the same write.
   const std::string list = results.empty() ? "" : Json(results).dump();
-  LevelRecord(_logger).Change([&](LevelRecordContents& record) { record.Results = list; });
+  LevelRecord(_logger).Change([&](LevelRecordContents& record) {
+    record.Results = list;
+    record.EndStake(ended);
+  });
   if (results.empty()) {
     Preferences().DeleteKey(kStorageKey);
   } else {

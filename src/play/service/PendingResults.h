@@ -74,7 +74,8 @@ class PendingResults {
   std::vector<PendingLevelResult> All() const;
   std::optional<PendingLevelResult> Find(const std::string& sessionId) const;
 
-  // Each change reaches the device's storage before it returns.
+  // Each change reaches the device's storage before it returns. The record's write of it also takes the life
+  // of the result's attempt off the stake, so that no end of the game finds the one without the other.
   /// Adds the result, or replaces that of the same attempt.
   void Keep(PendingLevelResult result) const;
   /// Forgets the result once all of its writes are done.
@@ -90,7 +91,8 @@ class PendingResults {
   std::vector<PendingLevelResult> ReadStored(const std::string& stored, bool& damaged) const;
   /// Adds the results that the record holds to those of the journal.
   static void Merge(std::vector<PendingLevelResult>& results, std::vector<PendingLevelResult> recorded);
-  void Store(const std::vector<PendingLevelResult>& results) const;
+  /// `ended`: the attempt whose life is at stake no longer, or none.
+  void Store(const std::vector<PendingLevelResult>& results, const std::string& ended) const;
 
   IAppLogger& _logger;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/sdk/PlatformSdks.h"
 #include "support/JournalLines.h"
+#include "support/TestDisk.h"
 #include "support/TestRuntime.h"
 
 namespace Ostrel {
@@ -15,6 +16,7 @@ using namespace testing;
 struct SdkTest : Test, TestRuntime {};
 
 TEST_F(SdkTest, TheJournalKeepsOnlyTheNewestEntries) {
+  const DiskCallLog disk(dataDir.Path());
   for (int run = 0; run < 10; ++run) {
     SdkJournal journal(dataDir.Path(), 1000);
     for (int i = 0; i < 7; ++i) journal.Write({"Sdk", "event", std::to_string(run * 7 + i)});
@@ -23,6 +25,8 @@ TEST_F(SdkTest, TheJournalKeepsOnlyTheNewestEntries) {
   ASSERT_THAT(entries.size(), AllOf(Ge(10), Le(24)));
   for (size_t i = 0; i < entries.size(); ++i)
     EXPECT_EQ(entries[i].Name, std::to_string(70 - entries.size() + i));
+  // The older entries make way through the file layer, which a test's disk sees.
+  EXPECT_THAT(disk.Calls(), Contains("rename sdk-journal.jsonl.old"));
 }
 
 TEST_F(SdkTest, TheJournalSurvivesATornLineBadTextAndAMissingFolder) {

@@ -11,6 +11,7 @@
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/storage/DeviceStorage.h"
 #include "platform/storage/PreferencesStore.h"
+#include "play/service/LevelRecord.h"
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
@@ -257,6 +258,30 @@ TEST_F(PendingResultTest, AWinForgottenWhileThePreferencesCannotBeWrittenIsNotPa
     Do({"kill"});
   }
   EXPECT_EQ(Relaunch(), win) << "the next launch sends it again, and the backend still knows its ids";
+}
+
+TEST_F(PendingResultTest, AWinKeptWhileItsLifeIsStillAtStakeCostsTheLifeAtNoLaunch) {
+  const TestLevel level;
+  const NextLaunch win = OneWin(level, kPlayerLevel, DropToWin);
+  ExpectFailedCalls();
+
+  Enter(level, kPlayerLevel);
+  Do({"network off"});
+  DropToWin(game);
+  Do({"settle", "kill"});
+  {
+    // As an older version left a kill between keeping the win and taking its life off the stake.
+    const DeviceStorage storage(game.GetOptions().game.dataDir);
+    RecordingLogger logger;
+    const std::vector<PendingLevelResult> kept = PendingResults(logger).All();
+    ASSERT_EQ(kept.size(), 1U);
+    LevelRecord(logger).Change([&](LevelRecordContents& record) {
+      record.Stake = kept[0].SessionId;
+      record.Ended.clear();
+    });
+  }
+  EXPECT_EQ(Relaunch(), win);
+  EXPECT_EQ(Relaunch(), win) << "the booked win takes its stake with it";
 }
 
 TEST_F(PendingResultTest, TheCoinsShownHoldWhatAWinsEventStagePaid) {

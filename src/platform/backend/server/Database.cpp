@@ -159,8 +159,8 @@ std::string Database::Draft(const std::string& path, const std::string& damagedC
   // Made whole under another name, so that a start cut short leaves no save at all rather than an empty
   // one, which only damage makes.
   const std::string draft = path + ".new";
-  std::filesystem::remove(draft);
-  for (const char* suffix : kSideFiles) std::filesystem::remove(draft + suffix);
+  Files::Remove(draft);
+  for (const char* suffix : kSideFiles) Files::Remove(draft + suffix);
   Open(draft);
   if (!damagedCopy.empty())
     Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, damagedCopy});
