@@ -38,7 +38,7 @@ ComponentRegistry GameComponents(const GameOptions& options, GamePlatform* platf
 Game::Game(const GameOptions& options, const Engine::Options& engine, const Clock& clock, IAppLogger& log,
            uint64_t seed)
     : _options(options),
-      _runtime(clock, log, seed, options.SaveFolder()),
+      _runtime(clock, log, seed),
       _platform(_options, clock),
       _storage(options.SaveFolder()),
       _engine(engine, GameComponents(options, &_platform)) {}

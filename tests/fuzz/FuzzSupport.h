@@ -73,7 +73,7 @@ struct Run {
   TempDir dataDir;
   ManualClock clock{*ParseUtc("2027-01-04T12:00:00Z")};
   RecordingLogger log;
-  Runtime runtime{clock, log, 1, dataDir.Path()};
+  Runtime runtime{clock, log, 1};
   std::optional<DeviceStorage> storage{std::in_place, dataDir.Path()};
 };
 

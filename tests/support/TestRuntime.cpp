@@ -19,7 +19,7 @@ TempDir::~TempDir() {
   std::filesystem::remove_all(_path, ignored);
 }
 
-TestRuntime::TestRuntime(uint64_t seed) : runtime(clock, log, seed, dataDir.Path()) {}
+TestRuntime::TestRuntime(uint64_t seed) : runtime(clock, log, seed) {}
 
 void TestRuntime::Step() {
   clock.Advance(std::chrono::duration<double>(kFrameSeconds));

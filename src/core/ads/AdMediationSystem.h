@@ -32,6 +32,7 @@ class AdMediationSystem : public InitializableSystem {
   void LoadRewardedAd(Unit unit = "") { _rewarded.Load(unit); }
   void ShowRewardedAd(Unit unit = "") { _rewarded.Show(unit); }
   Event<Unit, const AdInfo&>& OnRewardedAdHidden() { return _rewarded.OnHidden; }
+  /// These two are kept with the rest of the rewarded ads' events, though nothing subscribes to them.
   Event<Unit, const AdInfo&>& OnRewardedAdRevenuePaid() { return _rewarded.OnRevenuePaid; }
   Event<Unit, const AdReward&, const AdInfo&>& OnRewardedAdReceivedReward() {
     return _rewarded.OnReceivedReward;

@@ -28,8 +28,6 @@ class AdsSystem : public InitializableSystem {
   /// The policy is never to interrupt the player, so this shows nothing.
   void TryShowInterstitialAd() {}
   void TryShowRewardedAd();
-  /// The game time at which the last interstitial was closed; 0 until then.
-  double LastInterstitialAdTime() const { return _lastInterstitialAdTime; }
 
  private:
   Task<> Initialize() override;

@@ -37,6 +37,7 @@ class ConfigurationData {
   const std::string& GetAndroidApplicationIdentifier(DevelopmentEnvironment environment) const {
     return GetEnvironment(environment).AndroidApplicationIndentifier;
   }
+  /// Kept beside the Android identifier, though the game asks for it nowhere.
   const std::string& GetiOSApplicationIdentifier(DevelopmentEnvironment environment) const {
     return GetEnvironment(environment).IosApplicationIndetifier;
   }

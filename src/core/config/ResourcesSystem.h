@@ -19,6 +19,7 @@ class ResourcesSystem : public InitializableSystem {
   const Ostrel::ConfigurationData& ConfigurationData() const;
 
   /// The text of the asset at `path` below the assets folder. None, with an error line, when it is missing.
+  /// Kept with the rest of the resources' interface, though the game calls it nowhere.
   Task<std::optional<std::string>> GetTextAssetDataAsync(std::string path) const;
   /// The data asset "data/<path>.json". Null, with an error line, when it is missing.
   Task<std::shared_ptr<const Json>> LoadScriptableObject(std::string path) const;

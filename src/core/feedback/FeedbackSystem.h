@@ -37,6 +37,7 @@ class FeedbackSystem : public IInitializableSystem, public IPausableSystem {
   void Vibrate(float amplitude, float frequency, float duration = kEmphasisSeconds) {
     _haptics.Play({amplitude, frequency, duration});
   }
+  /// Kept with the rest of the haptics' interface, though the game calls it nowhere.
   void StopVibration() { _haptics.Stop(); }
   void ToggleVibrations(bool state) { _haptics.SetEnabled(state); }
   HapticsLibrary& Haptics() { return _haptics; }

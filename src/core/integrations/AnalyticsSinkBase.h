@@ -31,6 +31,7 @@ class AnalyticsSinkBase : public InitializableSystem, public IAnalyticsSink {
   virtual Task<> LogEventAsync(Text eventName, const PropertyMap& properties) = 0;
   virtual Task<> SetUserPropertyAsync(Text /*propertyName*/, Text /*value*/) { return {}; }
 
+  // Every event that a sink takes is kept, though the game sends only some of them to sinks.
   virtual Task<> AppLaunchAsync(const PropertyMap& /*currencies*/) { return {}; }
   virtual Task<> AppClosedAsync(const PropertyMap& /*currencies*/) { return {}; }
   virtual Task<> GameplayDurationAsync(int /*duration*/, int /*sessionCount*/) { return {}; }

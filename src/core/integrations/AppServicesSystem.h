@@ -19,6 +19,8 @@ class AppServicesSystem : public AnalyticsSinkBase, public ICrashLogSink {
   void SetCrashLogUser(const IUserIdSource& user) override { _sdk.SetCrashUserId(user.UserId()); }
   void SendException(std::exception_ptr error) override { _sdk.RecordNonFatal(Describe(error)); }
   void SendLog(const std::string& text) override { _sdk.AddCrashLog(text); }
+  // The two awaitable forms are kept with the rest of the crash reporter's interface, though nothing awaits
+  // them.
   Task<> SendExceptionAsync(std::exception_ptr error) { co_return SendException(error); }
   Task<> SendLogAsync(std::string text) { co_return SendLog(text); }
 

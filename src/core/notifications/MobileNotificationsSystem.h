@@ -52,6 +52,7 @@ class MobileNotificationsSystem : public InitializableSystem,
   void OnUpdate();
 
   // These throw `InvalidOperationError` before initialisation.
+  /// Kept with the rest of the notification interface, though the game calls it nowhere.
   LocalNotification CreateNotification() const;
   /// Null when notifications are switched off.
   Pending ScheduleNotification(LocalNotification notification, DateTime deliveryTime);
@@ -59,8 +60,10 @@ class MobileNotificationsSystem : public InitializableSystem,
   void ScheduleReminder(LocalNotification notification, DateTime deliveryTime);
   void CancelNotification(int notificationId);
   void CancelAllNotifications();
+  /// Kept with the rest of the notification interface, though the game calls it nowhere.
   void DismissNotification(int notificationId);
   void DismissAllNotifications();
+  /// Kept with the rest of the notification interface, though the game calls it nowhere.
   std::optional<LocalNotification> GetLastNotification() const;
 
   /// Switching off cancels and dismisses everything; switching on schedules nothing by itself.
@@ -75,6 +78,7 @@ class MobileNotificationsSystem : public InitializableSystem,
   void ObserveSystem(UnlockablesService& unlockables, UnlockablesNotificationMessages messages = {});
 
   OperatingMode Mode() const { return _mode; }
+  /// Kept with the rest of the notification interface, though the game calls it nowhere.
   bool AutoBadging() const { return _autoBadging; }
   /// Null before initialisation and after shutdown.
   LocalNotificationCenter* Platform() const { return _platform; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/store/ReadHoldings.h"
 #include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/EnergyService.h"
@@ -28,16 +29,13 @@ bool GrantsAnyOf(const StoreItemRecord& item, const StoreItemRecord& other) {
          });
 }
 
-/// Gives whether it was answered. The round is tried again, so a failure is not logged here.
-Task<bool> Read(BackendServiceBase* service) {
-  co_return !co_await ErrorOf(WithNetworkRetries([service] { return service->RefreshAsync(); }));
-}
-
 }  // namespace
 
 HoldingsCatchUp::HoldingsCatchUp(IAppLogger& logger, EconomyService& economy, InventoryService& inventory,
                                  EnergyService& energies, ConnectivityMonitor* connectivity)
     : _logger(logger), _economy(economy), _inventory(inventory), _energies(energies) {
+  _purchasesNotKnown =
+      economy.OnPurchaseNotKnown.Subscribe([this](const std::string& itemId) { Doubt(itemId); });
   // Watched all along, not only in the pauses: the line may come back while a round is failing.
   if (connectivity) {
     _watching = connectivity->OnConnectivityChanged.Subscribe([this](bool online) {
@@ -54,14 +52,17 @@ void HoldingsCatchUp::Doubt(std::string paidFor) {
   if (_loop.IsDone()) _loop = Run();
 }
 
-bool HoldingsCatchUp::MayHoldUnseen(const StoreItemRecord& item) const {
-  return std::ranges::any_of(_paidFor, [&](const std::string& id) {
-    const auto paid = _economy.FindStoreItem(id);
-    return id == item.Id || (paid && GrantsAnyOf(*paid, item));
-  });
+bool HoldingsCatchUp::MayHoldUnseen(std::string_view itemId) const {
+  if (_paidFor.contains(itemId)) return true;
+  const auto item = _economy.FindStoreItem(itemId);
+  return item && std::ranges::any_of(_paidFor, [&](const std::string& id) {
+           const auto paid = _economy.FindStoreItem(id);
+           return paid && GrantsAnyOf(*paid, *item);
+         });
 }
 
 Task<bool> HoldingsCatchUp::TryNowAsync() {
+  if (!_inDoubt) return TaskFromResult(true);
   if (_round.IsDone()) _round = RoundAsync();
   return _round;
 }
@@ -81,11 +82,10 @@ Task<bool> HoldingsCatchUp::RoundAsync() {
   const uint64_t doubts = _doubts;
   // The lost purchases first: one found made has changed what the readings will tell.
   if (_economy.HasLostPurchases()) co_await _economy.SettleLostPurchasesAsync();
-  bool answered = !_economy.HasLostPurchases();
-  answered &= co_await Read(&_economy);
-  answered &= co_await Read(&_inventory);
-  answered &= co_await Read(&_energies);
-  if (!answered || doubts != _doubts) co_return false;
+  // The round is tried again, so a failed reading is not logged here.
+  const bool read =
+      !co_await ReadAgainAsync({&_economy, &_inventory, &_energies}, FailedReads::RetriedQuietly);
+  if (_economy.HasLostPurchases() || !read || doubts != _doubts) co_return false;
   _paidFor.clear();
   _inDoubt = false;
   co_return true;

@@ -1,8 +1,9 @@
-// Brings the wallet, the inventory and the lives on screen back to what the backend holds, once the line is
-// back after a purchase left them in doubt.
+// The one owner of the purchase in doubt: it brings the wallet, the inventory and the lives on screen back to
+// what the backend holds, once the line is back after a purchase left them in doubt.
 //
 // A purchase whose outcome was not known, or whose holdings could not be read afterwards, leaves the counters
-// showing what was held before. Nothing else would read them again, so this does: at once when the
+// showing what was held before. The economy tells of each purchase that ends not known, and the shop of a
+// reading that failed after a purchase; nothing else would read them again, so this does: at once when the
 // connectivity monitor tells that the line is back, and meanwhile at growing pauses, since on a bad line the
 // monitor need not have noticed a loss at all. Each round settles the lost purchases first, which reports
 // the coins spent of those found made, and then reads the three.
@@ -11,7 +12,6 @@
 #include <set>
 #include <string>
 
-#include "platform/backend/records/StoreItemRecord.h"
 #include "platform/backend/system/IAppSystem.h"
 #include "platform/base/Event.h"
 #include "platform/base/Task.h"
@@ -36,13 +36,14 @@ class HoldingsCatchUp : public IAppSystem {
   /// whose outcome was not known, empty for none. Starts the catch-up unless it runs.
   void Doubt(std::string paidFor = {});
 
-  /// Whether goods that `item` grants may be held without the game having seen them: a purchase of the same
-  /// goods was not known, and the holdings have not been read in full since. Buying them again could charge
-  /// twice.
-  bool MayHoldUnseen(const StoreItemRecord& item) const;
+  /// Whether goods that the store item `itemId` grants may be held without the game having seen them: a
+  /// purchase of the same goods was not known, and the holdings have not been read in full since. Buying them
+  /// again could charge twice.
+  bool MayHoldUnseen(std::string_view itemId) const;
+  /// Whether a purchase is not known, or the holdings have not been read in full since one was.
   bool IsInDoubt() const { return _inDoubt; }
 
-  /// One round now, or the one under way: true when nothing is left in doubt.
+  /// One round now, or the one under way: true when nothing is left in doubt, at once when nothing was.
   Task<bool> TryNowAsync();
 
  private:
@@ -56,7 +57,7 @@ class HoldingsCatchUp : public IAppSystem {
   InventoryService& _inventory;
   EnergyService& _energies;
   /// The items of the purchases not known since the last full reading.
-  std::set<std::string> _paidFor;
+  std::set<std::string, std::less<>> _paidFor;
   /// Counts the doubts, so that a round that began before one does not clear it.
   uint64_t _doubts = 0;
   bool _inDoubt = false;
@@ -64,7 +65,7 @@ class HoldingsCatchUp : public IAppSystem {
   Task<bool> _round = TaskFromResult(true);
   /// Set when the monitor tells that the line is back.
   Signal<> _lineBack;
-  Subscription _watching;
+  Subscription _watching, _purchasesNotKnown;
 };
 
 }  // namespace Ostrel

@@ -1,9 +1,10 @@
 // The one way that the game's paid paths, the shop's and the level's alike, buy a store item with coins.
 //
-// Each purchase ends made, not made or not known (`EconomyService::BuyAsync`). While it is not known, the
-// wallet, the inventory and the lives are read again, and once more when the line is back
-// (`HoldingsCatchUp`), so that whatever the backend made shows; an offer uses the goods before it charges
-// again, and does not charge again while it cannot tell whether they were paid for.
+// Each purchase ends made, not made or not known (`EconomyService::BuyAsync`). While it is not known,
+// `HoldingsCatchUp` holds it in doubt: the wallet, the inventory and the lives are read again at once, and
+// once more when the line is back, so that whatever the backend made shows. Before a purchase, the paid paths
+// settle what is in doubt if they can; while a purchase in doubt may have paid for the same goods already,
+// nothing is charged, and the purchase ends not made, as one that the network failed.
 #pragma once
 
 #include "platform/backend/services/EconomyService.h"
@@ -11,7 +12,8 @@
 namespace Ostrel {
 
 /// `whenMade` sends the coins spent: it runs once, when the purchase is known to have been made, which may be
-/// at a later question, after its screen has gone.
+/// at a later question, after its screen has gone. Call `CatchUpHoldingsAsync` first, so that what can be
+/// settled is, and the coins spent of an earlier purchase found made are told before these.
 Task<PurchaseResult> BuyStoreItemAsync(std::string itemId, std::function<void()> whenMade);
 
 /// Settles the purchases whose outcome was not known (`EconomyService::SettleLostPurchasesAsync`), and reads
@@ -20,11 +22,8 @@ Task<PurchaseResult> BuyStoreItemAsync(std::string itemId, std::function<void()>
 Task<bool> CatchUpHoldingsAsync();
 /// Whether settling is called for: a purchase was not known, or the holdings could not be read after one.
 bool HoldingsInDoubt();
-/// Whether the goods of `item` may be held already, paid for by a purchase that was not known, while the game
-/// cannot see them: buying it then could charge twice.
-bool MayHoldUnseen(const StoreItemRecord& item);
 
 /// Reads the wallet and the inventory after a purchase, or once the line is back should that fail.
-Task<> ReadHoldingsAfterPurchase();
+Task<> ReadWalletAndInventoryAfterPurchase();
 
 }  // namespace Ostrel

@@ -27,6 +27,7 @@ class Timer {
 
   const std::string& Name() const { return _name; }
   TimerState State() const { return _state; }
+  /// Kept with the rest of the timer's interface, though the game calls it nowhere.
   double TotalSeconds() const { return _totalSeconds; }
   double LeftTime() const;
   /// The elapsed share of the duration, which passes 1 at the end. It is 1 for a timer without duration.

@@ -5,7 +5,7 @@
 
 namespace Tamsel {
 
-/// Reads the wallet, the inventory and the energies anew, with one try each. Never fails.
+/// Reads the wallet, the inventory and the energies anew, with one try each (`ReadAgainAsync`). Never fails.
 Task<> RefreshHoldings();
 
 }  // namespace Tamsel

@@ -127,13 +127,13 @@ Task<bool> AbstractStoreItemsManager::BuyStoreItem(StoreItemRecord storeItem) {
   co_await CloseOverlay(overlay);
   co_await ShowResult(outcome);
 
-  co_await ReadHoldingsAfterPurchase();
+  co_await ReadWalletAndInventoryAfterPurchase();
   co_return outcome == PurchaseOutcome::Made;
 }
 
 Task<PurchaseOutcome> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
   // What an earlier purchase whose answer was lost became is told first, its coins spent included.
-  if (HoldingsInDoubt()) co_await CatchUpHoldingsAsync();
+  co_await CatchUpHoldingsAsync();
   const PurchaseResult result = co_await BuyStoreItemAsync(storeItem.Id, SpendingReport(storeItem));
   if (result.Failure) {
     EngineLog().Error("Something went wrong trying to purchase this store item: {0}, error: {1}",

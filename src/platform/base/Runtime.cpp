@@ -6,10 +6,9 @@ namespace {
 Runtime* current = nullptr;
 }
 
-Runtime::Runtime(const Clock& clock, IAppLogger& log, uint64_t seed, std::string dataDir)
+Runtime::Runtime(const Clock& clock, IAppLogger& log, uint64_t seed)
     : _clock(clock),
       _log(log),
-      _dataDir(std::move(dataDir)),
       _rules(seed),
       _effects(RandomSource(~seed).Next()),
       _ids(RandomSource(seed).Next() ^ RandomSource(clock.Now().time_since_epoch().count()).Next()) {

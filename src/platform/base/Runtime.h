@@ -1,4 +1,4 @@
-// What one run of the game is handed from outside: time, chance, a log and a folder to save in.
+// What one run of the game is handed from outside: time, chance and a log.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ namespace Ostrel {
 /// At most one exists at a time. The clock and the log must outlive it.
 class Runtime {
  public:
-  Runtime(const Clock& clock, IAppLogger& log, uint64_t seed, std::string dataDir);
+  Runtime(const Clock& clock, IAppLogger& log, uint64_t seed);
   Runtime(const Runtime&) = delete;
   ~Runtime();
 
@@ -26,7 +26,6 @@ class Runtime {
   IAppLogger& Log() { return _log; }
   /// Raised for each line of the engine log.
   Event<LogLevel, std::string_view>& OnLogMessage() { return _log.onMessage; }
-  const std::string& DataDir() const { return _dataDir; }
   Scheduler& Tasks() { return _scheduler; }
 
   RandomSource& Rules() { return _rules; }
@@ -48,7 +47,6 @@ class Runtime {
 
   const Clock& _clock;
   ObservedLog _log;
-  std::string _dataDir;
   RandomSource _rules;
   RandomSource _effects;
   RandomSource _ids;

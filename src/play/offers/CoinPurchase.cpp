@@ -22,16 +22,12 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId, std::function<boo
     _context.Logger.Error("Item Id cannot be null!");
     co_return false;
   }
-  const bool settled = co_await SettleFirst();
+  co_await SettleFirst();
   if (isHeld && isHeld()) co_return true;
   const auto item = _context.Economy.FindStoreItem(itemId);
   if (!item) {
     _context.Logger.Error("This store item doesn't exists: {0}", itemId);
     co_await ShowPurchaseError();
-  } else if (!settled && MayHoldUnseen(*item)) {
-    // Charging now could make the player pay twice for the same goods.
-    _context.Logger.Warn("Not buying {0} while an earlier purchase of its goods is not known.", itemId);
-    co_await ShowConnectionLost(&_context.Ui);
   } else if (CoinPriceOf(*item) < 0) {
     co_await ShowFailure(itemId,
                          {.Failure = std::make_exception_ptr(DataError("It has no price in coins."))});
@@ -43,11 +39,8 @@ Task<bool> CoinPurchase::PurchaseStoreItem(std::string itemId, std::function<boo
   co_return false;
 }
 
-Task<bool> CoinPurchase::SettleFirst() {
-  if (!HoldingsInDoubt()) co_return true;
-  const Task<bool> settling = CatchUpHoldingsAsync();
-  co_await BehindLoadingPopup(&_context.Ui, settling);
-  co_return settling.Result();
+Task<> CoinPurchase::SettleFirst() {
+  if (HoldingsInDoubt()) co_await BehindLoadingPopup(&_context.Ui, CatchUpHoldingsAsync());
 }
 
 Task<bool> CoinPurchase::Buy(StoreItemRecord item) {

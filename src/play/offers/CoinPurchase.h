@@ -18,12 +18,12 @@ class CoinPurchase {
   /// True when it was paid for. With too few coins the shop opens in place of the purchase. `isHeld` tells
   /// whether the goods are held already, paid for by a purchase whose answer was lost or that the app did not
   /// live to use: then nothing is charged, and it is true too. While the game cannot learn whether an earlier
-  /// purchase of the same goods was made, nothing is charged either: the player is told that the line is
-  /// lost.
+  /// purchase of the same goods was made, nothing is charged either (`BuyStoreItemAsync`): the player is told
+  /// that the line is lost.
   Task<bool> PurchaseStoreItem(std::string itemId, std::function<bool()> isHeld = {});
-  /// Asks about the purchases whose outcome was not known, and reads what they paid for. True when nothing is
-  /// left in doubt.
-  Task<bool> SettleFirst();
+  /// Asks about the purchases whose outcome was not known, and reads what they paid for, behind the loading
+  /// popup.
+  Task<> SettleFirst();
 
  private:
   Task<bool> Buy(StoreItemRecord item);

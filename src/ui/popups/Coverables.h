@@ -25,7 +25,6 @@ class CoverablesTracker {
   explicit CoverablesTracker(IAppLogger& logger) : _logger(logger) {}
 
   /// Bottom first.
-  const std::vector<Entry>& Stack() const { return _stack; }
   size_t Count() const { return _stack.size(); }
   /// One that was destroyed without being closed covers nothing.
   bool AnyActive() const;
@@ -38,6 +37,7 @@ class CoverablesTracker {
 
   void Add(const Entry& coverable);
   void Remove(const Entry& coverable);
+  /// Kept with the rest of the stack's interface, though the game calls it nowhere.
   Entry RemoveTop();
 
  private:

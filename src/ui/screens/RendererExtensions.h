@@ -1,4 +1,5 @@
 // Tests of whether one node's rectangle shows inside another's.
+// Kept with the rest of the UI framework, though no screen includes it.
 #pragma once
 
 #include "platform/engine/scene/Node.h"

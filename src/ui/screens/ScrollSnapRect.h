@@ -25,6 +25,7 @@ class ScrollSnapRect : public Component, public IDragHandler {
 
   int GetNearestPanel() const;
   /// The page that exactly this position of the content centres, or -1.
+  /// Kept with the rest of the paging interface, though the game calls it nowhere.
   int GetTargetPanel(Vec2 position) const;
 
  protected:

@@ -3,6 +3,7 @@
 #include "home/shop/ShopScreen.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/InventoryService.h"
+#include "platform/backend/services/StatsService.h"
 #include "platform/engine/audio/AudioPlayback.h"
 #include "platform/engine/widgets/Label.h"
 #include "platform/engine/widgets/ScrollView.h"
@@ -145,6 +146,30 @@ TEST_F(ShopTest, APurchaseLeftInDoubtIsToldOnEveryCounterOnceTheLineIsBack) {
   EXPECT_EQ(spent(), 1);
   game.Run("wait 60");
   EXPECT_EQ(spent(), 1) << "told once";
+}
+
+TEST_F(ShopTest, WhileAPurchaseIsNotKnownNothingThatSharesItsGoodsIsCharged) {
+  game.Run("set coins 20000");
+  LaunchTo("ShopTab");
+  // Made, and the backend cannot be asked about it for as long as the test runs.
+  game.Network().LoseNext(Loss::Answer, 5, "economy.purchase");
+  game.Network().LoseNext(Loss::Request, 1000, "request.applied");
+  Buy(Page(), "bundle_snack");
+  EXPECT_THAT(Texts(), Contains("No Connection"));
+  game.Tap("Okay");
+  // Another write since, as a booster's would be, makes a purchase of the same item a new one.
+  game.Await(GetSystem<StatsService>().UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}));
+  const int64_t coins = game.Admin().Player().coins;
+  for (const char* id : {"bundle_snack", "special_offer"}) {
+    SCOPED_TRACE(id);
+    Buy(Page(), id);
+    EXPECT_THAT(Texts(), AllOf(Contains("Error"), Not(Contains("Success"))));
+    game.Tap("Okay");
+    EXPECT_EQ(game.Admin().Player().coins, coins) << "the hammer and the shuffle may be held already";
+  }
+  // Coins alone the wallet tells, so a pack of them is sold.
+  Buy(Page(), "coins_daily");
+  EXPECT_THAT(Texts(), Contains("Success"));
 }
 
 TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {

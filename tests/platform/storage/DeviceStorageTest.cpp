@@ -299,7 +299,7 @@ TEST_F(StorageTest, ProtectedValuesThatCannotBeOpenedAreSetAsideWithTheirKey) {
 TEST(DeviceStorageTest, DeleteAllClearsBothStoresAndKeepsTheId) {
   const TempDir folder;
   const SystemClock clock;
-  const Runtime runtime(clock, NullLog(), 1, folder.Path());
+  const Runtime runtime(clock, NullLog(), 1);
   std::string id;
   {
     const DeviceStorage storage(folder.Path());

@@ -15,6 +15,7 @@ class IEventBar {
 
   virtual ~IEventBar() = default;
 
+  /// Kept with the rest of the bar's interface, though the game calls it nowhere.
   virtual Node& BarObject() const = 0;
   virtual void Initialize(const AchievementRecord& currentEvent) = 0;
   /// Shows the stage empty, for the fill that follows.

@@ -30,7 +30,6 @@ class StageBasedEventUIHandler : public AbstractEventUIHandler {
   bool IsEventInProgress() const { return _achievementEvent && _achievementEvent->IsEventInProgress(); }
   /// Only when initialised.
   AbstractAchievementEvent& AchievementEvent() const { return *_achievementEvent; }
-  IEventBar& EventsBar() const { return *_eventsBar; }
   /// Lets the bar follow this countdown in place of the one before; with null it follows none.
   void ShowCountdownOnBar(CountdownTick* tick);
   /// The event's information popup, initialised; null when it has none or is not in progress.

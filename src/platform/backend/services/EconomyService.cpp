@@ -83,7 +83,9 @@ EconomyService::LostPurchase EconomyService::RepeatOrBegin(const std::string& it
 
 void EconomyService::KeepLost(LostPurchase purchase) {
   purchase.writeCount = Server().Client().WriteCount();
+  const std::string itemId = purchase.itemId;
   _lost.push_back(std::move(purchase));
+  OnPurchaseNotKnown(itemId);
 }
 
 void EconomyService::ReportMade(const LostPurchase& purchase) const {

@@ -9,6 +9,7 @@
 #include "platform/backend/client/BackendService.h"
 #include "platform/backend/records/LevelWin.h"
 #include "platform/backend/records/StoreItemRecord.h"
+#include "platform/base/Event.h"
 
 namespace Ostrel {
 
@@ -55,6 +56,8 @@ class EconomyService : public BackendService<EconomyService> {
   /// has been read again then.
   Task<bool> SettleLostPurchasesAsync();
   bool HasLostPurchases() const { return !_lost.empty(); }
+  /// Raised with the store item of a purchase as it ends not known, before `BuyAsync` returns.
+  Event<const std::string&> OnPurchaseNotKnown;
 
   Task<> GrantAsync(std::map<std::string, int64_t> currencies);
   /// Tells the backend of a won level, which moves the player on from its place and pays its coins, once for

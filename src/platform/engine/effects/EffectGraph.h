@@ -26,7 +26,6 @@ class EffectGraph : public Graphic {
   /// For the emitters' `target`, in the node's space.
   void SetVector(const std::string& name, Vec2 value) { _properties[name] = value; }
   /// Stands in for the sprites of the tinted emitters.
-  void SetSprites(std::vector<const Sprite*> sprites) { _sprites = std::move(sprites); }
 
   bool IsPlaying() const;
   size_t ParticleCount() const;

@@ -26,7 +26,6 @@ class Rig : public Component {
   void Seek(float seconds);
   void SetTimeScale(float scale) { _timeScale = scale; }
 
-  bool HasClip(std::string_view clip) const { return _data->FindClip(clip) != nullptr; }
   float Duration(std::string_view clip) const { return GetClip(clip).length; }
   /// Empty when stopped.
   std::string_view CurrentClip() const { return _clip ? std::string_view(_clip->name) : ""; }

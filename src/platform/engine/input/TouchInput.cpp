@@ -11,10 +11,6 @@ using Kind = PointerInput::Kind;
 
 TouchInput& TouchInput::Current() { return Engine::Current().Input(); }
 
-int TouchInput::TouchCount() const {
-  return std::max(_touch ? 1 : 0, _multiTouch ? static_cast<int>(_fingers.size()) : 0);
-}
-
 bool TouchInput::WasKeyPressed(std::string_view key) const {
   return std::ranges::count(_pressedKeys, key) > 0;
 }
@@ -25,9 +21,6 @@ bool TouchInput::WasKeyReleased(std::string_view key) const {
 
 void TouchInput::Push(const PointerInput& input) {
   const bool lifts = input.kind == Kind::Up || input.kind == Kind::Cancel;
-  if (input.kind == Kind::Down) _fingers.insert(input.finger);
-  if (lifts) _fingers.erase(input.finger);
-
   if (input.kind == Kind::Down && _leadingFinger && _leadingFinger->finger == input.finger) CancelTouch();
   if (_leadingFinger ? _leadingFinger->finger != input.finger : input.kind != Kind::Down) return;
   _leadingFinger = lifts ? std::nullopt : std::optional(input);

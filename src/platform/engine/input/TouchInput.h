@@ -1,4 +1,4 @@
-// The finger and the keys, as game code polls them. The mouse is a finger; further fingers are only counted.
+// The finger and the keys, as game code polls them. The mouse is a finger; further fingers are ignored.
 #pragma once
 
 #include <deque>
@@ -29,9 +29,8 @@ class TouchInput {
 
   /// This frame's touch. A tap within one frame still begins in one and ends in the next.
   const std::optional<Touch>& GetTouch() const { return _touch; }
-  int TouchCount() const;
-  /// Off, the default, hides further fingers from `TouchCount`.
-  void SetMultiTouchEnabled(bool enabled) { _multiTouch = enabled; }
+  /// 1 while a finger is down, else 0: multi-touch is off, so further fingers are not counted.
+  int TouchCount() const { return _touch ? 1 : 0; }
 
   /// Whether the key went down in this frame; `KeyInput` has the names.
   bool WasKeyPressed(std::string_view key) const;
@@ -53,11 +52,9 @@ class TouchInput {
 
   std::deque<PointerInput> _pending;
   std::vector<std::variant<KeyInput, TextInput>> _typed;
-  std::set<int> _fingers;
   std::optional<PointerInput> _leadingFinger;
   std::optional<Touch> _touch;
   std::vector<std::string> _pressedKeys, _releasedKeys;
-  bool _multiTouch = false;
 };
 
 }  // namespace Ostrel

@@ -180,7 +180,6 @@ class Node final : public Object {
   void SetTouchable(bool touchable) { _style.touchable = touchable; }
 
   /// Whether this node's own rectangle stops touches, as buttons and backdrops do.
-  bool BlocksTouches() const { return _style.blocks; }
   void SetBlocksTouches(bool blocks) { _style.blocks = blocks; }
   bool IgnoresLayout() const { return _style.ignoresLayout; }
   void SetIgnoresLayout(bool ignores);

@@ -36,12 +36,6 @@ Task<> SceneLoader::Load(int index) {
   co_await Load(scenes[index]);
 }
 
-int SceneLoader::ActiveIndex() const {
-  const auto scenes = ListedScenes();
-  const auto found = std::ranges::find(scenes, _activeName);
-  return found == scenes.end() ? -1 : static_cast<int>(found - scenes.begin());
-}
-
 void SceneLoader::Update() {
   if (_requests.empty()) return;
   const Request request = std::move(_requests.front());

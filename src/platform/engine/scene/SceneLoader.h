@@ -30,8 +30,6 @@ class SceneLoader {
 
   /// The scene last loaded in single mode.
   const std::string& ActiveName() const { return _activeName; }
-  /// -1 for a scene that is not listed.
-  int ActiveIndex() const;
   bool IsLoading() const { return !_requests.empty(); }
   /// How many scenes were loaded in single mode.
   uint64_t SingleLoads() const { return _singleLoads; }

@@ -32,7 +32,6 @@ Tween Tween::SetEase(std::function<float(float)> curve) const {
 }
 Tween Tween::SetDelay(float seconds) const { return With(_state, &TweenState::delay, seconds); }
 Tween Tween::SetTimeScale(float scale) const { return With(_state, &TweenState::timeScale, scale); }
-Tween Tween::SetId(std::string id) const { return With(_state, &TweenState::id, id); }
 Tween Tween::SetIdle() const { return With(_state, &TweenState::idle, true); }
 Tween Tween::OnStart(std::function<void()> call) const { return With(_state, &TweenState::onStart, call); }
 Tween Tween::OnUpdate(std::function<void()> call) const { return With(_state, &TweenState::onUpdate, call); }

@@ -31,7 +31,6 @@ class Tween {
   /// While only endless tweens run, the game counts as waiting for the player.
   Tween SetLoops(int count, Loop kind = Loop::Restart) const;
   Tween SetTimeScale(float scale) const;
-  Tween SetId(std::string id) const;
   /// Mere decoration: the game counts as waiting for the player while it plays.
   Tween SetIdle() const;
 

@@ -27,7 +27,6 @@ class TweenState : public std::enable_shared_from_this<TweenState> {
   Loop loopKind = Loop::Restart;
   bool nested = false, idle = false, stopped = false;
   uint64_t createdInFrame = 0;
-  std::string id;
   std::function<float(float)> curve;
   std::function<void()> onStart, onUpdate, onComplete, onKill;
   Signal<> ended;

@@ -166,12 +166,9 @@ Tween MoveX(Node& node, float to, float seconds) { return AxisTo(node, kPosition
 Tween MoveY(Node& node, float to, float seconds) { return AxisTo(node, kPosition, 1, to, seconds); }
 Tween MoveBy(Node& node, Vec2 offset, float seconds) { return By(node, kPosition, offset, seconds); }
 Tween MoveWorld(Node& node, Vec2 to, float seconds) { return To(node, kWorldPosition, to, seconds); }
-Tween MoveWorldX(Node& node, float to, float seconds) { return AxisTo(node, kWorldPosition, 0, to, seconds); }
 Tween MoveWorldY(Node& node, float to, float seconds) { return AxisTo(node, kWorldPosition, 1, to, seconds); }
 Tween Scale(Node& node, Vec2 to, float seconds) { return To(node, kScale, to, seconds); }
 Tween Scale(Node& node, float to, float seconds) { return Scale(node, Vec2(to), seconds); }
-Tween ScaleX(Node& node, float to, float seconds) { return AxisTo(node, kScale, 0, to, seconds); }
-Tween ScaleY(Node& node, float to, float seconds) { return AxisTo(node, kScale, 1, to, seconds); }
 Tween Resize(Node& node, Vec2 to, float seconds) {
   return To(node, {&Node::Size, &Node::SetSize}, to, seconds);
 }
@@ -209,10 +206,6 @@ Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato) {
   return Shake(node, kPosition, strength, seconds, vibrato);
 }
 
-Tween ShakeScale(Node& node, Vec2 strength, float seconds, int vibrato) {
-  return Shake(node, kScale, strength, seconds, vibrato);
-}
-
 Tween ShakeRotation(Node& node, float degrees, float seconds, int vibrato) {
   return Shake(node, kRotation, degrees, seconds, vibrato);
 }
@@ -242,15 +235,6 @@ void Kill(const Object& target) {
 
 void Complete(const Object& target) {
   for (const Tween& tween : TweensOf(target)) tween.Complete();
-}
-
-bool IsTweening(const Object& target) { return !TweensOf(target).empty(); }
-
-void KillById(std::string_view id) {
-  for (const Tween& tween :
-       TweenPlayer::Current().Where([=](const TweenState& state) { return state.id == id; })) {
-    tween.Kill();
-  }
 }
 
 }  // namespace Ostrel::Tweens

@@ -26,13 +26,10 @@ Tween MoveY(Node& node, float to, float seconds);
 Tween MoveBy(Node& node, Vec2 offset, float seconds);
 
 Tween MoveWorld(Node& node, Vec2 to, float seconds);
-Tween MoveWorldX(Node& node, float to, float seconds);
 Tween MoveWorldY(Node& node, float to, float seconds);
 
 Tween Scale(Node& node, Vec2 to, float seconds);
 Tween Scale(Node& node, float to, float seconds);
-Tween ScaleX(Node& node, float to, float seconds);
-Tween ScaleY(Node& node, float to, float seconds);
 Tween Resize(Node& node, Vec2 to, float seconds);
 Tween Rotate(Node& node, float toDegrees, float seconds);
 Tween RotateBy(Node& node, float degrees, float seconds);
@@ -51,7 +48,6 @@ Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato = 10, 
 
 // Jitters at random, ever more weakly, and ends at rest.
 Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato = 10);
-Tween ShakeScale(Node& node, Vec2 strength, float seconds, int vibrato = 10);
 Tween ShakeRotation(Node& node, float degrees, float seconds, int vibrato = 10);
 
 /// To a world position in `jumps` arcs of that height.
@@ -64,8 +60,6 @@ Tween Path(Node& node, std::vector<Vec2> points, float seconds, PathShape shape 
 // These reach the tweens of exactly that target, but not those inside a sequence.
 void Kill(const Object& target);
 void Complete(const Object& target);
-bool IsTweening(const Object& target);
-void KillById(std::string_view id);
 
 }  // namespace Tweens
 }  // namespace Ostrel

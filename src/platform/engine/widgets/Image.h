@@ -19,8 +19,6 @@ class Image : public Graphic {
   void SetSprite(std::string_view name);
   /// Gives the node the sprite's own size.
   void SetNativeSize();
-  void SetFit(Fit fit) { _look.fit = fit; }
-  void SetBlend(Blend blend) { _look.blend = blend; }
   bool StaysWithinRect() const override { return _look.fit != Fit::Cover; }
 
   float Fill() const { return _look.fill; }

@@ -94,11 +94,6 @@ LayoutGroup::Arrangement LineLayout::Arrange(const std::vector<Node*>& children,
   return cells;
 }
 
-void Grid::SetColumns(int columns) {
-  _columns = std::max(columns, 1);
-  Invalidate();
-}
-
 void Grid::Configure(const Attributes& attributes) {
   LayoutGroup::Configure(attributes);
   _columns = std::max(attributes.Integer("columns", _columns), 1);

@@ -11,7 +11,6 @@ class LayoutGroup : public Component {
   void ArrangeNow();
   void SetSpacing(Vec2 spacing);
   Vec2 Spacing() const { return _spacing; }
-  const Insets& Padding() const { return _padding; }
 
  protected:
   /// The rectangles of the children, measured from the top left corner of their block, with y down.
@@ -59,7 +58,6 @@ struct Column : LineLayout {
 class Grid : public LayoutGroup {
  public:
   int Columns() const { return _columns; }
-  void SetColumns(int columns);
 
  protected:
   void Configure(const Attributes& attributes) override;

@@ -13,12 +13,6 @@ void Slider::SetValue(float value) {
   if (changed) OnValueChanged(value);
 }
 
-void Slider::SetRange(float min, float max) {
-  _min = min;
-  _max = std::max(min, max);
-  SetValue(_value);
-}
-
 void Slider::Configure(const Attributes& attributes) {
   _value = attributes.Number("value");
   _interactable = attributes.Flag("interactable", true);

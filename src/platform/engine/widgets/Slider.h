@@ -13,7 +13,6 @@ class Slider : public Component, public IPressHandler, public IDragHandler {
 
   float Value() const { return _value; }
   void SetValue(float value);
-  void SetRange(float min, float max);
 
  protected:
   void Configure(const Attributes& attributes) override;

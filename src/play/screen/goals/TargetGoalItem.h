@@ -13,6 +13,7 @@ class TargetGoalItem : public Component {
 
   /// At 0 the goal is checked off for good, and ignores later counts.
   void SetCount(int newCount);
+  /// Kept with the rest of the goal's interface, though the game calls it nowhere.
   int GetCurrentCount() const { return _currentCount; }
   void SetTextSkin(std::string_view textStyle) { _count->SetStyle(textStyle); }
 
