@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/backend/transport/ISaveHealth.h"
 #include "platform/base/Task.h"
 
 namespace Tamsel {
@@ -14,8 +15,9 @@ Task<> AskToTryAgain();
 /// popup cannot be shown.
 Task<> AskToLetTheGameSave(std::string folder);
 
-/// Ends when the player has read that the saved game could not be read, and is kept as `copy`.
-Task<> TellOfDamagedSave(std::string copy);
+/// Ends when the player has read that the saved game, or a part of it, could not be read, what that cost,
+/// and that it is kept as `copy`.
+Task<> TellOfDamagedSave(std::string copy, SaveLoss loss);
 
 /// Whether the player chose to update. The popup stays open, since this build may not be played.
 Task<bool> AskToUpdate();
