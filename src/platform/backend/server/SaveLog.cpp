@@ -92,8 +92,13 @@ int FramesPastDamage(std::istream& log) {
     return log.peek() == std::istream::traits_type::eof() ? 0 : 1;
   }
   std::vector<unsigned char> frame(kFrameHeaderBytes + header.pageBytes);
-  bool broken = !header.sound;
   int damaged = 0;
+  if (!header.sound) {
+    // SQLite drops the log whole, and its salts tell nothing of which frames were its own.
+    while (Read(log, frame)) ++damaged;
+    return damaged;
+  }
+  bool broken = false;
   while (Read(log, frame)) {
     const bool ours = header.SaltsOf(frame);
     if (!ours && header.OfAnEarlierRound(frame)) {
