@@ -87,17 +87,14 @@ bool IsPageSize(uint32_t bytes) {
 
 int FramesPastDamage(std::istream& log) {
   auto header = ReadHeader(log);
-  if (!IsPageSize(header.pageBytes)) {
-    // No frame can be found in it, and SQLite drops it whole: lost is whatever follows the header.
-    return log.peek() == std::istream::traits_type::eof() ? 0 : 1;
+  const bool follows = log.peek() != std::istream::traits_type::eof();
+  if (!header.sound || !IsPageSize(header.pageBytes)) {
+    // SQLite drops the log whole, and neither its salts nor its page size tell where its frames lie: lost is
+    // whatever follows the header.
+    return follows ? 1 : 0;
   }
   std::vector<unsigned char> frame(kFrameHeaderBytes + header.pageBytes);
   int damaged = 0;
-  if (!header.sound) {
-    // SQLite drops the log whole, and its salts tell nothing of which frames were its own.
-    while (Read(log, frame)) ++damaged;
-    return damaged;
-  }
   bool broken = false;
   while (Read(log, frame)) {
     const bool ours = header.SaltsOf(frame);
