@@ -14,8 +14,9 @@ constexpr uint32_t kMagic = 0x377f0682;
 constexpr uint32_t kVersion = 3007000;
 constexpr uint32_t kSmallestPage = 512;
 constexpr uint32_t kLargestPage = 65536;
-/// Far more rounds of the log than the frames of one could outlast.
-constexpr uint32_t kRoundsRemembered = 1U << 16;
+/// More rounds of the log than one launch begins, which folds the log in at its start and then only once it
+/// has grown large. Damaged salts that happen to read as one of them pass for it.
+constexpr uint32_t kRoundsRemembered = 16;
 
 uint32_t BigEndian(std::span<const unsigned char> bytes, size_t at) {
   return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) |
@@ -96,9 +97,10 @@ int FramesPastDamage(std::istream& log) {
   std::vector<unsigned char> frame(kFrameHeaderBytes + header.pageBytes);
   int damaged = 0;
   bool broken = false;
-  while (Read(log, frame)) {
+  for (bool first = true; Read(log, frame); first = false) {
     const bool ours = header.SaltsOf(frame);
-    if (!ours && header.OfAnEarlierRound(frame)) {
+    // A round begins over the older frames from the first on, so its first frame is its own.
+    if (!ours && !first && header.OfAnEarlierRound(frame)) {
       // Passed over by SQLite, rightly: nothing of this round follows.
       broken = true;
       continue;
