@@ -30,6 +30,7 @@
 #include "playtest/Sight.h"
 #include "support/FailingDisk.h"
 #include "support/JournalLines.h"
+#include "support/SaveDamage.h"
 #include "support/TestRuntime.h"
 #include "support/WriteProtection.h"
 #include "ui/UISystem.h"
@@ -247,6 +248,46 @@ TEST_F(StartupTest, ADamagedSaveIsToldOfOnceAndANewGameBegins) {
   EXPECT_TRUE(HasStarted());
   EXPECT_THAT(Texts(), Not(Contains("Saved Game Damaged")));
   EXPECT_THAT(game.Errors(), ElementsAre(HasSubstr("The saved game is damaged")));
+}
+
+TEST_F(StartupTest, ASaveDamagedInPartKeepsTheProgressAndSaysWhatMayBeLost) {
+  struct Case {
+    const char* damage;
+    std::function<void(const std::string& save, const std::string& user)> apply;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"a page of the events",
+       [](const std::string& save, const std::string& user) {
+         CommitAndKill(save, user, 200);
+         SQLite::Database(save, SQLite::OPEN_READWRITE).exec("PRAGMA wal_checkpoint(TRUNCATE)");
+         ASSERT_TRUE(DamagePage(save, "events"));
+       },
+       "Your progress, coins and goods are kept."},
+      {"the log",
+       [](const std::string& save, const std::string& user) {
+         CommitAndKill(save, user, 40);
+         WriteNoise(save + "-wal", static_cast<std::streamoff>(std::filesystem::file_size(save + "-wal") / 2),
+                    4096, 4);
+       },
+       "your latest progress may be lost"},
+  };
+  // The account that the device signs in to again is the one that was damaged, with all that it holds.
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.damage);
+    Launch();
+    const std::string user = UserId();
+    game.Quit();
+    tried.apply(SavePath(), user);
+
+    Launch();
+    EXPECT_THAT(Texts(), AllOf(Contains("Saved Game Damaged"),
+                               Contains(AllOf(HasSubstr(tried.told), HasSubstr(SavePath() + ".damaged")))));
+    game.Tap("Okay");
+    EXPECT_TRUE(HasStarted());
+    EXPECT_EQ(UserId(), user);
+    game.Quit();
+  }
 }
 
 TEST_F(StartupTest, WithoutItsPopupTheRetryPausesBetweenAttempts) {

@@ -1,6 +1,7 @@
 // What the fuzz targets share: one quiet run of the game for their readers, and the checks of their promises.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,21 @@ inline std::string_view TextOf(const uint8_t* data, size_t size) {
 
 inline void Expect(bool holds, std::string_view promise) {
   if (!holds) Broken(promise);
+}
+
+/// Damages `bytes` as `patches` say, for a reader of a file that the game wrote itself: each patch is a
+/// 4-byte offset into `bytes` (modulo its size), a length byte, and the bytes that overwrite what lies there.
+inline void Patch(std::string& bytes, std::string_view patches) {
+  constexpr size_t kHead = 5;
+  while (patches.size() > kHead && !bytes.empty()) {
+    uint32_t offset = 0;
+    for (size_t i = 0; i < 4; ++i) offset = (offset << 8) | static_cast<unsigned char>(patches[i]);
+    const size_t at = offset % bytes.size();
+    const size_t length = std::min({static_cast<size_t>(static_cast<unsigned char>(patches[4])),
+                                    patches.size() - kHead, bytes.size() - at});
+    bytes.replace(at, length, patches.substr(kHead, length));
+    patches.remove_prefix(kHead + length);
+  }
 }
 
 /// One for the whole run, since starting one costs more than most inputs. `Begin` forgets the last input's

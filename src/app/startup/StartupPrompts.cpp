@@ -22,6 +22,22 @@ Task<> AskBeforeTheGame(Handle<T> popup) {
   co_await popups.CloseAsync(popup);
 }
 
+/// What the player is told of a damaged save; {0} is where it was kept.
+const char* DamagedSaveText(SaveLoss loss) {
+  switch (loss) {
+    case SaveLoss::SideRecords:
+      return "Part of your saved game could not be read. Your progress, coins and goods are kept. The "
+             "damaged "
+             "file is kept as {0}.";
+    case SaveLoss::LatestChanges:
+      return "The end of your saved game could not be read, so your latest progress may be lost. The damaged "
+             "file is kept as {0}.";
+    case SaveLoss::Everything:
+      break;
+  }
+  return "Your saved game could not be read, so a new game begins. The old file is kept as {0}.";
+}
+
 /// A message with one button, under the icon that shows what it says.
 Handle<GeneralPopup> NoticePopup(std::string icon, std::string header, std::string information,
                                  std::string button) {
@@ -49,12 +65,9 @@ Task<> AskToLetTheGameSave(std::string folder) {
       "Try Again"));
 }
 
-Task<> TellOfDamagedSave(std::string copy) {
+Task<> TellOfDamagedSave(std::string copy, SaveLoss loss) {
   co_await GetSystem<UISystem>().GetPopups().AskAsync(NoticePopup(
-      "SaveDamaged", "Saved Game Damaged",
-      fmt::format("Your saved game could not be read, so a new game begins. The old file is kept as {0}.",
-                  copy),
-      "Okay"));
+      "SaveDamaged", "Saved Game Damaged", fmt::format(fmt::runtime(DamagedSaveText(loss)), copy), "Okay"));
 }
 
 Task<> TellOfDamagedLevels(std::vector<DamagedLevelFile> files) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/backend/transport/ISaveHealth.h"
 #include "platform/base/Task.h"
 #include "play/catalogue/LevelCatalogue.h"
 
@@ -15,8 +16,9 @@ Task<> AskToTryAgain();
 /// popup cannot be shown.
 Task<> AskToLetTheGameSave(std::string folder);
 
-/// Ends when the player has read that the saved game could not be read, and is kept as `copy`.
-Task<> TellOfDamagedSave(std::string copy);
+/// Ends when the player has read that the saved game, or a part of it, could not be read, what that cost,
+/// and that it is kept as `copy`.
+Task<> TellOfDamagedSave(std::string copy, SaveLoss loss);
 
 /// Ends when the player has read which files of the game's levels could not be read, and which levels they
 /// cost.

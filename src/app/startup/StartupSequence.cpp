@@ -72,7 +72,7 @@ Task<> WarmUpBoardAnimations() {
 
 /// Told again at the next start until the player has answered, so that a kill does not swallow it.
 Task<> TellOfDamagedSaveUntilAnswered(ISaveHealth* save) {
-  co_await TellOfDamagedSave(save->DamagedSaveCopy());
+  co_await TellOfDamagedSave(save->DamagedSaveCopy(), save->DamagedSaveLoss());
   save->ForgetDamagedSave();
 }
 

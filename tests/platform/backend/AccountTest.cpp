@@ -130,5 +130,26 @@ TEST_F(AccountTest, ADeletionThatMayHaveGoneThroughMakesNoNewAccountThoughItsRet
   Await(be.server.Client().DeleteAccountAsync());
 }
 
+TEST_F(AccountTest, ADeletionThatWasNotAppliedLeavesTheAccountOnceTheSessionLapses) {
+  // Offline, no attempt left the device; lost on its way, none reached the backend, which the device cannot
+  // know. Either way the account is there, and only the backend can say that it is not.
+  for (const bool offline : {true, false}) {
+    SCOPED_TRACE(offline ? "offline" : "every request lost");
+    const std::string player = be.server.UserId();
+    int closings = 0;
+    const auto counting = be.server.Client().OnAccountFoundClosed.Subscribe([&] { ++closings; });
+    if (offline) be.network.SetOff();
+    if (!offline) be.network.LoseNext(Loss::Request, 5, "account.delete");
+    EXPECT_THROW(Await(be.server.Client().DeleteAccountAsync()), NetworkError);
+    be.network.SetOn();
+
+    // A week on, the refresh token has lapsed: its refusal is no word that the account was closed.
+    clock.Advance(8 * 24h);
+    Await(be.economy.RefreshAsync());
+    EXPECT_EQ(closings, 0);
+    EXPECT_EQ(be.server.UserId(), player);
+  }
+}
+
 }  // namespace
 }  // namespace Ostrel

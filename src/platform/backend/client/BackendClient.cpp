@@ -16,16 +16,23 @@ std::string Serialise(const Json& arguments) {
   return arguments.is_null() ? "{}" : arguments.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-bool IsUnauthenticated(const std::exception_ptr& error) {
-  if (!error) return false;
+std::optional<Refusal> RefusalOf(const std::exception_ptr& error) {
+  if (!error) return std::nullopt;
   try {
     std::rethrow_exception(error);
   } catch (const ServerError& refusal) {
-    return refusal.Code() == Refusal::Unauthenticated;
+    return refusal.Code();
   } catch (...) {
-    return false;
+    return std::nullopt;
   }
 }
+
+bool IsUnauthenticated(const std::exception_ptr& error) {
+  return RefusalOf(error) == Refusal::Unauthenticated;
+}
+
+/// The backend refuses to refresh a session of an account that it no longer has so, and only so.
+bool IsAccountClosed(const std::exception_ptr& error) { return RefusalOf(error) == Refusal::NotFound; }
 
 Task<Json> Parse(Task<std::string> answer) { co_return Json::parse(co_await answer); }
 
@@ -59,12 +66,19 @@ Task<> BackendClient::SignInAsync(std::function<Task<ServerSession>()> authorize
 }
 
 Task<> BackendClient::CloseAccountAsync(std::string operation) {
-  // An attempt that failed on the way back may have closed the account: however the next ones end, a session
-  // that can no longer be renewed now tells that it did.
+  // An attempt that may have been applied may have closed the account: however the next ones end, no new
+  // account is signed in until the backend tells whether this one is still there. One that never left the
+  // device, or that the backend refused, closed nothing.
   const auto holdSignIn = [this](int, const std::exception_ptr& failure, bool) {
-    if (IsNetworkError(failure)) _holdSignIn = true;
+    if (MayHaveBeenApplied(failure)) _holdSignIn = true;
+  };
+  struct Closing {
+    bool& flag;
+    explicit Closing(bool& closing) : flag(closing) { flag = true; }
+    ~Closing() { flag = false; }
   };
   try {
+    const Closing closing(_closing);
     co_await RetryOnNetwork<>(
         RetryPolicies::Network, [this, &operation] { return Task<>(ReadAsync(operation, {})); }, holdSignIn);
   } catch (const OperationCancelled&) {
@@ -164,13 +178,17 @@ Task<> BackendClient::RenewAsync() {
   const std::exception_ptr error = co_await ErrorOf(refresh);
   // A renewal that the account's closing overtook ends as a call does.
   if (error && _accountGone) throw OperationCancelled();
-  if (IsUnauthenticated(error) && _authorize) {
-    if (_holdSignIn) {
-      // The account was closed by an attempt whose answer was lost.
-      SignOut();
-      OnAccountFoundClosed();
-      throw OperationCancelled();
-    }
+  if (IsAccountClosed(error) && _holdSignIn) {
+    // The account was closed by an attempt whose answer was lost.
+    SignOut();
+    OnAccountFoundClosed();
+    throw OperationCancelled();
+  }
+  if ((IsUnauthenticated(error) || IsAccountClosed(error)) && _authorize) {
+    // While a closing is still being tried, a new sign-in could overtake it and begin a new account. Once it
+    // has ended, a session that merely lapsed says that the account outlived it.
+    if (_holdSignIn && _closing) std::rethrow_exception(error);
+    _holdSignIn = false;
     // Otherwise the provider would offer the same dead session again.
     OnSessionUpdated(ServerSession{});
     co_await SignInAsync(_authorize);

@@ -54,8 +54,10 @@ class BackendClient {
 
   void SetUsername(std::string username) { _session.Username = std::move(username); }
   /// Sends `operation`, which ends the account and its sessions, and signs out. It is tried under
-  /// `RetryPolicies::Network`. Once an attempt may have been applied, a session that can no longer be
-  /// renewed tells that it was, and no new sign-in is made: that would begin a new account.
+  /// `RetryPolicies::Network`. Once an attempt may have been applied (`MayHaveBeenApplied`), no new sign-in
+  /// is made, which would begin a new account, until the backend tells whether the account is there: a
+  /// refresh that it refuses for a closed account tells that the closing went through, one refused because
+  /// the session lapsed that it did not.
   Task<> CloseAccountAsync(std::string operation);
 
  private:
@@ -77,6 +79,8 @@ class BackendClient {
   uint64_t _writeCount = 0;
   /// While the account may already be gone, a session that cannot be renewed is not begun anew.
   bool _holdSignIn = false;
+  /// While the closing's attempts are under way.
+  bool _closing = false;
   bool _accountGone = false;
 };
 

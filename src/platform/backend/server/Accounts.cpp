@@ -58,6 +58,11 @@ ServerSession RefreshSession(const Call& call, const std::string& refreshToken) 
       return OpenSession(call.As(*owner), access);
     }
   }
+  // A token begins with its account's id, so the refusal can tell a closed account from a lapsed session:
+  // a client that may have closed the account learns from it which happened.
+  const std::string userId = refreshToken.substr(0, refreshToken.find('.'));
+  Require(call.Db().First("SELECT 1 FROM accounts WHERE user_id = ?", {userId}).has_value(),
+          Refusal::NotFound, "The account is closed.");
   throw ServerError(Refusal::Unauthenticated, "The session cannot be refreshed.");
 }
 

@@ -13,7 +13,8 @@ std::string Create(const Call& call);
 /// New tokens for the caller. Only their hashes are stored.
 ServerSession OpenSession(const Call& call, Access access);
 
-/// New tokens of the same kind; refuses a refresh token that is unknown or has expired.
+/// New tokens of the same kind; refuses a refresh token that is unknown or has expired, with `NotFound` when
+/// the account that it was made for is closed.
 ServerSession RefreshSession(const Call& call, const std::string& refreshToken);
 
 /// The user whom `authToken` stands for, or nobody for `Access::Anyone`; refuses any other token.

@@ -3,13 +3,16 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/backend/BackendErrors.h"
+#include "platform/backend/server/SaveLog.h"
 #include "platform/base/Errors.h"
 #include "platform/base/Log.h"
 #include "platform/storage/Files.h"
@@ -21,6 +24,9 @@ constexpr int kSchemaVersion = 2;
 constexpr int kBusyTimeoutMs = 2000;
 /// The setting that holds where a damaged file was set aside, until the player has been told.
 constexpr const char* kUntoldDamageSetting = "damaged-copy-untold";
+/// Beside it, what the damage cost, when that was less than the whole save.
+constexpr const char* kUntoldLossSetting = "damaged-copy-loss";
+constexpr std::array kLossNames = {"everything", "side-records", "latest-changes"};
 /// The setting that the start's check writes, to learn whether writes are kept.
 constexpr const char* kWriteCheckSetting = "write-check";
 
@@ -103,22 +109,47 @@ bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0 
 
 /// A whole new save that waits to replace a damaged one. Only a finished draft is renamed to it.
 std::string ReadyName(const std::string& path) { return path + ".ready"; }
+
+/// How many frames of the save's log SQLite would drop, because damage lies before them or in them.
+int FramesLostInLog(const std::string& path) {
+  std::ifstream log(path + "-wal", std::ios::binary);
+  return log ? SaveLog::FramesPastDamage(log) : 0;
+}
+
+/// Copies `from` whole to `to`, for the user's eyes only, and waits until the copy is on the disk.
+void CopyWhole(const std::string& from, const std::string& to) {
+  const std::string draft = to + ".new";
+  std::filesystem::copy_file(from, draft, std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::permissions(draft,
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  FileDescriptor(draft, O_RDONLY).Sync();
+  Files::MoveIntoPlace(draft, to);
+}
+
+/// Copies the save and its log to a free aside name, and gives it. The save goes on from them: SQLite keeps
+/// the commits before the damage.
+std::string CopyAsideWithLog(const std::string& path) {
+  const std::string aside = Files::FreeAsideName(path);
+  CopyWhole(path + "-wal", aside + "-wal");
+  CopyWhole(path, aside);
+  return aside;
+}
 }  // namespace
 
 Database::Database(const std::string& path) : _path(path) {
   if (const auto damage = OpenUnlessDamaged(path)) SetAsideAndBegin(path, *damage);
 }
 
-std::optional<std::string> Database::OpenUnlessDamaged(const std::string& path) {
-  if (IsEmptySave(path)) return "it is empty";
+std::optional<Database::Damage> Database::OpenUnlessDamaged(const std::string& path) {
+  if (IsEmptySave(path)) return Damage{"it is empty"};
   try {
     if (!std::filesystem::exists(path)) {
       // A start cut short between setting a damaged save aside and moving its successor in.
       const bool ready = std::filesystem::exists(ReadyName(path));
       Files::MoveIntoPlace(ready ? ReadyName(path) : Draft(path), path);
     }
-    Open(path);
-    _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
+    Open(path, KeepLogCutShort(path));
+    ReadUntoldDamage();
     return std::nullopt;
   } catch (const StorageError& error) {
     // A full disk met while the save was brought up to date.
@@ -128,12 +159,32 @@ std::optional<std::string> Database::OpenUnlessDamaged(const std::string& path) 
     // Closing would otherwise write the log into the damaged file.
     if (_connection)
       sqlite3_db_config(_connection->getHandle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Damage damage{error.what()};
+    if (_connection) damage.salvage = SaveSalvage::Read(_connection->getHandle());
     Close();
-    return error.what();
+    return damage;
   }
 }
 
-std::optional<std::string> Database::WaitClosed(const std::string& path, const std::string& reason) {
+std::string Database::KeepLogCutShort(const std::string& path) {
+  const int lost = FramesLostInLog(path);
+  if (lost == 0) return "";
+  std::string copy;
+  try {
+    copy = CopyAsideWithLog(path);
+  } catch (const std::exception& error) {
+    // Not folded in until the copy is kept: the start waits for the player to make room, or to let the
+    // folder be written.
+    throw StorageError(fmt::format("The damaged log of {} could not be copied: {}", path, error.what()));
+  }
+  EngineLog().Error(
+      "[Backend] The log of the saved game is damaged: {0} of its frames, from the damage on, are lost. "
+      "The save and its log are kept as {1}.",
+      lost, copy);
+  return copy;
+}
+
+std::optional<Database::Damage> Database::WaitClosed(const std::string& path, const std::string& reason) {
   if (!std::filesystem::exists(path))
     throw Error(fmt::format("The saved game {} cannot be opened: {}", path, reason));
   // A full disk, or a file beside it that may not be written. It waits closed, taking no writes, for the
@@ -143,27 +194,51 @@ std::optional<std::string> Database::WaitClosed(const std::string& path, const s
   return std::nullopt;
 }
 
-void Database::SetAsideAndBegin(const std::string& path, const std::string& damage) {
+void Database::SetAsideAndBegin(const std::string& path, const Damage& damage) {
   _damagedCopy = Files::FreeAsideName(path);
-  EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
-                    damage, _damagedCopy);
+  if (damage.salvage) {
+    EngineLog().Error(
+        "[Backend] The saved game is damaged ({0}). It is kept as {1}, and the save is rebuilt "
+        "from all that reads; rows were lost of: {2}.",
+        damage.fault, _damagedCopy, damage.salvage->Losses());
+  } else {
+    EngineLog().Error("[Backend] The saved game is damaged ({0}). It is kept as {1}, and a new one begins.",
+                      damage.fault, _damagedCopy);
+  }
   // The new file names the copy until the player has read of it, and is whole before the damaged one
   // leaves its place, so that a start cut short at any moment tells again.
-  Files::MoveIntoPlace(Draft(path, _damagedCopy), ReadyName(path));
+  Files::MoveIntoPlace(DraftFrom(path, damage), ReadyName(path));
   Files::SetAsideAs(path, _damagedCopy, kSideFiles);
   Files::MoveIntoPlace(ReadyName(path), path);
   Open(path);
+  ReadUntoldDamage();
 }
 
-std::string Database::Draft(const std::string& path, const std::string& damagedCopy) {
+std::string Database::DraftFrom(const std::string& path, const Damage& damage) {
+  if (!damage.salvage) return Draft(path, _damagedCopy);
+  try {
+    return Draft(path, _damagedCopy, &*damage.salvage);
+  } catch (const StorageError&) {
+    throw;
+  } catch (const std::exception& error) {
+    Close();
+    EngineLog().Error("[Backend] The saved game could not be rebuilt ({0}), so a new one begins.",
+                      error.what());
+    return Draft(path, _damagedCopy);
+  }
+}
+
+std::string Database::Draft(const std::string& path, const std::string& damagedCopy,
+                            const SaveSalvage* salvage) {
   // Made whole under another name, so that a start cut short leaves no save at all rather than an empty
   // one, which only damage makes.
   const std::string draft = path + ".new";
   Files::Remove(draft);
   for (const char* suffix : kSideFiles) Files::Remove(draft + suffix);
   Open(draft);
+  if (salvage) Transact([&] { salvage->WriteInto(_connection->getHandle()); });
   if (!damagedCopy.empty())
-    Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, damagedCopy});
+    RecordUntoldDamage(damagedCopy, salvage ? SaveLoss::SideRecords : SaveLoss::Everything);
   // Closing folds the log into the file, and then removes it. A log that stays could not be folded, and
   // the file without it lacks the schema.
   Close();
@@ -172,9 +247,29 @@ std::string Database::Draft(const std::string& path, const std::string& damagedC
   return draft;
 }
 
+void Database::RecordUntoldDamage(const std::string& copy, SaveLoss loss) {
+  Transact([&] {
+    Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kUntoldDamageSetting, copy});
+    Run("INSERT OR REPLACE INTO settings VALUES (?, ?)",
+        {kUntoldLossSetting, kLossNames.at(static_cast<size_t>(loss))});
+  });
+}
+
+void Database::ReadUntoldDamage() {
+  _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
+  const auto loss = First("SELECT value FROM settings WHERE key = ?", {kUntoldLossSetting});
+  const auto* named = std::ranges::find(kLossNames, loss.value_or(kLossNames[0]));
+  _damageLoss =
+      named == kLossNames.end() ? SaveLoss::Everything : static_cast<SaveLoss>(named - kLossNames.begin());
+}
+
 void Database::ForgetDamagedCopy() {
-  Run("DELETE FROM settings WHERE key = ?", {kUntoldDamageSetting});
+  Transact([this] {
+    Run("DELETE FROM settings WHERE key = ?", {kUntoldDamageSetting});
+    Run("DELETE FROM settings WHERE key = ?", {kUntoldLossSetting});
+  });
   _damagedCopy.clear();
+  _damageLoss = SaveLoss::Everything;
 }
 
 Database::~Database() = default;
@@ -203,12 +298,12 @@ bool Database::TakesWrites() {
 
 void Database::Reopen() {
   Close();
-  Open(_path);
+  Open(_path, KeepLogCutShort(_path));
   // An opening that failed has not read it yet.
-  _damagedCopy = First("SELECT value FROM settings WHERE key = ?", {kUntoldDamageSetting}).value_or("");
+  ReadUntoldDamage();
 }
 
-void Database::Open(const std::string& path) {
+void Database::Open(const std::string& path, const std::string& logDamageCopy) {
   // Its log and its other files take the mode of the file itself.
   Files::CreatePrivateFile(path);
   AlignSideFiles(path);
@@ -220,6 +315,10 @@ void Database::Open(const std::string& path) {
     throw DataError(fmt::format("The saved game {} is from a newer version of the game.", path));
   }
   _connection->exec(kPragmas);
+  // Folding the log in forgets the commits past its damage, which the copy keeps: the player is to be told
+  // of it whenever the start ends. A file that may not be written is told of at the start that can fold it.
+  if (!logDamageCopy.empty() && version == kSchemaVersion && !IsReadOnly())
+    RecordUntoldDamage(logDamageCopy, SaveLoss::LatestChanges);
   _connection->tryExec("PRAGMA wal_checkpoint(TRUNCATE)");
   if (version == kSchemaVersion) return;
   // A file that may not be written is read as it is, and brought up to date once it can be.

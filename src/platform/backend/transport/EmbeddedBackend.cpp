@@ -24,6 +24,8 @@ EmbeddedBackend::~EmbeddedBackend() = default;
 
 std::string EmbeddedBackend::DamagedSaveCopy() const { return _server->SavedGame().DamagedCopy(); }
 
+SaveLoss EmbeddedBackend::DamagedSaveLoss() const { return _server->SavedGame().DamageLoss(); }
+
 void EmbeddedBackend::ForgetDamagedSave() { _server->SavedGame().ForgetDamagedCopy(); }
 
 bool EmbeddedBackend::CanSave() {

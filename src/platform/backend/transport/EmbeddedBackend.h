@@ -32,6 +32,7 @@ class EmbeddedBackend : public IBackendTransport, public ISaveHealth {
   /// The folder of the saved game.
   std::string SaveLocation() const override { return _folder; }
   std::string DamagedSaveCopy() const override;
+  SaveLoss DamagedSaveLoss() const override;
   void ForgetDamagedSave() override;
 
  private:

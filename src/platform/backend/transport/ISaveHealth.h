@@ -8,6 +8,16 @@
 
 namespace Ostrel {
 
+/// What the damage that the start found cost the player.
+enum class SaveLoss {
+  /// Nothing of the save could be trusted, and a new game began.
+  Everything,
+  /// Rows of the tables beside the player's records: the progress, coins and goods are kept.
+  SideRecords,
+  /// The end of the log: the latest changes may be lost.
+  LatestChanges,
+};
+
 class ISaveHealth {
  public:
   virtual ~ISaveHealth() = default;
@@ -16,8 +26,10 @@ class ISaveHealth {
   virtual bool CanSave() = 0;
   /// Where the progress is kept, for the player to mend what keeps it from being written.
   virtual std::string SaveLocation() const = 0;
-  /// Where damaged progress was set aside at the start, to begin anew; empty when it was sound.
+  /// Where damaged progress was kept aside at the start; empty when it was sound.
   virtual std::string DamagedSaveCopy() const = 0;
+  /// What of it was lost, when there is such a copy.
+  virtual SaveLoss DamagedSaveLoss() const = 0;
   /// Once the player has read where the damaged progress was kept.
   virtual void ForgetDamagedSave() = 0;
 };
