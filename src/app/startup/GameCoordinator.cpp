@@ -54,17 +54,18 @@ Task<std::shared_ptr<SystemsContainer>> GameCoordinator::CreateSystemsAsync() {
 
 Task<> GameCoordinator::WaitUntilTheGameCanSave() {
   // Playing on would show what could not be read, and lose all that was won.
-  while (const auto folder = FolderThatTakesNoWrites()) {
+  while (const auto folder = co_await FolderThatTakesNoWrites()) {
     EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
     co_await AskToLetTheGameSave(*folder);
   }
 }
 
-std::optional<std::string> GameCoordinator::FolderThatTakesNoWrites() const {
+Task<std::optional<std::string>> GameCoordinator::FolderThatTakesNoWrites() const {
   ISaveHealth& save = _platform->SaveHealth();
-  if (!save.CanSave()) return save.SaveLocation();
-  if (const DeviceStorage& device = DeviceStorage::Current(); !device.TakesWrites()) return device.Folder();
-  return std::nullopt;
+  if (!co_await save.CanSave()) co_return save.SaveLocation();
+  if (const DeviceStorage& device = DeviceStorage::Current(); !device.TakesWrites())
+    co_return device.Folder();
+  co_return std::nullopt;
 }
 
 Task<> GameCoordinator::AskUntilTheGameCanSave(std::string folder) {
@@ -81,7 +82,12 @@ void GameCoordinator::SystemsInitializeCompleted() {
   }
 }
 
-std::optional<std::string> GameCoordinator::RefusedFolder(const std::exception_ptr& error) const {
+Task<std::optional<std::string>> GameCoordinator::RefusedFolder(std::exception_ptr error) const {
+  if (auto folder = FolderOfRefusal(error)) co_return folder;
+  co_return co_await FolderThatTakesNoWrites();
+}
+
+std::optional<std::string> GameCoordinator::FolderOfRefusal(const std::exception_ptr& error) const {
   for (auto cause = error; cause; cause = InnerOf(cause)) {
     try {
       std::rethrow_exception(cause);
@@ -92,7 +98,7 @@ std::optional<std::string> GameCoordinator::RefusedFolder(const std::exception_p
     } catch (...) {  // NOLINT(bugprone-empty-catch): its inner error may be one.
     }
   }
-  return FolderThatTakesNoWrites();
+  return std::nullopt;
 }
 
 void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {
@@ -100,11 +106,17 @@ void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {
   ReportException(error);
   if (Constants::IsNetworkException(error)) {
     RetryWhenAsked(AskToTryAgain(), "connection lost popup").Detach();
-  } else if (const auto folder = RefusedFolder(error)) {
-    // A disk that refused a write after the check, as one that filled or failed: the player can mend it.
-    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
-    RetryWhenAsked(AskUntilTheGameCanSave(*folder), "cannot save popup").Detach();
+  } else {
+    AskToMendARefusal(error).Detach();
   }
+}
+
+Task<> GameCoordinator::AskToMendARefusal(std::exception_ptr error) {
+  const auto folder = co_await RefusedFolder(error);
+  if (!folder) co_return;
+  // A disk that refused a write after the check, as one that filled or failed: the player can mend it.
+  EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
+  co_await RetryWhenAsked(AskUntilTheGameCanSave(*folder), "cannot save popup");
 }
 
 Task<> GameCoordinator::RetryWhenAsked(Task<> question, std::string popup) {

@@ -36,10 +36,14 @@ class GameCoordinator : public SystemsCoordinatorBase {
   /// Asks the player to mend `folder`, where a write was refused, and then waits as above.
   Task<> AskUntilTheGameCanSave(std::string folder);
   /// The saved game's folder or the device's, whichever takes no writes now; none when both do.
-  std::optional<std::string> FolderThatTakesNoWrites() const;
+  Task<std::optional<std::string>> FolderThatTakesNoWrites() const;
   /// Where the disk refused the write that `error` tells of, or what the checks find; none when the
   /// failure had another cause.
-  std::optional<std::string> RefusedFolder(const std::exception_ptr& error) const;
+  Task<std::optional<std::string>> RefusedFolder(std::exception_ptr error) const;
+  /// Where the disk refused the write that `error` tells of, as its errors name it.
+  std::optional<std::string> FolderOfRefusal(const std::exception_ptr& error) const;
+  /// Asks the player to mend the folder where the disk refused what `error` tells of, if it did.
+  Task<> AskToMendARefusal(std::exception_ptr error);
 
   GameOptions _options;
   GamePlatform* _platform;

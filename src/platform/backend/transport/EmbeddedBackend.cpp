@@ -3,12 +3,15 @@
 #include "platform/backend/BackendErrors.h"
 #include "platform/backend/server/BackendServer.h"
 #include "platform/base/Log.h"
+#include "platform/base/OffFrame.h"
 
 namespace Ostrel {
 
 namespace {
-Task<> Arrive(float delaySeconds, Task<> previousArrival) {
+/// Ends once the request is applied and its delay has passed, after the previous answer.
+Task<> Arrive(float delaySeconds, Task<> applied, Task<> previousArrival) {
   co_await Delay(delaySeconds);
+  co_await ErrorOf(std::move(applied));
   co_await previousArrival;
 }
 }  // namespace
@@ -18,47 +21,49 @@ EmbeddedBackend::EmbeddedBackend(const std::string& dataDir, const Clock& clock,
     : _folder(BackendServer::FolderIn(dataDir)),
       _lock(_folder),
       _network(network),
+      _disk(Runtime::Current().Tasks().Disk()),
       _server(std::make_unique<BackendServer>(dataDir, clock, catalogue)) {}
 
-EmbeddedBackend::~EmbeddedBackend() = default;
+EmbeddedBackend::~EmbeddedBackend() { _disk.WaitUntilIdle(); }
 
-std::string EmbeddedBackend::DamagedSaveCopy() const { return _server->SavedGame().DamagedCopy(); }
+Task<std::string> EmbeddedBackend::DamagedSaveCopy() {
+  return OffFrame<std::string>([this] { return _server->SavedGame().DamagedCopy(); });
+}
 
-void EmbeddedBackend::ForgetDamagedSave() { _server->SavedGame().ForgetDamagedCopy(); }
+Task<> EmbeddedBackend::ForgetDamagedSave() {
+  return OffFrame<void>([this] { _server->SavedGame().ForgetDamagedCopy(); });
+}
 
-bool EmbeddedBackend::CanSave() {
-  Database& save = _server->SavedGame();
-  if (save.TakesWrites()) return true;
-  try {
-    save.Reopen();
-  } catch (const std::exception& error) {
-    EngineLog().Error("[Backend] The saved game cannot be opened again: {0}", error.what());
-    return false;
-  }
-  return save.TakesWrites();
+Task<bool> EmbeddedBackend::CanSave() {
+  return OffFrame<bool>([this] {
+    Database& save = _server->SavedGame();
+    if (save.TakesWrites()) return true;
+    try {
+      save.Reopen();
+    } catch (const std::exception& error) {
+      EngineLog().Error("[Backend] The saved game cannot be opened again: {0}", error.what());
+      return false;
+    }
+    return save.TakesWrites();
+  });
 }
 
 Task<std::string> EmbeddedBackend::SendAsync(BackendRequest request) {
   const auto fate = _network.NextFate(request.Operation);
-  std::string answer;
-  std::exception_ptr failure;
-  try {
-    answer = Carry(request, fate.loss);
-  } catch (const Error&) {
-    failure = std::current_exception();
-  }
+  const Task<std::string> applied =
+      OffFrame<std::string>([this, request = std::move(request), loss = fate.loss, offline = _network.IsOff(),
+                             now = _server->Now()] { return Carry(request, loss, offline, now); });
   // Answers keep their order, so that an older state never replaces a newer one in a cache.
-  _lastArrival = Arrive(fate.delaySeconds, _lastArrival);
+  _lastArrival = Arrive(fate.delaySeconds, applied, _lastArrival);
   co_await _lastArrival;
-  if (failure) std::rethrow_exception(failure);
-  co_return answer;
+  co_return applied.Result();
 }
 
-std::string EmbeddedBackend::Carry(const BackendRequest& request, Loss loss) {
-  if (loss == Loss::Request && _network.IsOff())
+std::string EmbeddedBackend::Carry(const BackendRequest& request, Loss loss, bool offline, DateTime now) {
+  if (loss == Loss::Request && offline)
     throw OfflineError("The server could not be reached: the device has no network.");
   if (loss == Loss::Request) throw SocketError("The server could not be reached.");
-  std::string answer = _server->Handle(request);
+  std::string answer = _server->Handle(request, now);
   if (loss == Loss::Answer) throw TaskCanceledError("The request timed out.");
   return answer;
 }
