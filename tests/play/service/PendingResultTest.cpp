@@ -208,7 +208,8 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
     {
       PreferencesStore journal(game.GetOptions().game.dataDir + "/preferences.jsonl");
       journal.SetString("pending-results", stored.dump());
-      ASSERT_TRUE(journal.SaveAndWait());
+      journal.Save();
+      ASSERT_FALSE(journal.HasRefusedChanges());
     }
     std::filesystem::remove(record);
 

@@ -84,13 +84,17 @@ TEST_F(PowerCutTest, AWinShownWhileOnlyTheDeviceKeepsItIsOnTheDisk) {
 
   PowerCut cut(game.GetOptions().game.dataDir);
   Do({"launch", "home", "network off", "play"});
-  // The journal's own syncs come late, as on a slow disk.
+  // The syncs off the frame come late, as on a slow disk, and the frames go on meanwhile.
   cut.HoldOtherThreadsSyncs();
+  game.LetFramesRunAheadOfTheDisk(true);
   JellyLevel::Drop(game, 1);
-  Do({"settle"});
-  ASSERT_TRUE(Sight::FindButton(game.GetEngine().GetStage(), "Continue")) << "the win is shown";
-  const size_t shown = cut.Moments();
+  Do({"wait 10"});
+  EXPECT_FALSE(Sight::FindButton(game.GetEngine().GetStage(), "Continue")) << "the win waits for the disk";
   cut.LetSyncsGo();
+  game.Await(
+      WaitUntil([&] { return Sight::FindButton(game.GetEngine().GetStage(), "Continue").has_value(); }));
+  const size_t shown = cut.Moments();
+  game.LetFramesRunAheadOfTheDisk(false);
   Do({"quit"});
 
   SCOPED_TRACE(fmt::format("a cut just before {}", cut.SyncAfter(shown)));
