@@ -43,26 +43,29 @@ Task<std::shared_ptr<SystemsContainer>> GameCoordinator::CreateSystemsAsync() {
   _connectivityLog = monitor->OnConnectivityChanged.Subscribe(
       [](bool online) { EngineLog().Info("Network is online: {0}", online ? "True" : "False"); });
 
+  // The first look at the saved game runs off the frame while the configuration is read.
+  const Task<bool> canSave = _platform->SaveHealth().CanSave();
   const auto systems = std::make_shared<SystemsContainer>("MainSystem", EngineLog(), monitor);
   // Creating the other services takes the configuration.
   co_await systems->Emplace<ResourcesSystem>(systems->Logger(), _options.environment).InitializeAsync();
   CreateServices({*systems, _options, *_platform, _signIn, _identity, serverProbe});
   InstallDeveloperConsole(GetSystem<ResourcesSystem>().ConfigurationData().ActiveEnvironment);
-  co_await WaitUntilTheGameCanSave();
+  co_await WaitUntilTheGameCanSave(canSave);
   co_return systems;
 }
 
-Task<> GameCoordinator::WaitUntilTheGameCanSave() {
+Task<> GameCoordinator::WaitUntilTheGameCanSave(std::optional<Task<bool>> firstLook) {
   // Playing on would show what could not be read, and lose all that was won.
-  while (const auto folder = co_await FolderThatTakesNoWrites()) {
+  while (const auto folder = co_await FolderThatTakesNoWrites(std::exchange(firstLook, std::nullopt))) {
     EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
     co_await AskToLetTheGameSave(*folder);
   }
 }
 
-Task<std::optional<std::string>> GameCoordinator::FolderThatTakesNoWrites() const {
+Task<std::optional<std::string>> GameCoordinator::FolderThatTakesNoWrites(
+    std::optional<Task<bool>> look) const {
   ISaveHealth& save = _platform->SaveHealth();
-  if (!co_await save.CanSave()) co_return save.SaveLocation();
+  if (!co_await (look ? *look : save.CanSave())) co_return save.SaveLocation();
   if (const DeviceStorage& device = DeviceStorage::Current(); !device.TakesWrites())
     co_return device.Folder();
   co_return std::nullopt;

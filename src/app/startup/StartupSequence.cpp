@@ -71,7 +71,7 @@ Task<> WarmUpBoardAnimations() {
 
 /// Told again at the next start until the player has answered, so that a kill does not swallow it.
 Task<> TellOfDamagedSaveUntilAnswered(ISaveHealth* save) {
-  co_await TellOfDamagedSave(co_await save->DamagedSaveCopy());
+  co_await TellOfDamagedSave(save->DamagedSaveCopy());
   co_await save->ForgetDamagedSave();
 }
 
@@ -86,7 +86,7 @@ Task<> StartupSequence::Run(ISaveHealth* save) {
     co_return;
   }
   co_await Attempt("warm up the board animations", WarmUpBoardAnimations());
-  if (!(co_await save->DamagedSaveCopy()).empty())
+  if (!save->DamagedSaveCopy().empty())
     co_await Attempt("tell of the damaged saved game", TellOfDamagedSaveUntilAnswered(save));
   Attempt("enter the game", GetSystem<BaseGameplaySystem>().EnterGame()).Detach();
   ScheduleNotifications();

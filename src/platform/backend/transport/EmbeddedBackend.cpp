@@ -22,30 +22,32 @@ EmbeddedBackend::EmbeddedBackend(const std::string& dataDir, const Clock& clock,
       _lock(_folder),
       _network(network),
       _disk(Runtime::Current().Tasks().Disk()),
-      _server(std::make_unique<BackendServer>(dataDir, clock, catalogue)) {}
+      _server(std::make_unique<BackendServer>(dataDir, clock, catalogue)),
+      _damagedCopy(_server->SavedGame().DamagedCopy()) {}
 
 EmbeddedBackend::~EmbeddedBackend() { _disk.WaitUntilIdle(); }
 
-Task<std::string> EmbeddedBackend::DamagedSaveCopy() {
-  return OffFrame<std::string>([this] { return _server->SavedGame().DamagedCopy(); });
-}
-
 Task<> EmbeddedBackend::ForgetDamagedSave() {
+  _damagedCopy.clear();
   return OffFrame<void>([this] { _server->SavedGame().ForgetDamagedCopy(); });
 }
 
 Task<bool> EmbeddedBackend::CanSave() {
-  return OffFrame<bool>([this] {
-    Database& save = _server->SavedGame();
-    if (save.TakesWrites()) return true;
-    try {
-      save.Reopen();
-    } catch (const std::exception& error) {
-      EngineLog().Error("[Backend] The saved game cannot be opened again: {0}", error.what());
-      return false;
-    }
-    return save.TakesWrites();
-  });
+  const Health health = co_await OffFrame<Health>([this] { return Check(); });
+  _damagedCopy = health.damagedCopy;
+  co_return health.canSave;
+}
+
+EmbeddedBackend::Health EmbeddedBackend::Check() {
+  Database& save = _server->SavedGame();
+  if (save.TakesWrites()) return {true, save.DamagedCopy()};
+  try {
+    save.Reopen();
+  } catch (const std::exception& error) {
+    EngineLog().Error("[Backend] The saved game cannot be opened again: {0}", error.what());
+    return {false, save.DamagedCopy()};
+  }
+  return {save.TakesWrites(), save.DamagedCopy()};
 }
 
 Task<std::string> EmbeddedBackend::SendAsync(BackendRequest request) {

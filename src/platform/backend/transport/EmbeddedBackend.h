@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/backend/server/CatalogueFolders.h"
 #include "platform/backend/transport/IBackendTransport.h"
@@ -36,12 +38,19 @@ class EmbeddedBackend : public IBackendTransport, public ISaveHealth {
   Task<bool> CanSave() override;
   /// The folder of the saved game.
   std::string SaveLocation() const override { return _folder; }
-  Task<std::string> DamagedSaveCopy() override;
+  /// As of the opening or the last `CanSave`.
+  std::string DamagedSaveCopy() const override { return _damagedCopy; }
   Task<> ForgetDamagedSave() override;
 
  private:
+  struct Health {
+    bool canSave = false;
+    std::string damagedCopy;
+  };
+
   /// On the disk worker.
   std::string Carry(const BackendRequest& request, Loss loss, bool offline, DateTime now);
+  Health Check();
 
   std::string _folder;
   FolderLock _lock;
@@ -49,6 +58,7 @@ class EmbeddedBackend : public IBackendTransport, public ISaveHealth {
   DiskWorker& _disk;
   std::unique_ptr<BackendServer> _server;
   Task<> _lastArrival;
+  std::string _damagedCopy;
 };
 
 }  // namespace Ostrel

@@ -18,7 +18,7 @@ class ISaveHealth {
   /// Where the progress is kept, for the player to mend what keeps it from being written.
   virtual std::string SaveLocation() const = 0;
   /// Where damaged progress was set aside at the start, to begin anew; empty when it was sound.
-  virtual Task<std::string> DamagedSaveCopy() = 0;
+  virtual std::string DamagedSaveCopy() const = 0;
   /// Once the player has read where the damaged progress was kept.
   virtual Task<> ForgetDamagedSave() = 0;
 };
