@@ -11,7 +11,7 @@ namespace {
 /// Ends once the request is applied and its delay has passed, after the previous answer.
 Task<> Arrive(float delaySeconds, Task<> applied, Task<> previousArrival) {
   co_await Delay(delaySeconds);
-  co_await ErrorOf(std::move(applied));
+  co_await applied;
   co_await previousArrival;
 }
 }  // namespace
@@ -52,13 +52,24 @@ EmbeddedBackend::Health EmbeddedBackend::Check() {
 
 Task<std::string> EmbeddedBackend::SendAsync(BackendRequest request) {
   const auto fate = _network.NextFate(request.Operation);
-  const Task<std::string> applied =
-      OffFrame<std::string>([this, request = std::move(request), loss = fate.loss, offline = _network.IsOff(),
-                             now = _server->Now()] { return Carry(request, loss, offline, now); });
+  // The backend's failure is the answer's, and so no failure of a task: an answer that the end of the run
+  // overtakes is not awaited, and logs nothing.
+  const Task<Carried> applied = OffFrame<Carried>([this, request = std::move(request), loss = fate.loss,
+                                                   offline = _network.IsOff(), now = _server->Now()] {
+    Carried carried;
+    try {
+      carried.answer = Carry(request, loss, offline, now);
+    } catch (const Error&) {
+      carried.failure = std::current_exception();
+    }
+    return carried;
+  });
   // Answers keep their order, so that an older state never replaces a newer one in a cache.
   _lastArrival = Arrive(fate.delaySeconds, applied, _lastArrival);
   co_await _lastArrival;
-  co_return applied.Result();
+  Carried carried = applied.Result();
+  if (carried.failure) std::rethrow_exception(carried.failure);
+  co_return std::move(carried.answer);
 }
 
 std::string EmbeddedBackend::Carry(const BackendRequest& request, Loss loss, bool offline, DateTime now) {

@@ -43,6 +43,11 @@ class EmbeddedBackend : public IBackendTransport, public ISaveHealth {
   Task<> ForgetDamagedSave() override;
 
  private:
+  /// What a request came to on the disk worker.
+  struct Carried {
+    std::string answer;
+    std::exception_ptr failure;
+  };
   struct Health {
     bool canSave = false;
     std::string damagedCopy;
