@@ -81,6 +81,7 @@ struct Run {
   void Finish(const Task<>& task) {
     for (int frame = 0; !task.IsDone(); ++frame) {
       if (frame == 600) Broken("a reader ends within ten seconds of game time");
+      runtime.Tasks().Disk().WaitUntilIdle();
       clock.Advance(std::chrono::duration<double>(TestRuntime::kFrameSeconds));
       runtime.Tasks().Advance(TestRuntime::kFrameSeconds);
     }

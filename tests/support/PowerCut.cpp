@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/DiskWorker.h"
+
 namespace Ostrel {
 
 namespace {
@@ -46,10 +48,16 @@ void PowerCut::HoldSyncsOf(std::string name) {
   _holding = std::move(name);
 }
 
+void PowerCut::HoldTheDiskWorker() {
+  const std::lock_guard lock(_mutex);
+  _holdingTheWorker = true;
+}
+
 void PowerCut::LetSyncsGo() {
   {
     const std::lock_guard lock(_mutex);
     _holding.clear();
+    _holdingTheWorker = false;
   }
   _letGo.notify_all();
 }
@@ -57,8 +65,9 @@ void PowerCut::LetSyncsGo() {
 int PowerCut::Before(DiskCall call, const std::string& path) {
   if (call == DiskCall::Sync && std::this_thread::get_id() != _thread) {
     const std::string name = fs::path(path).filename().string();
+    const bool onWorker = DiskWorker::OnWorker();
     std::unique_lock lock(_mutex);
-    _letGo.wait(lock, [&] { return _holding.empty() || _holding != name; });
+    _letGo.wait(lock, [&] { return onWorker ? !_holdingTheWorker : _holding.empty() || _holding != name; });
   }
   if (call == DiskCall::Sync) BeforeSync(path);
   if (call == DiskCall::Remove) Removed(path);

@@ -35,9 +35,13 @@ class PowerCut : TestDisk {
   /// The sync that ends `moment`, to tell it in a failure.
   std::string SyncAfter(size_t moment) const;
 
-  /// Until `LetSyncsGo`, a sync of the file named `name` made on another thread than this one waits, as on a
-  /// slow disk. It must be let go before whatever waits for that thread, such as the game's quit.
+  /// Until `LetSyncsGo`, a sync of the file named `name` that the preferences make in the background waits,
+  /// as on a slow disk: one made on this thread or on the disk worker, for a caller that waits for it, goes
+  /// through. It must be let go before whatever waits for that thread, such as the game's quit.
   void HoldSyncsOf(std::string name);
+  /// Until `LetSyncsGo`, every sync on the disk worker waits, as on a slow disk, with whatever the worker was
+  /// sent after it.
+  void HoldTheDiskWorker();
   void LetSyncsGo();
 
   int Before(DiskCall call, const std::string& path) override;
@@ -75,8 +79,9 @@ class PowerCut : TestDisk {
   std::vector<Change> _changes;
   std::thread::id _thread = std::this_thread::get_id();
   std::condition_variable _letGo;
-  /// The name of the file whose syncs wait, or empty.
+  /// The name of the file whose background syncs wait, or empty.
   std::string _holding;
+  bool _holdingTheWorker = false;
 };
 
 }  // namespace Ostrel

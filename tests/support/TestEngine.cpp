@@ -16,6 +16,7 @@ TestEngine::TestEngine(const std::function<void(ComponentRegistry&)>& addCompone
     : engine({}, ComponentsWith(addComponents)) {}
 
 void TestEngine::Step() {
+  runtime.Tasks().Disk().WaitUntilIdle();
   clock.Advance(std::chrono::duration<double>(kFrameSeconds));
   engine.Update(kFrameSeconds);
 }

@@ -22,6 +22,7 @@ TempDir::~TempDir() {
 TestRuntime::TestRuntime(uint64_t seed) : runtime(clock, log, seed) {}
 
 void TestRuntime::Step() {
+  runtime.Tasks().Disk().WaitUntilIdle();
   clock.Advance(std::chrono::duration<double>(kFrameSeconds));
   runtime.Tasks().Advance(kFrameSeconds);
 }

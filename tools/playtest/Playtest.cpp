@@ -112,6 +112,9 @@ void Playtest::Step() {
   const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
   const bool drawn = picture && GetDisplay().Present(*picture, engine.GetStage().View());
   const std::chrono::duration<float, std::milli> shown = std::chrono::steady_clock::now() - start;
+  // The disk's work of this frame ends before the next, outside the frame's cost, so that every answer
+  // arrives at the same frame in every run of a seed.
+  if (!_aheadOfTheDisk) Runtime::Current().Tasks().Disk().WaitUntilIdle();
   ++_frameCosts.frames;
   if (_frameCosts.kept.size() < _options.keptFrameCosts)
     _frameCosts.kept.push_back({spent.count(), shown.count(), drawn ? picture->BatchCount() : 0});

@@ -64,6 +64,9 @@ class Playtest {
   Engine& GetEngine() const;
 
   void Step();
+  /// Frames let the disk finish its work before the next one, outside their cost, unless a test holds the
+  /// disk back and lets the frames run on without it, as on a slow one.
+  void LetFramesRunAheadOfTheDisk(bool ahead) { _aheadOfTheDisk = ahead; }
   void Wait(float seconds);
   /// Runs until the game waits for the player, or has quit.
   void Settle();
@@ -128,6 +131,7 @@ class Playtest {
   std::unique_ptr<BackendAdmin> _admin;
   std::unique_ptr<Display> _display;
   std::unique_ptr<Game> _game;
+  bool _aheadOfTheDisk = false;
   Handle<Node> _shown;
   FrameCosts _frameCosts;
   uint64_t _launches = 0;

@@ -43,28 +43,32 @@ Task<std::shared_ptr<SystemsContainer>> GameCoordinator::CreateSystemsAsync() {
   _connectivityLog = monitor->OnConnectivityChanged.Subscribe(
       [](bool online) { EngineLog().Info("Network is online: {0}", online ? "True" : "False"); });
 
+  // The first look at the saved game runs off the frame while the configuration is read.
+  const Task<bool> canSave = _platform->SaveHealth().CanSave();
   const auto systems = std::make_shared<SystemsContainer>("MainSystem", EngineLog(), monitor);
   // Creating the other services takes the configuration.
   co_await systems->Emplace<ResourcesSystem>(systems->Logger(), _options.environment).InitializeAsync();
   CreateServices({*systems, _options, *_platform, _signIn, _identity, serverProbe});
   InstallDeveloperConsole(GetSystem<ResourcesSystem>().ConfigurationData().ActiveEnvironment);
-  co_await WaitUntilTheGameCanSave();
+  co_await WaitUntilTheGameCanSave(canSave);
   co_return systems;
 }
 
-Task<> GameCoordinator::WaitUntilTheGameCanSave() {
+Task<> GameCoordinator::WaitUntilTheGameCanSave(std::optional<Task<bool>> firstLook) {
   // Playing on would show what could not be read, and lose all that was won.
-  while (const auto folder = FolderThatTakesNoWrites()) {
+  while (const auto folder = co_await FolderThatTakesNoWrites(std::exchange(firstLook, std::nullopt))) {
     EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
     co_await AskToLetTheGameSave(*folder);
   }
 }
 
-std::optional<std::string> GameCoordinator::FolderThatTakesNoWrites() const {
+Task<std::optional<std::string>> GameCoordinator::FolderThatTakesNoWrites(
+    std::optional<Task<bool>> look) const {
   ISaveHealth& save = _platform->SaveHealth();
-  if (!save.CanSave()) return save.SaveLocation();
-  if (const DeviceStorage& device = DeviceStorage::Current(); !device.TakesWrites()) return device.Folder();
-  return std::nullopt;
+  if (!co_await (look ? *look : save.CanSave())) co_return save.SaveLocation();
+  if (const DeviceStorage& device = DeviceStorage::Current(); !device.TakesWrites())
+    co_return device.Folder();
+  co_return std::nullopt;
 }
 
 Task<> GameCoordinator::AskUntilTheGameCanSave(std::string folder) {
@@ -81,7 +85,12 @@ void GameCoordinator::SystemsInitializeCompleted() {
   }
 }
 
-std::optional<std::string> GameCoordinator::RefusedFolder(const std::exception_ptr& error) const {
+Task<std::optional<std::string>> GameCoordinator::RefusedFolder(std::exception_ptr error) const {
+  if (auto folder = FolderOfRefusal(error)) co_return folder;
+  co_return co_await FolderThatTakesNoWrites();
+}
+
+std::optional<std::string> GameCoordinator::FolderOfRefusal(const std::exception_ptr& error) const {
   for (auto cause = error; cause; cause = InnerOf(cause)) {
     try {
       std::rethrow_exception(cause);
@@ -92,7 +101,7 @@ std::optional<std::string> GameCoordinator::RefusedFolder(const std::exception_p
     } catch (...) {  // NOLINT(bugprone-empty-catch): its inner error may be one.
     }
   }
-  return FolderThatTakesNoWrites();
+  return std::nullopt;
 }
 
 void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {
@@ -100,11 +109,17 @@ void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {
   ReportException(error);
   if (Constants::IsNetworkException(error)) {
     RetryWhenAsked(AskToTryAgain(), "connection lost popup").Detach();
-  } else if (const auto folder = RefusedFolder(error)) {
-    // A disk that refused a write after the check, as one that filled or failed: the player can mend it.
-    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
-    RetryWhenAsked(AskUntilTheGameCanSave(*folder), "cannot save popup").Detach();
+  } else {
+    AskToMendARefusal(error).Detach();
   }
+}
+
+Task<> GameCoordinator::AskToMendARefusal(std::exception_ptr error) {
+  const auto folder = co_await RefusedFolder(error);
+  if (!folder) co_return;
+  // A disk that refused a write after the check, as one that filled or failed: the player can mend it.
+  EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
+  co_await RetryWhenAsked(AskUntilTheGameCanSave(*folder), "cannot save popup");
 }
 
 Task<> GameCoordinator::RetryWhenAsked(Task<> question, std::string popup) {

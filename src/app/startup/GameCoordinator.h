@@ -31,15 +31,22 @@ class GameCoordinator : public SystemsCoordinatorBase {
   void SystemsInitializeFailed(std::exception_ptr error) override;
   /// Once the player has answered `question`, or a while after it could not be asked.
   Task<> RetryWhenAsked(Task<> question, std::string popup);
-  /// Asks the player to mend the folder where a write was refused, while a check finds one.
-  Task<> WaitUntilTheGameCanSave();
+  /// Asks the player to mend the folder where a write was refused, while a check finds one. The first check
+  /// may be one under way.
+  Task<> WaitUntilTheGameCanSave(std::optional<Task<bool>> firstLook = std::nullopt);
   /// Asks the player to mend `folder`, where a write was refused, and then waits as above.
   Task<> AskUntilTheGameCanSave(std::string folder);
-  /// The saved game's folder or the device's, whichever takes no writes now; none when both do.
-  std::optional<std::string> FolderThatTakesNoWrites() const;
+  /// The saved game's folder or the device's, whichever takes no writes now; none when both do. `look` is a
+  /// look at the saved game under way, if any.
+  Task<std::optional<std::string>> FolderThatTakesNoWrites(
+      std::optional<Task<bool>> look = std::nullopt) const;
   /// Where the disk refused the write that `error` tells of, or what the checks find; none when the
   /// failure had another cause.
-  std::optional<std::string> RefusedFolder(const std::exception_ptr& error) const;
+  Task<std::optional<std::string>> RefusedFolder(std::exception_ptr error) const;
+  /// Where the disk refused the write that `error` tells of, as its errors name it.
+  std::optional<std::string> FolderOfRefusal(const std::exception_ptr& error) const;
+  /// Asks the player to mend the folder where the disk refused what `error` tells of, if it did.
+  Task<> AskToMendARefusal(std::exception_ptr error);
 
   GameOptions _options;
   GamePlatform* _platform;

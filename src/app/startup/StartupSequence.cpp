@@ -73,7 +73,7 @@ Task<> WarmUpBoardAnimations() {
 /// Told again at the next start until the player has answered, so that a kill does not swallow it.
 Task<> TellOfDamagedSaveUntilAnswered(ISaveHealth* save) {
   co_await TellOfDamagedSave(save->DamagedSaveCopy(), save->DamagedSaveLoss());
-  save->ForgetDamagedSave();
+  co_await save->ForgetDamagedSave();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "platform/base/Runtime.h"
 
@@ -14,10 +15,19 @@ void ConsoleLogger::Write(LogLevel level, std::string_view line) {
                line.data());
 }
 
+namespace {
+thread_local IAppLogger* threadLog = nullptr;
+}  // namespace
+
 IAppLogger& EngineLog() {
   static ConsoleLogger console;
+  if (threadLog) return *threadLog;
   return Runtime::Exists() ? Runtime::Current().Log() : console;
 }
+
+ThreadLog::ThreadLog(IAppLogger& log) : _previous(std::exchange(threadLog, &log)) {}
+
+ThreadLog::~ThreadLog() { threadLog = _previous; }
 
 IAppLogger& NullLog() {
   static struct : IAppLogger {

@@ -44,8 +44,19 @@ class ConsoleLogger : public IAppLogger {
   LogLevel _threshold;
 };
 
-/// The running game's log; the console when no game runs.
+/// The running game's log; the console when no game runs. On a thread that holds a `ThreadLog`, that one.
 IAppLogger& EngineLog();
+
+/// While it lives, the engine log of the thread that made it is `log`.
+class ThreadLog {
+ public:
+  explicit ThreadLog(IAppLogger& log);
+  ThreadLog(const ThreadLog&) = delete;
+  ~ThreadLog();
+
+ private:
+  IAppLogger* _previous;
+};
 
 /// A logger that discards every line.
 IAppLogger& NullLog();

@@ -14,6 +14,7 @@ void Scheduler::Advance(float seconds) {
   _deltaTime = seconds;
   _markedBusy = false;
   ++_frame;
+  _disk.HandOver();
 
   std::vector<Signal<>> due;
   while (!_timers.empty() && _timers.begin()->first <= _time + kToleranceSeconds) {
@@ -54,7 +55,7 @@ void Scheduler::RunPolls() {
 }
 
 bool Scheduler::IsBusy() const {
-  return _markedBusy || std::ranges::any_of(_timers, [](const auto& entry) {
+  return _markedBusy || _disk.HasWork() || std::ranges::any_of(_timers, [](const auto& entry) {
            return entry.second.kind == Wait::Busy && !entry.second.token.IsCancelled();
          });
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/base/DiskWorker.h"
 #include "platform/base/Task.h"
 
 namespace Ostrel {
@@ -17,7 +18,8 @@ class Scheduler {
 
   ~Scheduler() { DropAll(); }
 
-  /// Starts a frame that is `seconds` long, and resumes what is due in order of time.
+  /// Starts a frame that is `seconds` long: takes what the disk worker finished, then resumes what is due in
+  /// order of time.
   void Advance(float seconds);
 
   double Time() const { return _time; }
@@ -40,6 +42,9 @@ class Scheduler {
 
   size_t TaskCount() const { return _coroutines.size(); }
 
+  /// Where the work that waits for the disk runs, off the frame.
+  DiskWorker& Disk() { return _disk; }
+
  private:
   friend class Detail::Coroutine;
 
@@ -58,6 +63,8 @@ class Scheduler {
   void Forget(const Detail::Coroutine& coroutine) { _coroutines.erase(coroutine._id); }
   void RunPolls();
 
+  /// First, so that it is stopped last, after every coroutine that may wait for it is gone.
+  DiskWorker _disk;
   double _time = 0;
   float _deltaTime = 0;
   uint64_t _frame = 0;

@@ -138,7 +138,15 @@ void Engine::Quit() {
 void Engine::FinishWrites() {
   constexpr int kMaxFrames = 30;
   constexpr float kFrameSeconds = 1.f / 60;
-  for (int frame = 0; frame < kMaxFrames && IsBusy(); ++frame) Update(kFrameSeconds);
+  // What was sent to the disk ends before each of these frames, so that a trip to the background or a quit
+  // drops nothing and goes the same way in every run.
+  DiskWorker& disk = Runtime::Current().Tasks().Disk();
+  for (int frame = 0; frame < kMaxFrames; ++frame) {
+    disk.WaitUntilIdle();
+    if (!IsBusy()) break;
+    Update(kFrameSeconds);
+  }
+  disk.WaitUntilIdle();
 }
 
 Stage& Engine::GetStage() const { return _parts->stage; }

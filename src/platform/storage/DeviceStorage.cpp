@@ -73,6 +73,18 @@ std::string DeviceStorage::RecordPath(std::string_view name) const {
   return _folder + "/" + std::string(name) + std::string(kRecordExtension);
 }
 
+OffFrameRecord& DeviceStorage::Record(std::string_view name, size_t capacity) {
+  auto found = _records.find(name);
+  if (found == _records.end())
+    found = _records.emplace(name, std::make_unique<OffFrameRecord>(RecordPath(name), capacity)).first;
+  return *found->second;
+}
+
+void DeviceStorage::SettleRecords() {
+  if (Runtime::Exists()) Runtime::Current().Tasks().Disk().WaitUntilIdle();
+  _records.clear();
+}
+
 PreferencesStore& Preferences() { return DeviceStorage::Current().Plain(); }
 ProtectedStorage& ProtectedStore() { return DeviceStorage::Current().Protected(); }
 const std::string& DeviceId() { return DeviceStorage::Current().Id(); }
@@ -80,6 +92,8 @@ const std::string& DeviceId() { return DeviceStorage::Current().Id(); }
 void DeleteAllPreferences() {
   Preferences().DeleteAll();
   ProtectedStore().DeleteAll();
+  // No write sent before may make a record again once it is removed.
+  DeviceStorage::Current().SettleRecords();
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(DeviceStorage::Current().Folder(), error)) {
     if (entry.path().extension() == kRecordExtension) Files::TryRemove(entry.path());

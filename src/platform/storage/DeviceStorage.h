@@ -1,8 +1,11 @@
 // Everything that the game keeps on the device outside the backend.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
+#include "platform/storage/OffFrameRecord.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/ProtectedStorage.h"
 
@@ -27,12 +30,17 @@ class DeviceStorage {
   const std::string& Folder() const { return _folder; }
   /// Where the record named `name` (a `RecordFile`) is kept.
   std::string RecordPath(std::string_view name) const;
+  /// The record named `name`, written off the frame; the first call gives its capacity.
+  OffFrameRecord& Record(std::string_view name, size_t capacity);
+  /// Lets the records' writes under way end, and forgets what the game made of them.
+  void SettleRecords();
 
  private:
   std::string _folder;
   PreferencesStore _preferences;
   ProtectedStorage _protected;
   std::string _id;
+  std::map<std::string, std::unique_ptr<OffFrameRecord>, std::less<>> _records;
 };
 
 /// Names this install for good: it survives `DeleteAllPreferences`.

@@ -15,6 +15,7 @@
 #include "platform/base/Errors.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/OffFrame.h"
 #include "platform/storage/Files.h"
 
 namespace Ostrel {
@@ -178,17 +179,20 @@ void PreferencesStore::Save() {
   _unsaved = _needsRewrite;
 }
 
-bool PreferencesStore::SaveAndWait() {
+Task<bool> PreferencesStore::SaveAndWait() {
   Save();
-  if (_needsRewrite || _refused) return false;
-  try {
-    // A rewrite has waited for the disk itself.
-    if (_journal) _journal->file.Sync();
-    return true;
-  } catch (const Error& error) {
-    EngineLog().Error("[Storage] {}", error.what());
-    return false;
-  }
+  if (_needsRewrite || _refused) return TaskFromResult(false);
+  // A rewrite has waited for the disk itself.
+  if (!_journal) return TaskFromResult(true);
+  return OffFrame<bool>([journal = _journal] {
+    try {
+      journal->file.Sync();
+      return true;
+    } catch (const Error& error) {
+      EngineLog().Error("[Storage] {}", error.what());
+      return false;
+    }
+  });
 }
 
 void PreferencesStore::Load() {
@@ -305,7 +309,7 @@ void PreferencesStore::Record(std::string_view line) {
   _unsaved = true;
   try {
     if (_needsRewrite || _fileBytes > _rewrittenBytes + kHistoryBytesInPlay) return Rewrite();
-    if (!_journal) _journal = std::make_unique<Journal>(_path);
+    if (!_journal) _journal = std::make_shared<Journal>(_path);
     _journal->file.Write(line);
     _fileBytes += line.size();
     _refused = false;

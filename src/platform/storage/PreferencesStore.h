@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/base/Namespaces.h"
+#include "platform/base/Task.h"
 #include "platform/storage/JournalReader.h"
 
 namespace Ostrel {
@@ -48,9 +49,9 @@ class PreferencesStore {
   /// Writes again what the disk refused, and starts to push the changes to the disk in the background, so
   /// that they survive a power cut too.
   void Save();
-  /// Saves, and waits until every change so far is on the disk, so that a power cut keeps it as well. False
-  /// when the disk refused some change.
-  bool SaveAndWait();
+  /// Saves, and ends once every change so far is on the disk, so that a power cut keeps it as well: the wait
+  /// for the disk runs off the frame. False when the disk refused some change.
+  Task<bool> SaveAndWait();
   bool HasUnsavedChanges() const { return _unsaved; }
   /// The disk refused the last write, as when it is full: some change is kept in memory only.
   bool HasRefusedChanges() const { return _refused; }
@@ -80,8 +81,8 @@ class PreferencesStore {
   std::map<std::string, Value, std::less<>> _values;
   /// What the keys and texts of `_values` take, as far as the file is read.
   size_t _heldBytes = 0;
-  /// Opened by the first change.
-  std::unique_ptr<Journal> _journal;
+  /// Opened by the first change. Shared with the disk worker while it syncs the file.
+  std::shared_ptr<Journal> _journal;
   size_t _fileBytes = 0;
   size_t _rewrittenBytes = 0;
   /// The file lacks a change or ends in part of a line, so it cannot be appended to.

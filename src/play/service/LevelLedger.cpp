@@ -86,9 +86,9 @@ void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
   ReportCoins();
   CloseAttempt({_results.SendAtLevelEnd(_context.Info.UniqueLevelId)});
   // The win is shown next, and the backend may not have it yet: from then on a power cut must not take what
-  // the device kept of it. One wait for the disk at the level's end; a journal that the disk refuses skips
-  // it.
-  static_cast<void>(Preferences().SaveAndWait());
+  // the device kept of it. One wait for the disk at the level's end, which the result awaits; a journal that
+  // the disk refuses skips it.
+  _keptOnDisk = Preferences().SaveAndWait();
 
   if (!_context.IsClassic()) {
     const auto jelly = collectedBoardItems.find("Jelly");

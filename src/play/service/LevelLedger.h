@@ -42,6 +42,8 @@ class LevelLedger {
   void BookLoss(const std::string& failReason);
   /// Ends when the writes of the last result have; never fails.
   Task<> Settled() const { return _levelEndServerSyncTasks; }
+  /// Ends once the device has what it kept of a booked win on the disk, where a power cut cannot take it.
+  Task<> KeptOnDisk() const { return _keptOnDisk; }
 
   /// Sends the kept results of earlier attempts, the oldest first, and ends when the backend has confirmed
   /// them or they have failed again. Never fails.
@@ -63,6 +65,7 @@ class LevelLedger {
   ResultQueue _results;
   LevelRecord _record;
   Task<> _levelEndServerSyncTasks;
+  Task<> _keptOnDisk;
 };
 
 }  // namespace Tamsel

@@ -6,7 +6,6 @@
 #include "platform/backend/records/RecordJson.h"
 #include "platform/storage/DeviceStorage.h"
 #include "platform/storage/PreferencesStore.h"
-#include "platform/storage/RecordFile.h"
 #include "play/service/PendingResults.h"
 
 namespace Tamsel {
@@ -18,7 +17,14 @@ namespace {
 
 constexpr char kRecordName[] = "level";
 
-RecordFile File() { return {DeviceStorage::Current().RecordPath(kRecordName), LevelRecord::kCapacity}; }
+OffFrameRecord& File() { return DeviceStorage::Current().Record(kRecordName, LevelRecord::kCapacity); }
+
+/// The record's writes are not awaited: they reach the disk in the order made, before anything sent after
+/// them.
+Task<> LogRefusal(Task<> written, IAppLogger* logger) {
+  const auto error = co_await ErrorOf(std::move(written));
+  if (error) logger->Error("Failed to save the level's record, error: {0}", Describe(error));
+}
 
 }  // namespace
 
@@ -44,13 +50,9 @@ void LevelRecord::Change(const std::function<void(LevelRecordContents&)>& change
   const auto stored = Read();
   LevelRecordContents contents = stored.value_or(LevelRecordContents{});
   change(contents);
-  // Each write waits for the disk.
+  // A write that changes nothing would only wait for the disk.
   if (contents == stored) return;
-  try {
-    File().Write(Json(contents).dump());
-  } catch (const std::exception& error) {
-    _logger.Error("Failed to save the level's record, error: {0}", error.what());
-  }
+  LogRefusal(File().Write(Json(contents).dump()), &_logger).Detach();
 }
 
 void LevelRecord::StakeLife(const std::string& session) const {

@@ -23,6 +23,8 @@ GeneralLayoutPopup::IconEntry GoalIcon(const GoalResult& goal) {
 
 Task<> ResultFlow::ShowWinLosePopup(bool hasWon) {
   if (hasWon) {
+    // The win is shown once a power cut can no longer take it; the frames go on meanwhile.
+    co_await _ledger.KeptOnDisk();
     const Task<bool> continued = Ask(true);
     const auto error = co_await ErrorOf(continued);
     if (error) _context.Logger.Error("Failed to show the level's result, error: {0}", Describe(error));

@@ -191,7 +191,7 @@ Task<> ResultQueue::AfterSend(PendingLevelResult sent, bool atLevelEnd) {
 Task<> ResultQueue::Release(std::string requestId) {
   // While the disk refuses the preferences, the result is forgotten in memory only, and a later launch may
   // still send it: its ids are released once the disk has taken that, and holds it for a power cut too.
-  if (CannotSave() || !Preferences().SaveAndWait()) {
+  if (CannotSave() || !co_await Preferences().SaveAndWait()) {
     _releasesOnceSaved.push_back(std::move(requestId));
     TryAgainLater();
     co_return;

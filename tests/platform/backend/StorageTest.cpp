@@ -301,7 +301,9 @@ TEST_F(StorageTest, AFullDiskFailsTheCallAndNothingElse) {
   TestBackend be(*this, catalogue.Folders());
   const auto purchase = [&] {
     const FullDisk full;
-    return Purchase(be.economy, "zebra");
+    auto bought = Purchase(be.economy, "zebra");
+    runtime.Tasks().Disk().WaitUntilIdle();
+    return bought;
   }();
 
   // Not a refusal: the same call may go through once there is space.
@@ -385,7 +387,10 @@ TEST_F(StorageTest, APurchaseThatTheDiskTookNoneOfIsNotMadeThoughNoQuestionIsAns
   be.network.LoseNext(Loss::Request, kNetworkTries, "request.applied");
   const auto purchase = [&] {
     const FullDisk full;
-    return be.economy.BuyAsync("zebra");
+    auto bought = be.economy.BuyAsync("zebra");
+    // The backend applies it off the frame, while the disk is full.
+    runtime.Tasks().Disk().WaitUntilIdle();
+    return bought;
   }();
   const PurchaseResult result = Await(purchase);
   EXPECT_EQ(result.Outcome, PurchaseOutcome::NotMade);

@@ -15,6 +15,7 @@
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
+#include "support/TestRuntime.h"
 #include "support/WinEndings.h"
 #include "support/WriteProtection.h"
 
@@ -209,7 +210,8 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
     {
       PreferencesStore journal(game.GetOptions().game.dataDir + "/preferences.jsonl");
       journal.SetString("pending-results", stored.dump());
-      ASSERT_TRUE(journal.SaveAndWait());
+      journal.Save();
+      ASSERT_FALSE(journal.HasRefusedChanges());
     }
     std::filesystem::remove(record);
 
@@ -271,6 +273,10 @@ TEST_F(PendingResultTest, AWinKeptWhileItsLifeIsStillAtStakeCostsTheLifeAtNoLaun
   Do({"settle", "kill"});
   {
     // As an older version left a kill between keeping the win and taking its life off the stake.
+    ManualClock clock{*ParseUtc("2027-01-04T12:00:00Z")};
+    RecordingLogger log;
+    // Its disk worker finishes the record's write as it ends.
+    const Runtime runtime(clock, log, 1);
     const DeviceStorage storage(game.GetOptions().game.dataDir);
     RecordingLogger logger;
     const std::vector<PendingLevelResult> kept = PendingResults(logger).All();

@@ -130,6 +130,26 @@ TEST_F(PowerCutTest, AWinShownWhileOnlyTheDeviceKeepsItIsOnTheDisk) {
   }
 }
 
+TEST_F(PowerCutTest, AWinWaitsForTheDiskWhileTheFramesGoOn) {
+  expectedErrors = {"Failed to"};
+  const TestLevel level;
+  Prepare(level);
+
+  PowerCut cut(game.GetOptions().game.dataDir);
+  Do({"launch", "home", "network off", "play"});
+  // The syncs off the frame come late, as on a slow disk, and the frames go on meanwhile.
+  cut.HoldTheDiskWorker();
+  game.LetFramesRunAheadOfTheDisk(true);
+  JellyLevel::Drop(game, 1);
+  Do({"wait 10"});
+  EXPECT_FALSE(Sight::FindButton(game.GetEngine().GetStage(), "Continue")) << "the win waits for the disk";
+  cut.LetSyncsGo();
+  game.Await(
+      WaitUntil([&] { return Sight::FindButton(game.GetEngine().GetStage(), "Continue").has_value(); }));
+  game.LetFramesRunAheadOfTheDisk(false);
+  Do({"quit"});
+}
+
 TEST_F(PowerCutTest, AKillAtAnyCallOfAWinKeepsTheWinFromTheFirstWaitForTheDiskAndChargesNoLifeForIt) {
   const TestLevel level;
   Prepare(level);

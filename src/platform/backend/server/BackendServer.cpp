@@ -76,13 +76,13 @@ BackendServer::BackendServer(const std::string& dataDir, const Clock& clock,
       _clock(clock),
       _database(Files::CreatePrivateFolder(FolderIn(dataDir)) + "/marvello.db") {}
 
-std::string BackendServer::Handle(const BackendRequest& request) {
+std::string BackendServer::Handle(const BackendRequest& request, DateTime now) {
   const auto found = _handlers.find(request.Operation);
   Require(found != _handlers.end(), Refusal::NotFound, "There is no operation " + request.Operation + ".");
   const Handler& handler = found->second;
   std::string answer;
   try {
-    Transact([&](Call& call) {
+    Transact(now, [&](Call& call) {
       answer =
           Answer(handler, call.As(Accounts::Authorize(call, handler.access, request.AuthToken)), request);
     });
@@ -98,9 +98,11 @@ std::string BackendServer::Handle(const BackendRequest& request) {
   return answer;
 }
 
-void BackendServer::Transact(const std::function<void(Call&)>& work) {
+void BackendServer::Transact(const std::function<void(Call&)>& work) { Transact(_clock.Now(), work); }
+
+void BackendServer::Transact(DateTime now, const std::function<void(Call&)>& work) {
   _database.Transact([&] {
-    Call call(_database, _catalogue, _clock.Now(), {});
+    Call call(_database, _catalogue, now, {});
     work(call);
   });
 }

@@ -14,16 +14,22 @@ class BackendServer {
   /// Where the backend keeps its files.
   static std::string FolderIn(const std::string& dataDir) { return dataDir + "/backend"; }
 
-  /// Gives the answer once it is committed. Every failure is a `ServerError`, and changes nothing.
-  std::string Handle(const BackendRequest& request);
+  /// Gives the answer once it is committed, as of `now`, the time the request was sent. Every failure is a
+  /// `ServerError`, and changes nothing.
+  std::string Handle(const BackendRequest& request, DateTime now);
 
-  /// Runs `work` in one transaction, on behalf of nobody.
+  /// Runs `work` in one transaction, on behalf of nobody, as of the clock's time.
   void Transact(const std::function<void(Call&)>& work);
+
+  /// The clock's time, read on the thread that sends the requests.
+  DateTime Now() const { return _clock.Now(); }
 
   Database& SavedGame() { return _database; }
   const Database& SavedGame() const { return _database; }
 
  private:
+  void Transact(DateTime now, const std::function<void(Call&)>& work);
+
   Catalogue _catalogue;
   HandlerTable _handlers;
   const Clock& _clock;

@@ -3,12 +3,15 @@
 #include "platform/backend/BackendErrors.h"
 #include "platform/backend/server/BackendServer.h"
 #include "platform/base/Log.h"
+#include "platform/base/OffFrame.h"
 
 namespace Ostrel {
 
 namespace {
-Task<> Arrive(float delaySeconds, Task<> previousArrival) {
+/// Ends once the request is applied and its delay has passed, after the previous answer.
+Task<> Arrive(float delaySeconds, Task<> applied, Task<> previousArrival) {
   co_await Delay(delaySeconds);
+  co_await applied;
   co_await previousArrival;
 }
 }  // namespace
@@ -18,49 +21,64 @@ EmbeddedBackend::EmbeddedBackend(const std::string& dataDir, const Clock& clock,
     : _folder(BackendServer::FolderIn(dataDir)),
       _lock(_folder),
       _network(network),
-      _server(std::make_unique<BackendServer>(dataDir, clock, catalogue)) {}
+      _disk(Runtime::Current().Tasks().Disk()),
+      _server(std::make_unique<BackendServer>(dataDir, clock, catalogue)),
+      _damagedCopy(_server->SavedGame().DamagedCopy()),
+      _damageLoss(_server->SavedGame().DamageLoss()) {}
 
-EmbeddedBackend::~EmbeddedBackend() = default;
+EmbeddedBackend::~EmbeddedBackend() { _disk.WaitUntilIdle(); }
 
-std::string EmbeddedBackend::DamagedSaveCopy() const { return _server->SavedGame().DamagedCopy(); }
+Task<> EmbeddedBackend::ForgetDamagedSave() {
+  _damagedCopy.clear();
+  return OffFrame<void>([this] { _server->SavedGame().ForgetDamagedCopy(); });
+}
 
-SaveLoss EmbeddedBackend::DamagedSaveLoss() const { return _server->SavedGame().DamageLoss(); }
+Task<bool> EmbeddedBackend::CanSave() {
+  const Health health = co_await OffFrame<Health>([this] { return Check(); });
+  _damagedCopy = health.damagedCopy;
+  _damageLoss = health.damageLoss;
+  co_return health.canSave;
+}
 
-void EmbeddedBackend::ForgetDamagedSave() { _server->SavedGame().ForgetDamagedCopy(); }
-
-bool EmbeddedBackend::CanSave() {
+EmbeddedBackend::Health EmbeddedBackend::Check() {
   Database& save = _server->SavedGame();
-  if (save.TakesWrites()) return true;
+  if (save.TakesWrites()) return {true, save.DamagedCopy(), save.DamageLoss()};
   try {
     save.Reopen();
   } catch (const std::exception& error) {
     EngineLog().Error("[Backend] The saved game cannot be opened again: {0}", error.what());
-    return false;
+    return {false, save.DamagedCopy(), save.DamageLoss()};
   }
-  return save.TakesWrites();
+  return {save.TakesWrites(), save.DamagedCopy(), save.DamageLoss()};
 }
 
 Task<std::string> EmbeddedBackend::SendAsync(BackendRequest request) {
   const auto fate = _network.NextFate(request.Operation);
-  std::string answer;
-  std::exception_ptr failure;
-  try {
-    answer = Carry(request, fate.loss);
-  } catch (const Error&) {
-    failure = std::current_exception();
-  }
+  // The backend's failure is the answer's, and so no failure of a task: an answer that the end of the run
+  // overtakes is not awaited, and logs nothing.
+  const Task<Carried> applied = OffFrame<Carried>([this, request = std::move(request), loss = fate.loss,
+                                                   offline = _network.IsOff(), now = _server->Now()] {
+    Carried carried;
+    try {
+      carried.answer = Carry(request, loss, offline, now);
+    } catch (const Error&) {
+      carried.failure = std::current_exception();
+    }
+    return carried;
+  });
   // Answers keep their order, so that an older state never replaces a newer one in a cache.
-  _lastArrival = Arrive(fate.delaySeconds, _lastArrival);
+  _lastArrival = Arrive(fate.delaySeconds, applied, _lastArrival);
   co_await _lastArrival;
-  if (failure) std::rethrow_exception(failure);
-  co_return answer;
+  Carried carried = applied.Result();
+  if (carried.failure) std::rethrow_exception(carried.failure);
+  co_return std::move(carried.answer);
 }
 
-std::string EmbeddedBackend::Carry(const BackendRequest& request, Loss loss) {
-  if (loss == Loss::Request && _network.IsOff())
+std::string EmbeddedBackend::Carry(const BackendRequest& request, Loss loss, bool offline, DateTime now) {
+  if (loss == Loss::Request && offline)
     throw OfflineError("The server could not be reached: the device has no network.");
   if (loss == Loss::Request) throw SocketError("The server could not be reached.");
-  std::string answer = _server->Handle(request);
+  std::string answer = _server->Handle(request, now);
   if (loss == Loss::Answer) throw TaskCanceledError("The request timed out.");
   return answer;
 }

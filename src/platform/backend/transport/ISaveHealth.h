@@ -1,10 +1,11 @@
 // What the start-up asks of whatever keeps the player's progress before the game is shown: whether it takes
-// writes, and whether progress that could not be read was set aside. A hosted backend would answer it too.
+// writes, and whether progress that could not be read was set aside. A hosted backend would answer it too,
+// and the answers come as a backend's do, off the frame.
 #pragma once
 
 #include <string>
 
-#include "platform/base/Namespaces.h"
+#include "platform/base/Task.h"
 
 namespace Ostrel {
 
@@ -23,7 +24,7 @@ class ISaveHealth {
   virtual ~ISaveHealth() = default;
 
   /// Whether a write would be kept now. Looks again at every call, so that the player can mend the cause.
-  virtual bool CanSave() = 0;
+  virtual Task<bool> CanSave() = 0;
   /// Where the progress is kept, for the player to mend what keeps it from being written.
   virtual std::string SaveLocation() const = 0;
   /// Where damaged progress was kept aside at the start; empty when it was sound.
@@ -31,7 +32,7 @@ class ISaveHealth {
   /// What of it was lost, when there is such a copy.
   virtual SaveLoss DamagedSaveLoss() const = 0;
   /// Once the player has read where the damaged progress was kept.
-  virtual void ForgetDamagedSave() = 0;
+  virtual Task<> ForgetDamagedSave() = 0;
 };
 
 }  // namespace Ostrel
