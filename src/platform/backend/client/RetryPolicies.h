@@ -21,8 +21,8 @@ inline constexpr RetryPolicy UntilOnline = RetryPolicy::Endless(
     "until online", /*triesAtOnce=*/5, /*firstPauseSeconds=*/5, /*longestPauseSeconds=*/5);
 
 /// A service that the start goes on without, whose first reading failed on the network: it is read again at
-/// intervals, each time under `Network`, until it is read or fails otherwise. It also ends once the service has
-/// been read by other means.
+/// intervals, each time under `Network`, until it is read or fails otherwise. It also ends once the service
+/// has been read by other means.
 inline constexpr RetryPolicy InitializeWhenOnline = RetryPolicy::Endless(
     "initialize when online", /*triesAtOnce=*/0, /*firstPauseSeconds=*/3, /*longestPauseSeconds=*/3);
 
