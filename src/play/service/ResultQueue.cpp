@@ -19,8 +19,6 @@ namespace Tamsel {
 namespace {
 
 constexpr char kLeaderboardId[] = "user";
-/// A write whose answer is lost every time must not be sent for ever.
-constexpr int kMostSends = 20;
 
 /// The lasting id of one write of a result: the same in every launch that sends it.
 std::string WriteId(const std::string& requestId, const std::string& write) {
@@ -91,7 +89,7 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
     _pending.Forget(sessionId);
     co_return;
   }
-  if (kept->Sends >= kMostSends) {
+  if (!RetryPolicies::ResultSends.AllowsTryAfter(kept->Sends)) {
     _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept->Level,
                           kept->Sends);
     _pending.Forget(sessionId);
@@ -211,12 +209,12 @@ void ResultQueue::TryAgainLater(const std::exception_ptr& failure) {
 }
 
 Task<> ResultQueue::SaveOnceTheDiskTakesIt() {
-  // A try costs no more than a write that the disk refuses, so the preferences, and the results in them, are
-  // on the disk soon after space returns, long before the next send.
-  while (Preferences().HasRefusedChanges()) {
-    co_await IdleDelay(kSaveAgainSeconds);
+  // Long before the next send, as the pauses of `SavePreferencesAgain` are short.
+  if (!Preferences().HasRefusedChanges()) co_return;
+  co_await RunTries(RetryPolicies::SavePreferencesAgain, [](int, bool) -> Task<bool> {
     Preferences().Save();
-  }
+    co_return !Preferences().HasRefusedChanges();
+  });
 }
 
 Task<> ResultQueue::SendAgainAfterPauses() {

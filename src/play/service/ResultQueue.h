@@ -28,8 +28,6 @@ class ResultQueue {
   /// Between the sends of a result that the backend could not carry out, as while its storage is full.
   static constexpr float kFirstPauseSeconds = RetryPolicies::SendResultsAgain.firstPauseSeconds;
   static constexpr float kLongestPauseSeconds = RetryPolicies::SendResultsAgain.longestPauseSeconds;
-  /// Between the tries to write the preferences that the device's storage refused.
-  static constexpr float kSaveAgainSeconds = 1;
 
   ResultQueue(LevelContext& context, LevelEvents& events)
       : _context(context), _events(events), _pending(context.Logger) {}
