@@ -18,8 +18,8 @@
 // error, also reported. A caller of one that drops the failure hears of none.
 //
 // Not retries, so not here: the start made again after its failure, which waits for the player's "Try Again"
-// or a pause that stands in for it when no popup can ask (`GameCoordinator`); and the connectivity monitor's
-// pings.
+// or a pause that stands in for it when no popup can ask (`GameCoordinator`); and the server's pings of the
+// connectivity monitor (`GameServerProbe`), whose tries tell whether the line is down, and carry no call.
 #pragma once
 
 #include "platform/backend/client/RetryPolicy.h"
