@@ -63,8 +63,9 @@ const std::string& DeviceStorage::Id() {
 
 bool DeviceStorage::TakesWrites() const {
   // The folder, for the drafts that replace its files, and each of them that exists.
-  return access(_folder.c_str(), W_OK) == 0 &&
-         std::ranges::all_of(kFiles, [this](const char* name) { return Files::WritableOrAbsent(_folder + name); });
+  return access(_folder.c_str(), W_OK) == 0 && std::ranges::all_of(kFiles, [this](const char* name) {
+           return Files::WritableOrAbsent(_folder + name);
+         });
 }
 
 std::string DeviceStorage::RecordPath(std::string_view name) const {

@@ -278,9 +278,10 @@ bool Database::IsReadOnly() const {
 
 bool Database::TakesWrites() {
   const auto folder = std::filesystem::path(_path).parent_path().string();
-  const bool mayWrite =
-      std::ranges::all_of(kSideFiles, [&](const char* suffix) { return Files::WritableOrAbsent(_path + suffix); });
-  if (IsReadOnly() || !mayWrite || !Files::WritableOrAbsent(_path) || !Files::WritableOrAbsent(folder)) return false;
+  const bool mayWrite = std::ranges::all_of(
+      kSideFiles, [&](const char* suffix) { return Files::WritableOrAbsent(_path + suffix); });
+  if (IsReadOnly() || !mayWrite || !Files::WritableOrAbsent(_path) || !Files::WritableOrAbsent(folder))
+    return false;
   // The files may all be writable and the disk still full, or the file system read-only.
   try {
     Transact([this] { Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kWriteCheckSetting, "ok"}); });
