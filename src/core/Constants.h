@@ -87,9 +87,9 @@ struct Constants {
            id == SPAWN_STARS_POWERUP;
   }
 
-  /// Sends a write, up to five times while the network fails; the backend applies it once. Failures are
-  /// logged and reported, never thrown. `type` follows "Failed to" in the log. `updateFunction` is called
-  /// again on later frames, so it captures by value.
+  /// Sends a write under `RetryPolicies::Network` while the network fails; the backend applies it once.
+  /// Failures are logged and reported, never thrown. `type` follows "Failed to" in the log. `updateFunction`
+  /// is called again on later frames, so it captures by value.
   static Task<> UpdateServerAsync(std::string type, std::function<Task<>()> updateFunction);
 
   static bool IsNetworkException(const std::exception_ptr& error);

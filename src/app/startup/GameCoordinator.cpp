@@ -24,7 +24,8 @@ namespace {
 constexpr int kTargetFrameRate = 60;
 constexpr float kServerProbeSeconds = 60;
 constexpr int kServerProbeRetries = 4;
-/// Stands in for the player's pause when there is no popup to answer.
+/// Stands in for the player's pause when there is no popup to answer. Not a retry policy: the start is made
+/// again once each time the player, or this pause, asks.
 constexpr float kUnaskedRetrySeconds = 5;
 }  // namespace
 

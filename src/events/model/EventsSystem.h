@@ -65,8 +65,8 @@ class EventsSystem : public InitializableSystem, public IPausableSystem {
   Task<std::optional<EventProgressions>> UpdateEvents(UpdateEventRequests requests);
   /// What the requests would write to the events as they stand: those that are not in progress get nothing.
   EventUpdatePlan PlanUpdate(const UpdateEventRequests& requests) const;
-  /// Each write is tried five times. The same plan always makes the same writes, so that under a lasting
-  /// `RetryScope` they keep their ids in a later launch.
+  /// Each write is tried under `RetryPolicies::Network`. The same plan always makes the same writes, so that
+  /// under a lasting `RetryScope` they keep their ids in a later launch.
   Task<UpdateOutcome> ApplyUpdate(EventUpdatePlan plan);
 
   /// 2 while a "block_modifier" item runs, else 1.

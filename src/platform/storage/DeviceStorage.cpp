@@ -34,8 +34,6 @@ std::string ReadId(const std::string& path) {
 
 /// The files that the device keeps in its folder, beside those of the backend and the SDK layers.
 constexpr std::array kFiles = {"/preferences.jsonl", "/protected.jsonl", "/protected.key", "/device-id"};
-
-bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
 }  // namespace
 
 DeviceStorage::DeviceStorage(const std::string& folder)
@@ -65,8 +63,9 @@ const std::string& DeviceStorage::Id() {
 
 bool DeviceStorage::TakesWrites() const {
   // The folder, for the drafts that replace its files, and each of them that exists.
-  return access(_folder.c_str(), W_OK) == 0 &&
-         std::ranges::all_of(kFiles, [this](const char* name) { return MayWrite(_folder + name); });
+  return access(_folder.c_str(), W_OK) == 0 && std::ranges::all_of(kFiles, [this](const char* name) {
+           return Files::WritableOrAbsent(_folder + name);
+         });
 }
 
 std::string DeviceStorage::RecordPath(std::string_view name) const {

@@ -47,10 +47,11 @@ constexpr mode_t kPrivateFile = S_IRUSR | S_IWUSR;
 constexpr mode_t kOthersModes = S_IRWXG | S_IRWXO;
 constexpr size_t kReadChunkBytes = size_t{64} * 1024;
 
-bool MayWrite(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0; }
+/// Whether opening with these open(2) `flags` may change the file.
+bool OpensToWrite(int flags) { return (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0; }
 
 int Open(const std::string& path, int flags) {
-  if (MayWrite(flags) && Fails(FileCall::OpenToWrite, path)) return -1;
+  if (OpensToWrite(flags) && Fails(FileCall::OpenToWrite, path)) return -1;
   return open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
 }
 
@@ -217,6 +218,8 @@ std::string CreatePrivateFolder(const std::string& folder) {
 }
 
 void CreatePrivateFile(const std::string& path) { FileDescriptor(path, O_RDONLY | O_CREAT); }
+
+bool WritableOrAbsent(const std::string& path) { return access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
 
 std::optional<std::string> TryRead(const std::string& path) {
   struct stat status{};

@@ -105,6 +105,9 @@ std::string CreatePrivateFolder(const std::string& folder);
 /// make it for anybody's.
 void CreatePrivateFile(const std::string& path);
 
+/// Whether the user and the file system let `path` be written, or let it be created where there is none yet.
+bool WritableOrAbsent(const std::string& path);
+
 /// None when there is no such file. Throws for a link.
 std::optional<std::string> TryRead(const std::string& path);
 

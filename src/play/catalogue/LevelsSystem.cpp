@@ -98,7 +98,7 @@ std::vector<StatChange> LevelsSystem::GetOnLevelWonLevelStats() {
 }
 
 void LevelsSystem::CountKeptWin(const LevelWin& win) {
-  if (win.Round == 0) _placeWon = std::max(_placeWon, LevelPlace::After(win));
+  if (win.PlaceRound == 0) _placeWon = std::max(_placeWon, LevelPlace::After(win));
   // The streak counts the win already, and a reading of the stats would not.
   FollowPlace();
 }

@@ -37,11 +37,10 @@ int64_t ValueOf(const std::vector<StatChange>& changes, std::string_view name) {
 }  // namespace
 
 LevelWin PendingLevelResult::Win() const {
-  // `Level` is the catalogue's level that was played, which in a replay round is not the player's place.
   const bool replay = Round > 0;
   const int64_t levelAfter = ValueOf(Progression, Constants::CURRENT_LEVEL_ID);
-  LevelWin win{.Level = replay ? levelAfter : Level,
-               .Round = Round,
+  LevelWin win{.PlaceLevel = replay ? levelAfter : Level,
+               .PlaceRound = Round,
                .LastLevel = !replay && ValueOf(Progression, Constants::CURRENT_ROUND) > 0,
                .CountsStreak = levelAfter >= Constants::MIN_LEVEL_WIN_STREAK_START,
                .Coins = IsDone(PendingResults::kCoins) ? 0 : Coins};

@@ -19,8 +19,6 @@ namespace Tamsel {
 namespace {
 
 constexpr char kLeaderboardId[] = "user";
-/// A write whose answer is lost every time must not be sent for ever.
-constexpr int kMostSends = 20;
 
 /// The lasting id of one write of a result: the same in every launch that sends it.
 std::string WriteId(const std::string& requestId, const std::string& write) {
@@ -91,49 +89,63 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
     _pending.Forget(sessionId);
     co_return;
   }
-  if (kept->Sends >= kMostSends) {
-    _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept->Level,
-                          kept->Sends);
-    _pending.Forget(sessionId);
-    co_await Release(kept->RequestId);
+  if (!RetryPolicies::ResultSends.AllowsTryAfter(kept->Sends)) {
+    co_await GiveUp(std::move(*kept));
     co_return;
   }
+  CountSend(*kept, counted);
+  co_await WhenAll(StartWrites(*kept, atLevelEnd));
+  co_await AfterSend(std::move(*kept), atLevelEnd);
+}
+
+Task<> ResultQueue::GiveUp(PendingLevelResult kept) {
+  _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept.Level, kept.Sends);
+  _pending.Forget(kept.SessionId);
+  co_await Release(kept.RequestId);
+}
+
+void ResultQueue::CountSend(PendingLevelResult& kept, bool counted) {
   // The sends after a pause do not count: a full disk may last long, and giving up would lose the win.
-  if (counted || !kept->Sent) {
-    if (counted) ++kept->Sends;
-    kept->Sent = true;
-    _pending.Keep(*kept);
-  }
-  const PendingLevelResult& result = *kept;
+  if (!counted && kept.Sent) return;
+  if (counted) ++kept.Sends;
+  kept.Sent = true;
+  _pending.Keep(kept);
+}
+
+std::vector<Task<>> ResultQueue::StartWrites(const PendingLevelResult& result, bool atLevelEnd) {
   std::vector<Task<>> writes;
-  const auto send = [&](const char* write, const char* type, std::function<Task<>()> call) {
-    if (!result.IsDone(write))
-      writes.push_back(SendWrite(sessionId, result.RequestId, write, type, std::move(call)));
-  };
   // In this order, as the backend should see them.
-  send(PendingResults::kScore, "update leaderboard record", [score = result.Score] {
+  StartWrite(result, PendingResults::kScore, "update leaderboard record", writes, [score = result.Score] {
     return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
   });
-  if (result.AsOneWin) {
-    if (!result.IsDone(PendingResults::kStats))
-      writes.push_back(SendWin(sessionId, result.RequestId, result.Win()));
-  } else {
-    // Kept by an older version, which may have got either write to the backend before its answer was lost:
-    // sent again under their own ids, each is applied once. As one win under a new id, the stats that
-    // reached would leave the coins unpaid, and the coins that reached would be paid again.
-    send(PendingResults::kStats, "update stats",
-         [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
-    send(PendingResults::kCoins, "grant rewards", [this, coins = result.Coins] {
-      return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
-    });
+  if (!result.AsOneWin) {
+    StartWritesApart(result, writes);
+  } else if (!result.IsDone(PendingResults::kStats)) {
+    writes.push_back(SendWin(result.SessionId, result.RequestId, result.Win()));
   }
   if (!result.IsDone(PendingResults::kEvents)) {
-    writes.push_back(SendEvents(sessionId, result.RequestId, result.Events, atLevelEnd));
+    writes.push_back(SendEvents(result.SessionId, result.RequestId, result.Events, atLevelEnd));
   } else if (atLevelEnd) {
     _events.OnWinWritten(std::nullopt);
   }
-  co_await WhenAll(std::move(writes));
-  co_await AfterSend(std::move(*kept), atLevelEnd);
+  return writes;
+}
+
+void ResultQueue::StartWritesApart(const PendingLevelResult& result, std::vector<Task<>>& writes) {
+  // Kept by an older version, which may have got either write to the backend before its answer was lost:
+  // sent again under their own ids, each is applied once. As one win under a new id, the stats that
+  // reached would leave the coins unpaid, and the coins that reached would be paid again.
+  StartWrite(result, PendingResults::kStats, "update stats", writes,
+             [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
+  StartWrite(result, PendingResults::kCoins, "grant rewards", writes, [this, coins = result.Coins] {
+    return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
+  });
+}
+
+void ResultQueue::StartWrite(const PendingLevelResult& result, const char* write, const char* type,
+                             std::vector<Task<>>& writes, std::function<Task<>()> call) {
+  if (!result.IsDone(write))
+    writes.push_back(SendWrite(result.SessionId, result.RequestId, write, type, std::move(call)));
 }
 
 Task<> ResultQueue::SendWrite(std::string sessionId, std::string requestId, std::string write,
@@ -211,12 +223,12 @@ void ResultQueue::TryAgainLater(const std::exception_ptr& failure) {
 }
 
 Task<> ResultQueue::SaveOnceTheDiskTakesIt() {
-  // A try costs no more than a write that the disk refuses, so the preferences, and the results in them, are
-  // on the disk soon after space returns, long before the next send.
-  while (Preferences().HasRefusedChanges()) {
-    co_await IdleDelay(kSaveAgainSeconds);
+  // Long before the next send, as the pauses of `SavePreferencesAgain` are short.
+  if (!Preferences().HasRefusedChanges()) co_return;
+  co_await RunTries(RetryPolicies::SavePreferencesAgain, [](int, bool) -> Task<bool> {
     Preferences().Save();
-  }
+    co_return !Preferences().HasRefusedChanges();
+  });
 }
 
 Task<> ResultQueue::SendAgainAfterPauses() {

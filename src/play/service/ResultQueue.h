@@ -28,8 +28,6 @@ class ResultQueue {
   /// Between the sends of a result that the backend could not carry out, as while its storage is full.
   static constexpr float kFirstPauseSeconds = RetryPolicies::SendResultsAgain.firstPauseSeconds;
   static constexpr float kLongestPauseSeconds = RetryPolicies::SendResultsAgain.longestPauseSeconds;
-  /// Between the tries to write the preferences that the device's storage refused.
-  static constexpr float kSaveAgainSeconds = 1;
 
   ResultQueue(LevelContext& context, LevelEvents& events)
       : _context(context), _events(events), _pending(context.Logger) {}
@@ -63,6 +61,17 @@ class ResultQueue {
   Task<> SendResult(std::string sessionId, bool atLevelEnd, bool counted);
   Task<> SendResultAfter(Task<> earlier, std::string sessionId, bool atLevelEnd, bool counted);
   Task<> SendResultNow(std::string sessionId, bool atLevelEnd, bool counted);
+  /// Forgets a result whose sends ran out, and lets the backend forget its ids.
+  Task<> GiveUp(PendingLevelResult kept);
+  /// Marks the result as sent, and counts the send towards giving up when it is `counted`.
+  void CountSend(PendingLevelResult& kept, bool counted);
+  /// Starts the writes of the result that are not done yet.
+  std::vector<Task<>> StartWrites(const PendingLevelResult& result, bool atLevelEnd);
+  /// The stats and the coins of a result that an older version kept, each under its own id.
+  void StartWritesApart(const PendingLevelResult& result, std::vector<Task<>>& writes);
+  /// Adds the send of `write` to `writes` unless it is done.
+  void StartWrite(const PendingLevelResult& result, const char* write, const char* type,
+                  std::vector<Task<>>& writes, std::function<Task<>()> call);
   Task<> SendWrite(std::string sessionId, std::string requestId, std::string write, std::string type,
                    std::function<Task<>()> send);
   /// The stats and the coins of the win, which the backend books as one.

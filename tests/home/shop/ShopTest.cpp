@@ -201,7 +201,8 @@ TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
       EXPECT_THAT(texts, AnyOf(Contains("Error"), Contains("No Connection")));
     }
   }
-  // Most answers get through in five tries; some purchases are lost on the way there, and some answers too.
+  // Most answers get through within `RetryPolicies::Purchase`; some purchases are lost on the way there, and
+  // some answers too.
   EXPECT_GT(shown["Success"], 15);
   EXPECT_GT(shown["Error"] + shown["No Connection"], 0);
 }

@@ -2,6 +2,7 @@
 // arrive in: a win whose place the player has passed is paid already, and one from a place ahead waits for
 // the wins before it.
 #include "BackendFixture.h"
+#include "platform/backend/records/RecordJson.h"
 
 namespace Ostrel {
 namespace {
@@ -11,8 +12,8 @@ constexpr int64_t kStartCoins = 100;
 
 /// A win of the level at that place, paying ten coins a level, or of a replay round past level 7.
 LevelWin Win(int64_t level, int64_t round = 0) {
-  return {.Level = level,
-          .Round = round,
+  return {.PlaceLevel = level,
+          .PlaceRound = round,
           .LastLevel = level == 7 && round == 0,
           .CountsStreak = true,
           .Coins = 10 * level + round,
@@ -66,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
                              50 + 60 + 70 + 81 + 82,
                              5}),
     [](const testing::TestParamInfo<Arrivals>& info) { return info.param.name; });
+
+// The place is sent, and waits in the save, under the keys that saves made earlier hold.
+TEST(LevelWinJson, KeepsThePlaceUnderLevelAndRound) {
+  const Json stored = Json::parse(R"({"Level": 9, "Round": 2, "LastLevel": false, "CountsStreak": true,
+                                      "Coins": 92, "Collected": {"Jelly_collected": 2}})");
+  const auto win = stored.get<LevelWin>();
+  EXPECT_EQ(std::tuple(win.PlaceLevel, win.PlaceRound, win.Coins), std::tuple(9, 2, 92));
+  EXPECT_EQ(Json(win), stored);
+}
 
 }  // namespace
 }  // namespace Ostrel

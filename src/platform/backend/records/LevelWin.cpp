@@ -10,8 +10,8 @@ LevelPlace LevelPlace::Of(const IdMap<StatRecord>& stats) {
 }
 
 LevelPlace LevelPlace::After(const LevelWin& win) {
-  if (win.Round > 0) return {.Level = win.Level, .Round = win.Round + 1};
-  return {.Level = win.Level + 1, .Round = win.LastLevel ? 1 : 0};
+  if (win.PlaceRound > 0) return {.Level = win.PlaceLevel, .Round = win.PlaceRound + 1};
+  return {.Level = win.PlaceLevel + 1, .Round = win.LastLevel ? 1 : 0};
 }
 
 WinOrder OrderOf(const LevelWin& win, const LevelPlace& player) {
@@ -19,8 +19,8 @@ WinOrder OrderOf(const LevelWin& win, const LevelPlace& player) {
     if (own == other) return WinOrder::Here;
     return own < other ? WinOrder::Behind : WinOrder::Ahead;
   };
-  if (win.Level != player.Level || win.Round == 0) return order(win.Level, player.Level);
-  return order(win.Round, player.Round);
+  if (win.PlaceLevel != player.Level || win.PlaceRound == 0) return order(win.PlaceLevel, player.Level);
+  return order(win.PlaceRound, player.Round);
 }
 
 }  // namespace Ostrel

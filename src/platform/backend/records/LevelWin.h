@@ -15,10 +15,11 @@
 namespace Ostrel {
 
 struct LevelWin {
-  /// The next level when it was won: one past the last in the replay rounds.
-  int64_t Level = 0;
-  /// The replay round when it was won; 0 for a level of the catalogue.
-  int64_t Round = 0;
+  /// The player's place when it was won, not the level played: the next level, which is one past the last in
+  /// the replay rounds.
+  int64_t PlaceLevel = 0;
+  /// The replay round of that place; 0 for a level of the catalogue.
+  int64_t PlaceRound = 0;
   /// The last level of the catalogue, whose win starts the first round.
   bool LastLevel = false;
   /// The game's rules count the win into the streak.

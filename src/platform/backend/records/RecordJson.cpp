@@ -57,7 +57,22 @@ OSTREL_DEFINE_JSON(EnergyRecord, Id, Current, Max, NextRefillTimeSec, MaxRefillT
                    Modifiers, HasReward);
 OSTREL_DEFINE_JSON(StatRecord, Value, Max);
 OSTREL_DEFINE_JSON(StatChange, Name, Value, Operator);
-OSTREL_DEFINE_JSON(LevelWin, Level, Round, LastLevel, CountsStreak, Coins, Collected);
+
+// The place goes under the keys "Level" and "Round", as the backend keeps its waiting wins.
+void to_json(Json& json, const LevelWin& record) {
+  json = Json::object();
+  Detail::WriteField(json, "Level", record.PlaceLevel);
+  Detail::WriteField(json, "Round", record.PlaceRound);
+  NLOHMANN_JSON_PASTE(OSTREL_JSON_WRITE, LastLevel, CountsStreak, Coins, Collected)
+}
+
+void from_json(const Json& json, LevelWin& record) {
+  Detail::CheckKeys(json, {"Level", "Round", "LastLevel", "CountsStreak", "Coins", "Collected"});
+  Detail::ReadField(json, "Level", record.PlaceLevel);
+  Detail::ReadField(json, "Round", record.PlaceRound);
+  NLOHMANN_JSON_PASTE(OSTREL_JSON_READ, LastLevel, CountsStreak, Coins, Collected)
+}
+
 OSTREL_DEFINE_JSON(TutorialRecord, Id, Current, Max, State, AdditionalProperties);
 OSTREL_DEFINE_JSON(LeaderboardEntry, LeaderboardId, OwnerId, Username, Rank, Score, Subscore);
 OSTREL_DEFINE_JSON(LeaderboardRecordList, Records, OwnerRecords);

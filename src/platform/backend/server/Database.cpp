@@ -104,9 +104,6 @@ void AlignSideFiles(const std::string& path) {
   }
 }
 
-/// Whether `path` may be written, by the user and by the file system.
-bool MayWrite(const std::string& path) { return access(path.c_str(), W_OK) == 0 || errno == ENOENT; }
-
 /// A whole new save that waits to replace a damaged one. Only a finished draft is renamed to it.
 std::string ReadyName(const std::string& path) { return path + ".ready"; }
 
@@ -281,9 +278,10 @@ bool Database::IsReadOnly() const {
 
 bool Database::TakesWrites() {
   const auto folder = std::filesystem::path(_path).parent_path().string();
-  const bool mayWrite =
-      std::ranges::all_of(kSideFiles, [&](const char* suffix) { return MayWrite(_path + suffix); });
-  if (IsReadOnly() || !mayWrite || !MayWrite(_path) || !MayWrite(folder)) return false;
+  const bool mayWrite = std::ranges::all_of(
+      kSideFiles, [&](const char* suffix) { return Files::WritableOrAbsent(_path + suffix); });
+  if (IsReadOnly() || !mayWrite || !Files::WritableOrAbsent(_path) || !Files::WritableOrAbsent(folder))
+    return false;
   // The files may all be writable and the disk still full, or the file system read-only.
   try {
     Transact([this] { Run("INSERT OR REPLACE INTO settings VALUES (?, ?)", {kWriteCheckSetting, "ok"}); });

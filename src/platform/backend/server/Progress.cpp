@@ -27,7 +27,7 @@ void Apply(const Call& call, const LevelWin& win, IdMap<StatRecord>& stats) {
 }  // namespace
 
 Json BookLevelWin(const Call& call, const LevelWin& win) {
-  Require(win.Level >= 1 && win.Round >= 0 && win.Coins >= 0, Refusal::InvalidArgument,
+  Require(win.PlaceLevel >= 1 && win.PlaceRound >= 0 && win.Coins >= 0, Refusal::InvalidArgument,
           "A won level needs a place and cannot pay less than nothing.");
   auto stats = StatsOf(call);
   for (const auto& [name, count] : win.Collected) ChangeStat(stats, {name, count, StatOperator::Delta});

@@ -43,13 +43,13 @@ class EconomyService : public BackendService<EconomyService> {
   const std::vector<StoreItemRecord>& StoreItems() const { return _storeItems; }
   std::optional<StoreItemRecord> FindStoreItem(std::string_view id) const;
 
-  /// The purchase of every paid path, which pays and grants in one step: up to five tries of one purchase,
-  /// refused when the funds are short. When the tries end and one may have reached the backend (its answer
-  /// lost or unreadable), the backend is asked whether it was made, and a purchase found made reads the
-  /// wallet again. Items and energies show at their own services' next refresh. One not known is repeated, so
-  /// charged once, by the next purchase of the same item while no other write has been made since. `whenMade`
-  /// runs once, when the purchase is known to have been made: before this returns, or in the
-  /// `SettleLostPurchasesAsync` that finds it made.
+  /// The purchase of every paid path, which pays and grants in one step: the tries of one purchase under
+  /// `RetryPolicies::Purchase`, refused when the funds are short. When the tries end and one may have reached
+  /// the backend (its answer lost or unreadable), the backend is asked whether it was made, and a purchase
+  /// found made reads the wallet again. Items and energies show at their own services' next refresh. One not
+  /// known is repeated, so charged once, by the next purchase of the same item while no other write has been
+  /// made since. `whenMade` runs once, when the purchase is known to have been made: before this returns, or
+  /// in the `SettleLostPurchasesAsync` that finds it made.
   Task<PurchaseResult> BuyAsync(std::string itemId, std::function<void()> whenMade = {});
 
   /// Asks again about each purchase whose outcome was not known. True when one of them was made; the wallet
