@@ -27,8 +27,7 @@ const char* DamagedSaveText(SaveLoss loss) {
   switch (loss) {
     case SaveLoss::SideRecords:
       return "Part of your saved game could not be read. Your progress, coins and goods are kept. The "
-             "damaged "
-             "file is kept as {0}.";
+             "damaged file is kept as {0}.";
     case SaveLoss::LatestChanges:
       return "The end of your saved game could not be read, so your latest progress may be lost. The damaged "
              "file is kept as {0}.";
