@@ -150,6 +150,34 @@ TEST_F(PowerCutTest, AWinWaitsForTheDiskWhileTheFramesGoOn) {
   Do({"quit"});
 }
 
+TEST_F(PowerCutTest, TheFirstThatAWinningMoveWritesIsTheLevelsRecordWhateverMakesTheMove) {
+  const TestLevel level;
+  const struct {
+    const char* name;
+    std::vector<std::string> start;
+    std::string piece;
+  } moves[] = {
+      {"a drop", {"play"}, ""},
+      {"a bomb chosen before the level", {"tap Play", "tap Bomb", "play"}, "pre_level_booster_bomb"}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.name);
+    Prepare(level);
+    KillPoints kill(game.GetOptions().game.dataDir);
+    Do({"launch", "home"});
+    Do(move.start);
+    if (!move.piece.empty()) Do({"tap " + move.piece});
+    kill.Arm();
+    JellyLevel::Drop(game, 1);
+    Do({"settle"});
+    kill.Disarm();
+    ASSERT_EQ(Player().level, kPlayerLevel + 1);
+    Do({"quit"});
+    ASSERT_GT(kill.Points(), 0U);
+    // Analytics or any other write before it would leave a kill between the two a level that costs its life.
+    EXPECT_THAT(kill.CallsAt(0), testing::StartsWith("write level.record"));
+  }
+}
+
 TEST_F(PowerCutTest, AKillAtAnyCallOfAWinKeepsTheWinFromTheFirstWaitForTheDiskAndChargesNoLifeForIt) {
   const TestLevel level;
   Prepare(level);
