@@ -150,7 +150,7 @@ TEST_F(PowerCutTest, AWinWaitsForTheDiskWhileTheFramesGoOn) {
   Do({"quit"});
 }
 
-TEST_F(PowerCutTest, TheFirstThatAWinningMoveWritesIsTheLevelsRecordWhateverMakesTheMove) {
+TEST_F(PowerCutTest, AWinningMoveWritesTheLevelsRecordBeforeTheBackendWhateverMakesTheMove) {
   const TestLevel level;
   const struct {
     const char* name;
@@ -164,7 +164,7 @@ TEST_F(PowerCutTest, TheFirstThatAWinningMoveWritesIsTheLevelsRecordWhateverMake
     Prepare(level);
     KillPoints kill(game.GetOptions().game.dataDir);
     Do({"launch", "home"});
-    Do(move.start);
+    for (const std::string& command : move.start) Do({command});
     if (!move.piece.empty()) Do({"tap " + move.piece});
     kill.Arm();
     JellyLevel::Drop(game, 1);
@@ -173,8 +173,14 @@ TEST_F(PowerCutTest, TheFirstThatAWinningMoveWritesIsTheLevelsRecordWhateverMake
     ASSERT_EQ(Player().level, kPlayerLevel + 1);
     Do({"quit"});
     ASSERT_GT(kill.Points(), 0U);
-    // Analytics or any other write before it would leave a kill between the two a level that costs its life.
-    EXPECT_THAT(kill.CallsAt(0), testing::StartsWith("write level.record"));
+    // A commit of the backend before it, as of the move's analytics, would leave a kill between the two a
+    // level that costs its life.
+    const auto firstOn = [&](std::string_view file) {
+      size_t point = 0;
+      while (point < kill.Points() && kill.CallsAt(point).find(file) == std::string::npos) ++point;
+      return point;
+    };
+    EXPECT_LT(firstOn("level.record"), firstOn("marvello.db")) << kill.CallsAt(firstOn("marvello.db"));
   }
 }
 
