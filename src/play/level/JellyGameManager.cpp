@@ -97,7 +97,7 @@ void JellyGameManager::OnGamePiecePlaced(const BoardItemContainerState& piece) {
   if (piece.Booster) {
     OnPreGameBoosterUsed(*piece.Booster);
   } else {
-    _untoldDrop = [this] { _gameplaySystem->OnGamePieceDropped(); };
+    _untoldMove = [this] { _gameplaySystem->OnGamePieceDropped(); };
   }
   _spawnerManager->RemoveGamePiece();
   --_currentLevelData->SpawnerData.MovesLeft;
@@ -105,8 +105,8 @@ void JellyGameManager::OnGamePiecePlaced(const BoardItemContainerState& piece) {
 }
 
 void JellyGameManager::OnMoveReported(const GoalCounts& toCome) {
-  // The drop's analytics come after: the first that the disk takes of a winning move is the kept win.
-  const std::function<void()> tell = std::exchange(_untoldDrop, nullptr);
+  // The move's analytics come after: the first that the disk takes of a winning move is the kept win.
+  const std::function<void()> tell = std::exchange(_untoldMove, nullptr);
   if (!_levelEnded && _currentLevelData) {
     JellyLevelTarget goals = _currentLevelData->LevelTarget;
     CollectedItems collected = _collectedBoardItems;
@@ -266,7 +266,8 @@ void JellyGameManager::OnPreGameBoosterUsed(Booster booster) {
     DisableInput();
     Deselect(booster);
   }
-  _gameplaySystem->OnPreGameBoosterUsed(booster);
+  // Its move is reported next.
+  _untoldMove = [this, booster] { _gameplaySystem->OnPreGameBoosterUsed(booster); };
 }
 
 bool JellyGameManager::IsSelected(Booster preLevelBooster) const {

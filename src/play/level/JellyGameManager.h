@@ -93,8 +93,8 @@ class JellyGameManager : public Component, public IJellyGameManager, public IJel
   PreLevelSelection _selectedPreLevelBoosters;
   CollectedItems _collectedBoardItems;
   Subscription _collections;
-  /// The analytics of the drop made last, sent once its move is reported.
-  std::function<void()> _untoldDrop;
+  /// The analytics of the drop or the booster piece played last, sent once its move is reported.
+  std::function<void()> _untoldMove;
   bool _levelEnded = false;
 };
 

@@ -56,6 +56,7 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
     more.Collected = collectedBoardItems;
     more.Events = _events.PlanWin(collectedBoardItems);
     _results.Keep(std::move(more));
+    KeepOnDisk();
     return;
   }
 
@@ -75,6 +76,13 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
   _context.Levels.CountKeptWin(win);
   EndStake(info.UniqueLevelId);
   Preferences().SetInt(Constants::LEVEL_ATTEMPTS, 0);
+  KeepOnDisk();
+}
+
+void LevelLedger::KeepOnDisk() {
+  // The win is shown once a power cut can no longer take what the device kept of it. Waited for from the
+  // winning move on, the disk has mostly done by the level's end; a journal that the disk refuses skips it.
+  _keptOnDisk = Preferences().SaveAndWait();
 }
 
 bool LevelLedger::HasRecordedWin() const {
@@ -85,10 +93,6 @@ void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
   RecordWin(collectedBoardItems);
   ReportCoins();
   CloseAttempt({_results.SendAtLevelEnd(_context.Info.UniqueLevelId)});
-  // The win is shown next, and the backend may not have it yet: from then on a power cut must not take what
-  // the device kept of it. One wait for the disk at the level's end, which the result awaits; a journal that
-  // the disk refuses skips it.
-  _keptOnDisk = Preferences().SaveAndWait();
 
   if (!_context.IsClassic()) {
     const auto jelly = collectedBoardItems.find("Jelly");

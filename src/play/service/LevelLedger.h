@@ -42,7 +42,8 @@ class LevelLedger {
   void BookLoss(const std::string& failReason);
   /// Ends when the writes of the last result have; never fails.
   Task<> Settled() const { return _levelEndServerSyncTasks; }
-  /// Ends once the device has what it kept of a booked win on the disk, where a power cut cannot take it.
+  /// Ends once the device has what it kept of a recorded win on the disk, where a power cut cannot take it:
+  /// the win is shown, and the backend may not have it yet.
   Task<> KeptOnDisk() const { return _keptOnDisk; }
 
   /// Sends the kept results of earlier attempts, the oldest first, and ends when the backend has confirmed
@@ -54,6 +55,8 @@ class LevelLedger {
   bool TakeStorageWarning() { return _results.TakeStorageWarning(); }
 
  private:
+  /// Starts the wait that `KeptOnDisk` gives.
+  void KeepOnDisk();
   int64_t CoinsOfWin() const;
   void ReportCoins() const;
   void CloseAttempt(std::vector<Task<>> writes);

@@ -150,6 +150,40 @@ TEST_F(PowerCutTest, AWinWaitsForTheDiskWhileTheFramesGoOn) {
   Do({"quit"});
 }
 
+TEST_F(PowerCutTest, AWinningMoveWritesTheLevelsRecordBeforeTheBackendWhateverMakesTheMove) {
+  const TestLevel level;
+  const struct {
+    const char* name;
+    std::vector<std::string> start;
+    std::string piece;
+  } moves[] = {
+      {"a drop", {"play"}, ""},
+      {"a bomb chosen before the level", {"tap Play", "tap Bomb", "play"}, "pre_level_booster_bomb"}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.name);
+    Prepare(level);
+    KillPoints kill(game.GetOptions().game.dataDir);
+    Do({"launch", "home"});
+    for (const std::string& command : move.start) Do({command});
+    if (!move.piece.empty()) Do({"tap " + move.piece});
+    kill.Arm();
+    JellyLevel::Drop(game, 1);
+    Do({"settle"});
+    kill.Disarm();
+    ASSERT_EQ(Player().level, kPlayerLevel + 1);
+    Do({"quit"});
+    ASSERT_GT(kill.Points(), 0U);
+    // A commit of the backend before it, as of the move's analytics, would leave a kill between the two a
+    // level that costs its life.
+    const auto firstOn = [&](std::string_view file) {
+      size_t point = 0;
+      while (point < kill.Points() && kill.CallsAt(point).find(file) == std::string::npos) ++point;
+      return point;
+    };
+    EXPECT_LT(firstOn("level.record"), firstOn("marvello.db")) << kill.CallsAt(firstOn("marvello.db"));
+  }
+}
+
 TEST_F(PowerCutTest, AKillAtAnyCallOfAWinKeepsTheWinFromTheFirstWaitForTheDiskAndChargesNoLifeForIt) {
   const TestLevel level;
   Prepare(level);

@@ -82,10 +82,13 @@ std::string BackendServer::Handle(const BackendRequest& request, DateTime now) {
   const Handler& handler = found->second;
   std::string answer;
   try {
-    Transact(now, [&](Call& call) {
-      answer =
-          Answer(handler, call.As(Accounts::Authorize(call, handler.access, request.AuthToken)), request);
-    });
+    Transact(
+        now,
+        [&](Call& call) {
+          answer =
+              Answer(handler, call.As(Accounts::Authorize(call, handler.access, request.AuthToken)), request);
+        },
+        handler.commit);
   } catch (const ServerError&) {
     throw;
   } catch (const UnavailableError&) {
@@ -100,11 +103,13 @@ std::string BackendServer::Handle(const BackendRequest& request, DateTime now) {
 
 void BackendServer::Transact(const std::function<void(Call&)>& work) { Transact(_clock.Now(), work); }
 
-void BackendServer::Transact(DateTime now, const std::function<void(Call&)>& work) {
-  _database.Transact([&] {
-    Call call(_database, _catalogue, now, {});
-    work(call);
-  });
+void BackendServer::Transact(DateTime now, const std::function<void(Call&)>& work, Commit commit) {
+  _database.Transact(
+      [&] {
+        Call call(_database, _catalogue, now, {});
+        work(call);
+      },
+      commit);
 }
 
 }  // namespace Ostrel

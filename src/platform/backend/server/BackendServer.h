@@ -28,7 +28,7 @@ class BackendServer {
   const Database& SavedGame() const { return _database; }
 
  private:
-  void Transact(DateTime now, const std::function<void(Call&)>& work);
+  void Transact(DateTime now, const std::function<void(Call&)>& work, Commit commit = Commit::Synced);
 
   Catalogue _catalogue;
   HandlerTable _handlers;

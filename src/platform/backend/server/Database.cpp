@@ -313,6 +313,7 @@ void Database::Open(const std::string& path, const std::string& logDamageCopy) {
     throw DataError(fmt::format("The saved game {} is from a newer version of the game.", path));
   }
   _connection->exec(kPragmas);
+  _commits = Commit::Synced;
   // Folding the log in forgets the commits past its damage, which the copy keeps: the player is to be told
   // of it whenever the start ends. A file that may not be written is told of at the start that can fold it.
   if (!logDamageCopy.empty() && version == kSchemaVersion && !IsReadOnly())
@@ -336,8 +337,9 @@ void Database::Close() {
   _connection.reset();
 }
 
-void Database::Transact(const std::function<void()>& work) {
+void Database::Transact(const std::function<void()>& work, Commit commit) {
   try {
+    SyncCommits(commit);
     Run("BEGIN IMMEDIATE");
     try {
       work();
@@ -351,6 +353,13 @@ void Database::Transact(const std::function<void()>& work) {
     if (IsStorageFailure(error)) throw StorageError(error.what());
     throw;
   }
+}
+
+void Database::SyncCommits(Commit commit) {
+  if (commit == _commits) return;
+  if (!_connection) throw Error(fmt::format("The saved game {} is not open.", _path));
+  _connection->exec(commit == Commit::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+  _commits = commit;
 }
 
 std::vector<std::string> Database::Run(const char* sql, Parameters parameters) {

@@ -22,6 +22,11 @@ class Statement;
 
 namespace Ostrel {
 
+/// Whether a commit waits until its log is on the disk. One that keeps no promise to the device, such as an
+/// analytics event's, reaches the disk with the next commit that waits, or as the log is folded in at
+/// closing: a kill keeps it all the same, and a power cut may take it, never a commit after it that waited.
+enum class Commit { Synced, WithNext };
+
 class Database {
  public:
   using Parameters = std::initializer_list<std::variant<int64_t, std::string>>;
@@ -50,7 +55,7 @@ class Database {
   void Reopen();
 
   /// Keeps all that `work` did or, when it throws, nothing. A disk that refuses it gives a `StorageError`.
-  void Transact(const std::function<void()>& work);
+  void Transact(const std::function<void()>& work, Commit commit = Commit::Synced);
 
   /// Runs a statement and gives the first column of its rows. Values travel only as parameters.
   std::vector<std::string> Run(const char* sql, Parameters parameters = {});
@@ -58,6 +63,9 @@ class Database {
   std::optional<std::string> First(const char* sql, Parameters parameters = {});
 
  private:
+  /// Sets how the next commits reach the disk.
+  void SyncCommits(Commit commit);
+
   struct Damage {
     std::string fault;
     /// What of it reads, when that is enough to go on from.
@@ -88,6 +96,7 @@ class Database {
   std::string _damagedCopy;
   SaveLoss _damageLoss = SaveLoss::Everything;
   std::unique_ptr<SQLite::Database> _connection;
+  Commit _commits = Commit::Synced;
   std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> _statements;
 };
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/backend/server/Call.h"
+#include "platform/backend/server/Database.h"
 
 namespace Ostrel {
 
@@ -21,6 +22,8 @@ struct Handler {
   /// Gives the answer's "State", for the client's cache. It runs after `apply`, for a repeated write too.
   HandlerStep view;
   Access access = Access::Player;
+  /// A write that the device forgets nothing on, such as an analytics event, shares the next one's sync.
+  Commit commit = Commit::Synced;
 };
 
 /// By operation. Either step may be missing.

@@ -76,7 +76,7 @@ void AddLiveOpsHandlers(HandlerTable& handlers, const Catalogue& catalogue) {
   handlers["liveops.experiments"] = {.apply = std::bind_front(GetExperiments, experiments),
                                      .access = Access::LiveOps};
   handlers["liveops.properties"] = {.apply = UpdateProperties, .access = Access::LiveOps};
-  handlers["liveops.event"] = {.apply = RecordEvent, .access = Access::LiveOps};
+  handlers["liveops.event"] = {.apply = RecordEvent, .access = Access::LiveOps, .commit = Commit::WithNext};
 }
 
 }  // namespace Ostrel
