@@ -76,8 +76,9 @@ class PendingResults {
   std::vector<PendingLevelResult> All() const;
   std::optional<PendingLevelResult> Find(const std::string& sessionId) const;
 
-  // Each change reaches the device's storage before it returns. The record's write of it also takes the life
-  // of the result's attempt off the stake, so that no end of the game finds the one without the other.
+  // Each change goes to the device's storage before it returns, and reaches the disk in the order made, ahead
+  // of anything sent after it. The record's write of it also takes the life of the result's attempt off the
+  // stake, so that no end of the game finds the one without the other.
   /// Adds the result, or replaces that of the same attempt.
   void Keep(PendingLevelResult result) const;
   /// Forgets the result once all of its writes are done.
