@@ -71,5 +71,6 @@ foreach(layer ${layers})
   target_link_libraries(${target} PRIVATE ${library} ${tier_${library}} GTest::gmock_main)
   add_dependencies(${target} assets)
   add_dependencies(tests ${target})
-  gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  gtest_discover_tests(${target} NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600
+    ENVIRONMENT "TSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/thread-sanitizer.supp")
 endforeach()
