@@ -58,8 +58,8 @@ OSTREL_DEFINE_JSON(EnergyRecord, Id, Current, Max, NextRefillTimeSec, MaxRefillT
 OSTREL_DEFINE_JSON(StatRecord, Value, Max);
 OSTREL_DEFINE_JSON(StatChange, Name, Value, Operator);
 
-// The place goes under the keys "Level" and "Round", as the backend keeps its waiting wins, and a win that
-// follows the wins before it is written as those that saves made earlier hold.
+// The place goes under the keys "Level" and "Round", as the backend keeps its waiting wins. `NoneKeptBefore`
+// is written only when set, so that every other win keeps the form that saves made earlier hold.
 void to_json(Json& json, const LevelWin& record) {
   json = Json::object();
   Detail::WriteField(json, "Level", record.PlaceLevel);
