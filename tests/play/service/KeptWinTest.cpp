@@ -104,31 +104,31 @@ TEST_F(KeptWinTest, AWinThatTheBackendHoldsBackForAnEarlierOneIsNotPlayedAgain) 
 }
 
 TEST_F(KeptWinTest, AWinAfterOneGivenUpIsBookedWithThoseThatWaitedForIt) {
-  expectedErrors = {"Failed to", "Gave up sending the result of level 25"};
-  Do({"set tutorials done", "set events off", "set level 25", "set coins 2000", "set lives 5", "launch"});
+  expectedErrors = {"Failed to", "Gave up sending the result of level 21"};
+  Do({"set tutorials done", "set events off", "set level 21", "set coins 2000", "set lives 5", "launch"});
   constexpr int kTries = RetryPolicies::Network.tries;
   game.Network().LoseNext(Loss::Request, kTries, "economy.level_won");
   Do({"play", "autoplay", "home"});
-  // While the device keeps the win of 25, the backend holds back that of 26.
+  // While the device keeps the win of 21, the backend holds back that of 22.
   Do({"play", "autoplay"});
   const int64_t second = ShownReward();
   Do({"home"});
-  ASSERT_EQ(Player().level, 25);
+  ASSERT_EQ(Player().level, 21);
 
-  // Every send of 25's win is lost until the device gives it up.
+  // Every send of 21's win is lost until the device gives it up.
   game.Network().LoseNext(Loss::Request, (RetryPolicies::ResultSends.tries - 1) * kTries,
                           "economy.level_won");
   for (int trip = 0; trip < 2 * RetryPolicies::ResultSends.tries && !HasGivenUp(); ++trip)
     Do({"network off", "wait 2", "network on", "wait 30"});
   ASSERT_TRUE(HasGivenUp());
-  EXPECT_THAT(Texts(), Contains("Level 27"));
+  EXPECT_THAT(Texts(), Contains("Level 23"));
 
   Do({"play", "autoplay"});
   const int64_t third = ShownReward();
   Do({"home", "wait 60"});
-  EXPECT_EQ(Player().level, 28) << "the levels played are booked, past the one whose win was lost";
+  EXPECT_EQ(Player().level, 24) << "the levels played are booked, past the one whose win was lost";
   EXPECT_EQ(Player().coins, 2000 + second + third);
-  EXPECT_THAT(Texts(), Contains("Level 28"));
+  EXPECT_THAT(Texts(), Contains("Level 24"));
 }
 
 }  // namespace
