@@ -114,6 +114,15 @@ std::optional<PendingLevelResult> PendingResults::Find(const std::string& sessio
   return found == results.end() ? std::nullopt : std::optional(std::move(*found));
 }
 
+LevelWin PendingResults::WinOf(const PendingLevelResult& result) const {
+  LevelWin win = result.Win();
+  const LevelPlace place{.Level = win.PlaceLevel, .Round = win.PlaceRound};
+  win.NoneKeptBefore = std::ranges::none_of(All(), [&](const PendingLevelResult& other) {
+    return !other.IsDone(kStats) && OrderOf(other.Win(), place) == WinOrder::Behind;
+  });
+  return win;
+}
+
 void PendingResults::Keep(PendingLevelResult result) const {
   const std::string sessionId = result.SessionId;
   std::vector<PendingLevelResult> results = All();

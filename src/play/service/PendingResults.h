@@ -75,6 +75,8 @@ class PendingResults {
   /// stay.
   std::vector<PendingLevelResult> All() const;
   std::optional<PendingLevelResult> Find(const std::string& sessionId) const;
+  /// The result's win, which tells the backend whether a win of an earlier place is kept here still unbooked.
+  LevelWin WinOf(const PendingLevelResult& result) const;
 
   // Each change goes to the device's storage before it returns, and reaches the disk in the order made, ahead
   // of anything sent after it. The record's write of it also takes the life of the result's attempt off the

@@ -121,7 +121,7 @@ std::vector<Task<>> ResultQueue::StartWrites(const PendingLevelResult& result, b
   if (!result.AsOneWin) {
     StartWritesApart(result, writes);
   } else if (!result.IsDone(PendingResults::kStats)) {
-    writes.push_back(SendWin(result.SessionId, result.RequestId, result.Win()));
+    writes.push_back(SendWin(result.SessionId, result.RequestId, _pending.WinOf(result)));
   }
   if (!result.IsDone(PendingResults::kEvents)) {
     writes.push_back(SendEvents(result.SessionId, result.RequestId, result.Events, atLevelEnd));

@@ -58,19 +58,22 @@ OSTREL_DEFINE_JSON(EnergyRecord, Id, Current, Max, NextRefillTimeSec, MaxRefillT
 OSTREL_DEFINE_JSON(StatRecord, Value, Max);
 OSTREL_DEFINE_JSON(StatChange, Name, Value, Operator);
 
-// The place goes under the keys "Level" and "Round", as the backend keeps its waiting wins.
+// The place goes under the keys "Level" and "Round", as the backend keeps its waiting wins. `NoneKeptBefore`
+// is written only when set, so that every other win keeps the form that saves made earlier hold.
 void to_json(Json& json, const LevelWin& record) {
   json = Json::object();
   Detail::WriteField(json, "Level", record.PlaceLevel);
   Detail::WriteField(json, "Round", record.PlaceRound);
   NLOHMANN_JSON_PASTE(OSTREL_JSON_WRITE, LastLevel, CountsStreak, Coins, Collected)
+  if (record.NoneKeptBefore) Detail::WriteField(json, "NoneKeptBefore", true);
 }
 
 void from_json(const Json& json, LevelWin& record) {
-  Detail::CheckKeys(json, {"Level", "Round", "LastLevel", "CountsStreak", "Coins", "Collected"});
+  Detail::CheckKeys(json,
+                    {"Level", "Round", "LastLevel", "CountsStreak", "Coins", "Collected", "NoneKeptBefore"});
   Detail::ReadField(json, "Level", record.PlaceLevel);
   Detail::ReadField(json, "Round", record.PlaceRound);
-  NLOHMANN_JSON_PASTE(OSTREL_JSON_READ, LastLevel, CountsStreak, Coins, Collected)
+  NLOHMANN_JSON_PASTE(OSTREL_JSON_READ, LastLevel, CountsStreak, Coins, Collected, NoneKeptBefore)
 }
 
 OSTREL_DEFINE_JSON(TutorialRecord, Id, Current, Max, State, AdditionalProperties);
