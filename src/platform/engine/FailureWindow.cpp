@@ -30,7 +30,7 @@ void ShowBox(const std::string& title, const std::string& message) {
 
 #ifdef __linux__
 /// The first argument of a run that only shows the box.
-constexpr std::string_view kBoxOnly = "--failure-window";
+constexpr char kBoxOnly[] = "--failure-window";
 /// What the box's run ends with when the program could not be started again.
 constexpr int kNotStarted = 127;
 
@@ -46,8 +46,7 @@ void EndBoxGroup(int /*signal*/) { kill(0, SIGKILL); }
 /// until it starts the program again.
 void ShowBoxThatEndsWithTheGame(const std::string& title, const std::string& message) {
   for (const int stop : std::array{SIGTERM, SIGINT, SIGHUP}) std::signal(stop, SIG_DFL);
-  const std::array<const char*, 5> arguments{"marvello", kBoxOnly.data(), title.c_str(), message.c_str(),
-                                             nullptr};
+  const std::array<const char*, 5> arguments{"marvello", kBoxOnly, title.c_str(), message.c_str(), nullptr};
   sigset_t noneBlocked;
   sigemptyset(&noneBlocked);
   const pid_t game = getpid();
@@ -80,7 +79,7 @@ void ShowFailureWindow(const std::string& title, const std::string& message) {
 
 bool ShowsOnlyFailureWindow(int argc, char** argv) {
 #ifdef __linux__
-  if (argc != 4 || argv[1] != kBoxOnly) return false;
+  if (argc != 4 || std::string_view(argv[1]) != kBoxOnly) return false;
   std::signal(SIGTERM, EndBoxGroup);
   ShowBox(argv[2], argv[3]);
   return true;
