@@ -33,8 +33,8 @@ constexpr float kStretchWeight = 0.5f;
 constexpr float kBulgeWeight = 0.62f;
 
 /// How much nearer the middle an inset face moves, as a part of its distance, and its scale then.
-constexpr float kInsetShift = 0.4f;
-constexpr float kInsetScale = 0.78f;
+constexpr float kInsetShift = 0.45f;
+constexpr float kInsetScale = 0.75f;
 
 float BounceStretch(float progress) { return -0.2f * (1.4f - progress) * std::sin(4 * kPi * progress); }
 
