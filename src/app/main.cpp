@@ -15,6 +15,7 @@ using namespace Tamsel;
 // should end it loudly.
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
+  if (ShowsOnlyFailureWindow(argc, argv)) return 0;
   GameOptions options;
   Display::Options window{.title = "Marvello"};
   CLI::App app("Marvello, a jelly-dropping puzzle game.");

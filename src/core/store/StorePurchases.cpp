@@ -10,8 +10,8 @@ namespace {
 
 PurchaseResult RefusedWhileInDoubt(const std::string& itemId) {
   EngineLog().Warn("Not buying {0} while an earlier purchase of its goods is not known.", itemId);
-  return {PurchaseOutcome::NotMade,
-          std::make_exception_ptr(NetworkError("An earlier purchase of the same goods is not known yet."))};
+  return {PurchaseOutcome::NotMade, std::make_exception_ptr(HeldBackInDoubtError(
+                                        "An earlier purchase of the same goods is not known yet."))};
 }
 
 }  // namespace

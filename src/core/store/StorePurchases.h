@@ -7,9 +7,17 @@
 // nothing is charged, and the purchase ends not made, as one that the network failed.
 #pragma once
 
+#include "platform/backend/BackendErrors.h"
 #include "platform/backend/services/EconomyService.h"
 
 namespace Ostrel {
+
+/// Why a purchase charged nothing: an earlier one in doubt may have paid for the same goods. The line that
+/// lost that answer is the cause, so it is a network failure, and every paid path tells the player that the
+/// line is lost.
+struct HeldBackInDoubtError : NetworkError {
+  using NetworkError::NetworkError;
+};
 
 /// `whenMade` sends the coins spent: it runs once, when the purchase is known to have been made, which may be
 /// at a later question, after its screen has gone. Call `CatchUpHoldingsAsync` first, so that what can be

@@ -7,6 +7,7 @@
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/templates/Attributes.h"
+#include "play/popups/FlowPopups.h"
 #include "ui/UISystem.h"
 #include "ui/dialogs/GeneralPopup.h"
 #include "ui/dialogs/LoadingPopup.h"
@@ -123,15 +124,15 @@ Task<bool> AbstractStoreItemsManager::BuyStoreItem(StoreItemRecord storeItem) {
   if (_loadingPopup.empty())
     EngineLog().Warn("A loading popup prefab hasn't been assigned to the StoreManager");
   const auto overlay = co_await OpenOverlay(std::nullopt);
-  const PurchaseOutcome outcome = co_await PurchaseAndReport(std::move(storeItem));
+  const PurchaseResult result = co_await PurchaseAndReport(std::move(storeItem));
   co_await CloseOverlay(overlay);
-  co_await ShowResult(outcome);
+  co_await ShowResult(result);
 
   co_await ReadWalletAndInventoryAfterPurchase();
-  co_return outcome == PurchaseOutcome::Made;
+  co_return result.Outcome == PurchaseOutcome::Made;
 }
 
-Task<PurchaseOutcome> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
+Task<PurchaseResult> AbstractStoreItemsManager::PurchaseAndReport(StoreItemRecord storeItem) {
   // What an earlier purchase whose answer was lost became is told first, its coins spent included.
   co_await CatchUpHoldingsAsync();
   const PurchaseResult result = co_await BuyStoreItemAsync(storeItem.Id, SpendingReport(storeItem));
@@ -144,27 +145,32 @@ Task<PurchaseOutcome> AbstractStoreItemsManager::PurchaseAndReport(StoreItemReco
   } catch (const std::exception& failure) {
     EngineLog().Error("Could not report the purchase of {0}: {1}", storeItem.Id, failure.what());
   }
-  co_return result.Outcome;
+  co_return result;
 }
 
-Task<> AbstractStoreItemsManager::ShowResult(PurchaseOutcome outcome) {
+Task<> AbstractStoreItemsManager::ShowResult(PurchaseResult result) {
   if (_generalPopup.empty()) {
     EngineLog().Warn("A general popup prefab hasn't been assigned to the StoreManager");
     co_return;
   }
   auto& ui = GetSystem<UISystem>();
+  // Worded as in a level: what stands in the way is the line that lost an earlier purchase's answer.
+  if (Is<HeldBackInDoubtError>(result.Failure)) {
+    co_await Tamsel::ShowConnectionLost(&ui);
+    co_return;
+  }
   const auto popup = ui.InstantiatePopup<GeneralPopup>(_generalPopup);
   GeneralPopup::PopupData data{.HeaderText = "Success",
                                .InformationText = "Thank you for your purchase!",
                                .ActionButton1Text = "Okay",
                                .HasExitButton = true};
-  if (outcome == PurchaseOutcome::NotKnown) {
+  if (result.Outcome == PurchaseOutcome::NotKnown) {
     // Neither a success nor a failure can be told: the backend may have made it.
     data.HeaderText = "No Connection";
     data.IconName = "Offline";
     data.InformationText =
         "Your purchase may not have gone through. Check your coins once you are back online.";
-  } else if (outcome == PurchaseOutcome::NotMade) {
+  } else if (result.Outcome == PurchaseOutcome::NotMade) {
     data.HeaderText = "Error";
     data.IconName = "Warning";
     data.InformationText = "Something went wrong trying to purchase this item, please try again later!";

@@ -39,8 +39,8 @@ class AbstractStoreItemsManager : public Component {
   void PopulateStoreItems(const StoreItems& storeItems, const std::string& cardTemplate, int& newCards);
   void CreateCard(const StoreItemRecord& storeItem, const std::string& cardTemplate, int index);
 
-  Task<PurchaseOutcome> PurchaseAndReport(StoreItemRecord storeItem);
-  Task<> ShowResult(PurchaseOutcome outcome);
+  Task<PurchaseResult> PurchaseAndReport(StoreItemRecord storeItem);
+  Task<> ShowResult(PurchaseResult result);
   /// Blocks all touches. Null when the template names no overlay.
   Task<Handle<LoadingPopup>> OpenOverlay(std::optional<int> showContentDelayMs);
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "platform/base/Strings.h"
 
 #ifdef __linux__
@@ -27,26 +29,42 @@ void ShowBox(const std::string& title, const std::string& message) {
 }
 
 #ifdef __linux__
-/// Ends the box's process and the library's process that draws the box, which form a group of their own.
+/// The first argument of a run that only shows the box.
+constexpr char kBoxOnly[] = "--failure-window";
+/// What the box's run ends with when the program could not be started again.
+constexpr int kNotStarted = 127;
+
+/// Ends the box's run and the library's process that draws the box, which form a group of their own.
 void EndBoxGroup(int /*signal*/) { kill(0, SIGKILL); }
 
 /// The library draws the box from a process of its own, which would stay on the screen after the game was
-/// killed. So the box is shown from a process that the game's end ends, and that takes the library's process
-/// with it. A kill while the box is up ends the game, as it would without the box.
+/// killed. So the box is shown by a run of the program of its own, which the game's end ends, and which takes
+/// the library's process with it. A kill while the box is up ends the game, as it would without the box.
+///
+/// The game has threads by now, and one of them may hold a lock that nothing would release in a forked copy.
+/// So the copy calls only what is safe in a signal handler, with all that it needs made before the fork,
+/// until it starts the program again.
 void ShowBoxThatEndsWithTheGame(const std::string& title, const std::string& message) {
   for (const int stop : std::array{SIGTERM, SIGINT, SIGHUP}) std::signal(stop, SIG_DFL);
+  const std::array<const char*, 5> arguments{"marvello", kBoxOnly, title.c_str(), message.c_str(), nullptr};
+  sigset_t noneBlocked;
+  sigemptyset(&noneBlocked);
   const pid_t game = getpid();
   const pid_t box = fork();
   if (box < 0) return ShowBox(title, message);
   if (box == 0) {
     setpgid(0, 0);
-    std::signal(SIGTERM, EndBoxGroup);
-    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != game) _exit(1);
-    ShowBox(title, message);
-    _exit(0);
+    sigprocmask(SIG_SETMASK, &noneBlocked, nullptr);
+    // The signal is kept across the start, and none comes for a game that had ended already.
+    if (prctl(PR_SET_PDEATHSIG, SIGTERM) != 0 || getppid() != game) _exit(kNotStarted);
+    // It takes the arguments as writable, and writes none of them.
+    execv("/proc/self/exe", const_cast<char* const*>(arguments.data()));
+    _exit(kNotStarted);
   }
-  while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
+  int status = 0;
+  while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
   }
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kNotStarted) ShowBox(title, message);
 }
 #endif
 }  // namespace
@@ -56,6 +74,17 @@ void ShowFailureWindow(const std::string& title, const std::string& message) {
   ShowBoxThatEndsWithTheGame(title, message);
 #else
   ShowBox(title, message);
+#endif
+}
+
+bool ShowsOnlyFailureWindow(int argc, char** argv) {
+#ifdef __linux__
+  if (argc != 4 || std::string_view(argv[1]) != kBoxOnly) return false;
+  std::signal(SIGTERM, EndBoxGroup);
+  ShowBox(argv[2], argv[3]);
+  return true;
+#else
+  return false;
 #endif
 }
 

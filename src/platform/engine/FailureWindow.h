@@ -12,4 +12,8 @@ namespace Ostrel {
 /// it failed; where there is no display, it shows nothing and returns at once.
 void ShowFailureWindow(const std::string& title, const std::string& message);
 
+/// Where the window is shown by a run of the program of its own, `main` hands its arguments to this before
+/// anything else: true for that run, once the player has closed the window, and then the run ends.
+bool ShowsOnlyFailureWindow(int argc, char** argv);
+
 }  // namespace Ostrel

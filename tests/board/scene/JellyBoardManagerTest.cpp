@@ -219,6 +219,29 @@ TEST_F(JellyBoardManagerTest, EveryBlockWearsItsMarkAcrossItselfUnderItsFace) {
   }
 }
 
+// A cage's rails run across the top and the bottom fifth of its picture: a mark behind one reads as no mark.
+TEST_F(JellyBoardManagerTest, ACageKeepsTheMarksOfWhatItHoldsClearOfItsRailsUntilItBreaks) {
+  Start("RRBB_Cage-1 .", "R");
+  const JellyBoardCell& cell = flow->board->Cell({0, 0});
+  const float middle = cell.GetNode().WorldPosition().y;
+  const auto* cage = cell.BoardItemsContainer()->GetNode().FindInChildren<AbstractSpecialJellyObstacle>();
+  const float railsFrom = 0.6f * cage->GetNode().At("Model").WorldRect().Size().y / 2;
+  const auto reach = [&] {
+    float farthest = 0;
+    for (const JellyBlock* block : cell.BoardItemsContainer()->GetNode().FindAllInChildren<JellyBlock>()) {
+      const Rect mark = block->GetNode().At("Mark").WorldRect();
+      farthest = std::max({farthest, std::abs(mark.min.y - middle), std::abs(mark.max.y - middle)});
+    }
+    return farthest;
+  };
+  EXPECT_LE(reach(), railsFrom);
+
+  Await(Use(Booster::Hammer, {0, 0}));
+  RunFor(1);
+  ASSERT_EQ(Sketch(), "RRBB .");
+  EXPECT_GT(reach(), railsFrom) << "free, each mark fills its block again";
+}
+
 TEST_F(JellyBoardManagerTest, FinishesAMoveWhoseViewsFail) {
   Start("G . / R .", "R");
   flow->board->Cell({0, 0}).BoardItemsContainer()->GetNode().Destroy();

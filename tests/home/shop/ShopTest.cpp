@@ -3,7 +3,6 @@
 #include "home/shop/ShopScreen.h"
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/services/InventoryService.h"
-#include "platform/backend/services/StatsService.h"
 #include "platform/engine/audio/AudioPlayback.h"
 #include "platform/engine/widgets/Label.h"
 #include "platform/engine/widgets/ScrollView.h"
@@ -157,13 +156,13 @@ TEST_F(ShopTest, WhileAPurchaseIsNotKnownNothingThatSharesItsGoodsIsCharged) {
   Buy(Page(), "bundle_snack");
   EXPECT_THAT(Texts(), Contains("No Connection"));
   game.Tap("Okay");
-  // Another write since, as a booster's would be, makes a purchase of the same item a new one.
-  game.Await(GetSystem<StatsService>().UpdateStatsAsync({{"taps", 1, StatOperator::Delta}}));
   const int64_t coins = game.Admin().Player().coins;
   for (const char* id : {"bundle_snack", "special_offer"}) {
     SCOPED_TRACE(id);
     Buy(Page(), id);
-    EXPECT_THAT(Texts(), AllOf(Contains("Error"), Not(Contains("Success"))));
+    // As a level says it: the line that lost the first purchase's answer is what holds this one back.
+    EXPECT_THAT(Texts(),
+                AllOf(Contains("Connection Lost"), Not(Contains("Error")), Not(Contains("Success"))));
     game.Tap("Okay");
     EXPECT_EQ(game.Admin().Player().coins, coins) << "the hammer and the shuffle may be held already";
   }
@@ -177,8 +176,6 @@ TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
   game.Run("set coins 20000");
   LaunchTo("ShopTab");
   std::map<std::string, int> shown;
-  // Paid for while "No Connection" was shown. Bought again, such a purchase is repeated, and told as made.
-  int paidUnseen = 0;
   for (int purchase = 0; purchase < 30; ++purchase) {
     SCOPED_TRACE(purchase);
     const int64_t coins = game.Admin().Player().coins;
@@ -189,16 +186,13 @@ TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
     game.Tap("Okay");
     const int64_t spent = coins - game.Admin().Player().coins;
     ASSERT_THAT(spent, AnyOf(0, kNetCost));
-    for (const char* header : {"Success", "Error", "No Connection"}) {
+    for (const char* header : {"Success", "Error", "No Connection", "Connection Lost"}) {
       if (std::ranges::find(texts, header) != texts.end()) ++shown[header];
     }
     if (spent) {
-      EXPECT_THAT(texts, Not(Contains("Error")));
-      if (std::ranges::find(texts, "No Connection") != texts.end()) ++paidUnseen;
-    } else if (std::ranges::find(texts, "Success") != texts.end()) {
-      EXPECT_GT(paidUnseen--, 0) << "a success that nothing paid for";
+      EXPECT_THAT(texts, AnyOf(Contains("Success"), Contains("No Connection")));
     } else {
-      EXPECT_THAT(texts, AnyOf(Contains("Error"), Contains("No Connection")));
+      EXPECT_THAT(texts, AnyOf(Contains("Error"), Contains("No Connection"), Contains("Connection Lost")));
     }
   }
   // Most answers get through within `RetryPolicies::Purchase`; some purchases are lost on the way there, and

@@ -136,7 +136,7 @@ TEST_F(NetworkTest, APurchaseWhoseAnswerIsLostIsChargedOnce) {
   EXPECT_EQ(Await(be.economy.BuyAsync("crate")).Outcome, PurchaseOutcome::NotKnown);
   Await(be.inventory.ConsumeItemsAsync({{"crate", 2}}));
   EXPECT_EQ(Await(be.economy.BuyAsync("crate")).Outcome, PurchaseOutcome::Made);
-  EXPECT_EQ(be.admin.Player().items["crate"], 1) << "the goods were used, so this is a new purchase";
+  EXPECT_EQ(be.admin.Player().items["crate"], 1) << "the goods of the first two, used, and a third";
 }
 
 TEST_F(NetworkTest, APurchaseEndsMadeNotMadeOrNotKnownAsTheBackendTells) {
@@ -210,31 +210,23 @@ TEST(MayHaveBeenApplied, OnlyAFailureThatTellsThatNothingWasAppliedRulesAWriteOu
     EXPECT_EQ(MayHaveBeenApplied(failure), mayHave) << Describe(failure);
 }
 
-TEST_F(NetworkTest, APurchaseWhoseOutcomeIsNotKnownIsRepeatedNotMadeAgain) {
+TEST_F(NetworkTest, APurchaseNotKnownStaysToBeAskedAboutBesideTheNextPurchaseOfItsItem) {
   int reports = 0;
   const auto report = [&] { ++reports; };
-  be.network.LoseNext(Loss::Answer, 5, "economy.purchase");
-  be.network.LoseNext(Loss::Request, 5, "request.applied");
+  LoseEveryTry(Loss::Answer);
   EXPECT_EQ(Await(be.economy.BuyAsync("crate", report)).Outcome, PurchaseOutcome::NotKnown);
   // Reading the wallet meanwhile changes nothing: only the backend tells what became of it.
   Await(be.economy.RefreshAsync());
-  be.network.LoseNext(Loss::Request, 5, "request.applied");
+  be.network.LoseNext(Loss::Request, kNetworkTries, "request.applied");
   EXPECT_FALSE(Await(be.economy.SettleLostPurchasesAsync()));
-  EXPECT_EQ(Await(be.economy.BuyAsync("crate", report)).Outcome, PurchaseOutcome::Made);
-  EXPECT_EQ(be.admin.Player().coins, 90);
-  EXPECT_EQ(reports, 1);
-  EXPECT_FALSE(be.economy.HasLostPurchases());
 
-  // After another write the player may have used the goods, and a new purchase is made; the lost one stays
-  // to be asked about.
-  be.network.LoseNext(Loss::Answer, 5, "economy.purchase");
-  be.network.LoseNext(Loss::Request, 5, "request.applied");
-  EXPECT_EQ(Await(be.economy.BuyAsync("crate", report)).Outcome, PurchaseOutcome::NotKnown);
-  Await(be.economy.GrantAsync({{"coins", 1}}));
+  // Bought again, the item is a purchase of its own; the paid paths hold it back while the first is in doubt.
   EXPECT_EQ(Await(be.economy.BuyAsync("crate", report)).Outcome, PurchaseOutcome::Made);
-  EXPECT_EQ(be.admin.Player().coins, 71);
+  EXPECT_EQ(be.admin.Player().coins, 80);
+  EXPECT_EQ(reports, 1);
   EXPECT_TRUE(Await(be.economy.SettleLostPurchasesAsync()));
-  EXPECT_EQ(reports, 3);
+  EXPECT_EQ(reports, 2) << "each told once";
+  EXPECT_FALSE(be.economy.HasLostPurchases());
 }
 
 TEST_F(NetworkTest, ALostPurchaseLeavesTheListOnceTheBackendTellsWhatBecameOfIt) {

@@ -34,6 +34,7 @@ void JellyBoardItemsContainer::Initialize(JellyGameBoard& board, const BoardItem
     _jelly->Initialize(board, *state.Regular);
   }
   if (state.Special) _obstacle = AbstractSpecialJellyObstacle::Create(board, GetNode(), *state.Special);
+  if (_jelly && state.Special && state.Special->Type == JellyBoardItemTypes::Cage) _jelly->SetCaged(true);
   if (state.Booster) _booster = BaseBoosterBoardItemBlock::Create(board, GetNode(), *state.Booster);
 }
 
@@ -74,7 +75,10 @@ Task<> JellyBoardItemsContainer::CollectBoardItem(ContainerCollection collection
   if (collection.DelayMs > 0) co_await DelayMs(collection.DelayMs);
   if (collection.Obstacle) {
     co_await _obstacle->Collect(*collection.Obstacle);
-    if (collection.Obstacle->Removed) Complete(_obstacle);
+    if (collection.Obstacle->Removed) {
+      Complete(_obstacle);
+      if (_jelly) _jelly->SetCaged(false);
+    }
   }
   if (collection.Jelly) {
     co_await _jelly->Collect(*collection.Jelly);

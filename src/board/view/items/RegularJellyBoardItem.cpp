@@ -60,6 +60,10 @@ void RegularJellyBoardItem::PlayFallFaceAnim() {
   for (const auto& jelly : _jellies) jelly->PlayFallFaceAnimation();
 }
 
+void RegularJellyBoardItem::SetCaged(bool caged) {
+  for (const auto& jelly : _jellies) caged ? jelly->InsetFace() : jelly->RestoreFace();
+}
+
 AbstractJellyBlock& RegularJellyBoardItem::BlockOf(JellyPosition origin) const {
   for (const auto& jelly : _jellies) {
     if (jelly->Data().Origin() == origin) return *jelly;

@@ -18,6 +18,8 @@ class RegularJellyBoardItem : public Component {
 
   void Bounce(float startDelay);
   void PlayFallFaceAnim();
+  /// Shows the faces as behind a cage's rails, or as free again (`AbstractJellyBlock::InsetFace`).
+  void SetCaged(bool caged);
 
  private:
   Task<> CollectBlock(JellyCollection::LeavingBlock leaving, bool showMerge);

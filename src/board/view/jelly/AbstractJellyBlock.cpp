@@ -32,6 +32,10 @@ constexpr float kBounceSeconds = 0.8f;
 constexpr float kStretchWeight = 0.5f;
 constexpr float kBulgeWeight = 0.62f;
 
+/// How much nearer the middle an inset face moves, as a part of its distance, and its scale then.
+constexpr float kInsetShift = 0.45f;
+constexpr float kInsetScale = 0.75f;
+
 float BounceStretch(float progress) { return -0.2f * (1.4f - progress) * std::sin(4 * kPi * progress); }
 
 /// The part of its cell that the block covers.
@@ -119,6 +123,20 @@ void AbstractJellyBlock::PlayFallFaceAnimation() {
   SetFaceAnimationState(FaceState::Drop);
   _bounceTween.Kill();
   _bounceTween = TweenStretch(kFallStretch, kFallStretchSeconds);
+}
+
+void AbstractJellyBlock::InsetFace() {
+  // The block's middle from the cell's: only a block above or below the middle meets a rail.
+  const float height = GetNode().Position().y;
+  if (height == 0) return;
+  _facePivot->SetPosition({0, -height * kInsetShift});
+  _facePivot->SetScale(FaceScaleOf(_data) * kInsetScale);
+}
+
+void AbstractJellyBlock::RestoreFace() {
+  if (_facePivot->Position() == Vec2(0)) return;
+  Springy(Tweens::Move(*_facePivot, Vec2(0), kGrowSeconds));
+  Springy(Tweens::Scale(*_facePivot, FaceScaleOf(_data), kGrowSeconds));
 }
 
 void AbstractJellyBlock::Bounce(float startDelay) {

@@ -23,6 +23,11 @@ class AbstractJellyBlock : public Component {
   /// Grows smoothly over the quadrants of `grown`.
   Task<> Expand(JellyBlockData grown);
 
+  /// Behind a cage's rails, a block at the top or the bottom of its cell shows its face nearer the middle and
+  /// smaller, so that the rail leaves its mark in view; it moves back once the cage has gone.
+  void InsetFace();
+  void RestoreFace();
+
   /// A damped wobble. `startDelay` counts the cells between this one and where something landed.
   void Bounce(float startDelay);
   void PlayFallFaceAnimation();

@@ -103,14 +103,12 @@ Task<Json> BackendClient::WriteAsync(std::string operation, Json arguments) {
   std::string requestId = RetryScope::NextRequestId(operation);
   if (RetryScope::IsLasting()) {
     // The id already holds the launch that made it, which may be an earlier one.
-    ++_writeCount;
     return CallAsync(std::move(operation), arguments, std::move(requestId), /*kept=*/true);
   }
   return WriteAsync(std::move(operation), std::move(arguments), std::move(requestId));
 }
 
 Task<Json> BackendClient::WriteAsync(std::string operation, Json arguments, std::string requestId) {
-  ++_writeCount;
   return CallAsync(std::move(operation), arguments, _requestIdPrefix + "/" + requestId);
 }
 

@@ -27,7 +27,7 @@ class BackendClient {
   Task<Json> WriteAsync(std::string operation, Json arguments);
   Task<Json> WriteAsync(std::string operation, Json arguments, std::string requestId);
   /// A write that does the same however often it is applied. It goes without an id, which the backend would
-  /// remember, and is not counted among the writes, so that it does not seem to be one that a purchase sent.
+  /// remember.
   Task<Json> RepeatableWriteAsync(std::string operation, Json arguments);
 
   /// Whether the backend applied the write sent with `requestId`, the id given to `WriteAsync`. Once it is
@@ -39,9 +39,6 @@ class BackendClient {
   std::string NewLastingRequestId() const;
   /// Once no write of the scope made from `lastingId` will be sent again, in this launch or any other.
   Task<> ReleaseAsync(std::string lastingId);
-
-  /// How many writes have been sent, answered or not.
-  uint64_t WriteCount() const { return _writeCount; }
 
   /// The tokens were refreshed, or emptied because the server no longer knows them.
   Event<const ServerSession&> OnSessionUpdated;
@@ -76,7 +73,6 @@ class BackendClient {
   std::function<Task<ServerSession>()> _authorize;
   ServerSession _session;
   Task<> _renewal;
-  uint64_t _writeCount = 0;
   /// While the account may already be gone, a session that cannot be renewed is not begun anew.
   bool _holdSignIn = false;
   /// While the closing's attempts are under way.

@@ -19,8 +19,9 @@ std::optional<StoreItemRecord> EconomyService::FindStoreItem(std::string_view id
 }
 
 Task<PurchaseResult> EconomyService::BuyAsync(std::string itemId, std::function<void()> whenMade) {
-  LostPurchase purchase = RepeatOrBegin(itemId);
-  if (whenMade) purchase.whenMade = std::move(whenMade);
+  LostPurchase purchase{.itemId = itemId,
+                        .requestId = RetryScope::NextRequestId(kPurchaseOperation),
+                        .whenMade = std::move(whenMade)};
   const std::exception_ptr failure = co_await ErrorOf(RetryOnNetwork<GrantedReward>(
       RetryPolicies::Purchase, [&] { return SendPurchaseAsync(itemId, purchase.requestId); },
       [&purchase](int, const std::exception_ptr& failed, bool) {
@@ -41,16 +42,14 @@ Task<PurchaseResult> EconomyService::BuyAsync(std::string itemId, std::function<
 }
 
 Task<bool> EconomyService::SettleLostPurchasesAsync() {
-  std::vector<std::pair<std::string, uint64_t>> asked;
+  std::vector<std::string> asked;
   asked.reserve(_lost.size());
-  for (const LostPurchase& purchase : _lost) asked.emplace_back(purchase.requestId, purchase.writeCount);
+  for (const LostPurchase& purchase : _lost) asked.push_back(purchase.requestId);
   bool anyMade = false;
-  for (const auto& [requestId, writeCount] : asked) {
+  for (const std::string& requestId : asked) {
     const auto applied = co_await WasAppliedAsync(requestId);
-    // One that was sent again meanwhile is no longer told by this answer.
-    const auto lost = std::ranges::find_if(_lost, [&](const LostPurchase& purchase) {
-      return purchase.requestId == requestId && purchase.writeCount == writeCount;
-    });
+    // A round that ran meanwhile may have settled it already.
+    const auto lost = std::ranges::find(_lost, requestId, &LostPurchase::requestId);
     if (!applied || lost == _lost.end()) continue;
     const LostPurchase settled = std::move(*lost);
     _lost.erase(lost);
@@ -69,20 +68,7 @@ Task<> EconomyService::GrantAsync(std::map<std::string, int64_t> currencies) {
 
 Task<> EconomyService::BookLevelWinAsync(LevelWin win) { return WriteAsync("economy.level_won", win); }
 
-EconomyService::LostPurchase EconomyService::RepeatOrBegin(const std::string& itemId) {
-  const uint64_t writeCount = Server().Client().WriteCount();
-  const auto lost = std::ranges::find_if(_lost, [&](const LostPurchase& purchase) {
-    return purchase.itemId == itemId && purchase.writeCount == writeCount;
-  });
-  if (lost == _lost.end())
-    return {.itemId = itemId, .requestId = RetryScope::NextRequestId(kPurchaseOperation)};
-  LostPurchase repeated = std::move(*lost);
-  _lost.erase(lost);
-  return repeated;
-}
-
 void EconomyService::KeepLost(LostPurchase purchase) {
-  purchase.writeCount = Server().Client().WriteCount();
   const std::string itemId = purchase.itemId;
   _lost.push_back(std::move(purchase));
   OnPurchaseNotKnown(itemId);

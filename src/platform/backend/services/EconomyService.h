@@ -46,10 +46,10 @@ class EconomyService : public BackendService<EconomyService> {
   /// The purchase of every paid path, which pays and grants in one step: the tries of one purchase under
   /// `RetryPolicies::Purchase`, refused when the funds are short. When the tries end and one may have reached
   /// the backend (its answer lost or unreadable), the backend is asked whether it was made, and a purchase
-  /// found made reads the wallet again. Items and energies show at their own services' next refresh. One not
-  /// known is repeated, so charged once, by the next purchase of the same item while no other write has been
-  /// made since. `whenMade` runs once, when the purchase is known to have been made: before this returns, or
-  /// in the `SettleLostPurchasesAsync` that finds it made.
+  /// found made reads the wallet again. Items and energies show at their own services' next refresh. Each
+  /// call is a purchase of its own: one not known stays to be asked about, and the paid paths buy nothing
+  /// that it may have paid for meanwhile (`BuyStoreItemAsync`). `whenMade` runs once, when the purchase is
+  /// known to have been made: before this returns, or in the `SettleLostPurchasesAsync` that finds it made.
   Task<PurchaseResult> BuyAsync(std::string itemId, std::function<void()> whenMade = {});
 
   /// Asks again about each purchase whose outcome was not known. True when one of them was made; the wallet
@@ -69,16 +69,11 @@ class EconomyService : public BackendService<EconomyService> {
   struct LostPurchase {
     std::string itemId;
     std::string requestId;
-    /// The client's writes when it was lost: only a purchase of the same item straight after repeats it, as
-    /// after any other write the player may have used the goods and mean to buy more.
-    uint64_t writeCount = 0;
     std::function<void()> whenMade;
     /// Whether a try may have reached the backend; so for every purchase in the list.
     bool mayHaveArrived = false;
   };
 
-  /// A lost purchase of the item that the next one repeats, taken out of the list, or a new purchase.
-  LostPurchase RepeatOrBegin(const std::string& itemId);
   void KeepLost(LostPurchase purchase);
   void ReportMade(const LostPurchase& purchase) const;
   Task<GrantedReward> SendPurchaseAsync(std::string itemId, std::string requestId);

@@ -3,8 +3,8 @@
 
 #include <deque>
 #include <optional>
-#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/base/Event.h"
