@@ -28,7 +28,7 @@ class DeviceStorage {
   /// Whether the folder and the files in it may be written now. It cannot tell a full disk.
   bool TakesWrites() const;
   const std::string& Folder() const { return _folder; }
-  /// Where the record named `name` (a `RecordFile`) is kept.
+  /// Where the record named `name` (a `ReservedFile`) is kept.
   std::string RecordPath(std::string_view name) const;
   /// The record named `name`, written off the frame; the first call gives its capacity.
   OffFrameRecord& Record(std::string_view name, size_t capacity);

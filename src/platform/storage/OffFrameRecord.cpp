@@ -3,14 +3,14 @@
 #include <optional>
 
 #include "platform/base/OffFrame.h"
-#include "platform/storage/RecordFile.h"
+#include "platform/storage/ReservedFile.h"
 
 namespace Ostrel {
 
 /// The file is touched by the disk worker alone while a write is under way, and by the main thread alone
 /// otherwise; the rest belongs to the main thread.
 struct OffFrameRecord::State {
-  RecordFile file;
+  ReservedFile file;
   std::string newest;
   int writing = 0;
 };
@@ -22,7 +22,7 @@ Task<> OffFrameRecord::Written(std::shared_ptr<State> state, Task<> write) {
 }
 
 OffFrameRecord::OffFrameRecord(std::string path, size_t capacity)
-    : _state(std::make_shared<State>(State{RecordFile(std::move(path), capacity), {}, 0})) {}
+    : _state(std::make_shared<State>(State{ReservedFile(std::move(path), capacity), {}, 0})) {}
 
 std::string OffFrameRecord::Read() { return _state->writing > 0 ? _state->newest : _state->file.Read(); }
 

@@ -17,7 +17,7 @@ class OffFrameRecord {
   /// none or no copy reads.
   std::string Read();
   /// Ends once the contents are on the disk, after every write made before. Fails with the disk's `Error`,
-  /// and then the file is gone, as `RecordFile::Write` leaves it.
+  /// and then the file is gone, as `ReservedFile::Write` leaves it.
   Task<> Write(std::string contents);
   /// Whether a write is under way.
   bool IsWriting() const;
