@@ -17,7 +17,9 @@ namespace {
 
 constexpr char kRecordName[] = "level";
 
-OffFrameRecord& File() { return DeviceStorage::Current().Record(kRecordName, LevelRecord::kCapacity); }
+OffFrameReservedFile& File() {
+  return DeviceStorage::Current().Reserved(kRecordName, LevelRecord::kCapacity);
+}
 
 /// The record's writes are not awaited: they reach the disk in the order made, before anything sent after
 /// them.

@@ -33,7 +33,7 @@ TEST_F(FileCallsTest, EveryRemovalOfTheGamesOwnGoesThroughTheFileLayer) {
        "remove test.record"},
       {"the wipe of the device's reserved files",
        [&] {
-         ReservedFile(DeviceStorage::Current().RecordPath("level"), kCapacity).Write("started");
+         ReservedFile(DeviceStorage::Current().ReservedFilePath("level"), kCapacity).Write("started");
          DeleteAllPreferences();
        },
        "remove level.record"},

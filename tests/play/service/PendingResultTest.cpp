@@ -185,7 +185,7 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
       entry.erase("Sent");
     }
     PendingResults(SystemsContainer::Current()->Logger()).Forget(result.SessionId);
-    const std::string record = DeviceStorage::Current().RecordPath("level");
+    const std::string record = DeviceStorage::Current().ReservedFilePath("level");
 
     // It sent the stats and the coins apart, and the answers of those that reached the backend were lost.
     // Their ids are those that it put on the wire: the write's lasting scope, and within it the scope of the

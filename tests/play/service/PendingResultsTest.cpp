@@ -55,7 +55,7 @@ TEST_F(PendingResultsTest, AResultDamagedInOneOfItsCopiesIsReadFromTheOther) {
                                          AllOf(Field(&PendingLevelResult::Level, 31),
                                                Field(&PendingLevelResult::Confirmed, ElementsAre("score")))));
   // The preferences have it whole again, should the record be lost next.
-  std::filesystem::remove(DeviceStorage::Current().RecordPath("level"));
+  std::filesystem::remove(DeviceStorage::Current().ReservedFilePath("level"));
   EXPECT_THAT(pending.All(), SizeIs(2));
 }
 

@@ -1,5 +1,5 @@
-// A record file whose writes wait for the disk off the frame: they run on the disk worker in the order made,
-// while a read on the main thread gives the newest contents at once.
+// A reserved file whose writes wait for the disk off the frame: they run on the disk worker in the order
+// made, while a read on the main thread gives the newest contents at once.
 #pragma once
 
 #include <memory>
@@ -9,9 +9,9 @@
 
 namespace Ostrel {
 
-class OffFrameRecord {
+class OffFrameReservedFile {
  public:
-  OffFrameRecord(std::string path, size_t capacity);
+  OffFrameReservedFile(std::string path, size_t capacity);
 
   /// The contents of the last write made, or, with none under way, what the file holds: empty when there are
   /// none or no copy reads.
