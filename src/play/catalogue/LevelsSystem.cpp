@@ -4,7 +4,7 @@
 #include "core/ServerRetry.h"
 #include "platform/backend/services/StatsService.h"
 #include "platform/storage/PreferencesStore.h"
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 #include "play/service/PendingResults.h"
 
 namespace Tamsel {

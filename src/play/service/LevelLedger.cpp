@@ -26,21 +26,21 @@ void LevelLedger::ChargeAbandonedLevel() const {
     _context.SpendLife().Detach();
     EndStake(*abandoned);
   }
-  // One that the record knows to be over may still be marked in the preferences.
+  // One that the level's reserved file knows to be over may still be marked in the preferences.
   if (Preferences().GetInt(Constants::STARTED_LEVEL) != 0) Preferences().SetInt(Constants::STARTED_LEVEL, 0);
 }
 
 void LevelLedger::StakeLife() const {
   const std::string& session = _context.Info.UniqueLevelId;
-  // The record first: the preferences' mark alone would charge a level whose win the record keeps.
-  _record.StakeLife(session);
+  // The reserved file first: the preferences' mark alone would charge a level whose win the file keeps.
+  _reservedFile.StakeLife(session);
   Preferences().SetString(Constants::STARTED_LEVEL_SESSION, session);
   Preferences().SetInt(Constants::STARTED_LEVEL, 1);
 }
 
 void LevelLedger::EndStake(const std::string& session) const {
   Preferences().SetInt(Constants::STARTED_LEVEL, 0);
-  _record.EndStake(session);
+  _reservedFile.EndStake(session);
 }
 
 void LevelLedger::ReportStart() const {

@@ -4,7 +4,7 @@
 
 #include "play/service/BoosterStock.h"
 #include "play/service/LevelEvents.h"
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 #include "play/service/ResultQueue.h"
 
 namespace Tamsel {
@@ -18,7 +18,7 @@ class LevelLedger {
         _boosters(boosters),
         _events(events),
         _results(context, events),
-        _record(context.Logger) {}
+        _reservedFile(context.Logger) {}
 
   /// Takes a life when the last run of the game ended in the middle of a level that it had not won.
   void ChargeAbandonedLevel() const;
@@ -66,7 +66,7 @@ class LevelLedger {
   BoosterStock& _boosters;
   LevelEvents& _events;
   ResultQueue _results;
-  LevelRecord _record;
+  LevelReservedFile _reservedFile;
   Task<> _levelEndServerSyncTasks;
   Task<> _keptOnDisk;
 };

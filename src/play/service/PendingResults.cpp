@@ -5,7 +5,7 @@
 #include "core/Constants.h"
 #include "platform/backend/records/RecordJson.h"
 #include "platform/storage/PreferencesStore.h"
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 
 namespace Tamsel {
 
@@ -69,7 +69,8 @@ bool PendingLevelResult::IsComplete() const {
 std::vector<PendingLevelResult> PendingResults::All() const {
   bool damaged = false;
   std::vector<PendingLevelResult> results = ReadStored(Preferences().GetString(kStorageKey), damaged);
-  if (const auto record = LevelRecord(_logger).Read()) Merge(results, ReadStored(record->Results, damaged));
+  if (const auto contents = LevelReservedFile(_logger).Read())
+    Merge(results, ReadStored(contents->Results, damaged));
   // Those that read are kept without the others, so that each is logged once.
   if (damaged) Store(results, {});
   return results;
@@ -99,8 +100,8 @@ void PendingResults::Merge(std::vector<PendingLevelResult>& results,
       results.push_back(std::move(result));
       continue;
     }
-    // The record takes every change in place, so its copy is the latest, though the journal may have been
-    // written in between it and a change that the record did not take.
+    // The reserved file takes every change in place, so its copy is the latest, though the journal may have
+    // been written in between it and a change that the file did not take.
     result.Confirmed.insert(found->Confirmed.begin(), found->Confirmed.end());
     result.Sends = std::max(result.Sends, found->Sends);
     result.Sent = result.Sent || found->Sent;
@@ -142,12 +143,12 @@ void PendingResults::Forget(const std::string& sessionId) const {
 }
 
 void PendingResults::Store(const std::vector<PendingLevelResult>& results, const std::string& ended) const {
-  // The record first: it takes a win on a disk that is full. A won attempt is never charged, so a result that
-  // is kept, or done with, ends its stake in the same write.
+  // The reserved file first: it takes a win on a disk that is full. A won attempt is never charged, so a
+  // result that is kept, or done with, ends its stake in the same write.
   const std::string list = results.empty() ? "" : Json(results).dump();
-  LevelRecord(_logger).Change([&](LevelRecordContents& record) {
-    record.Results = list;
-    record.EndStake(ended);
+  LevelReservedFile(_logger).Change([&](LevelReservedFileContents& contents) {
+    contents.Results = list;
+    contents.EndStake(ended);
   });
   if (results.empty()) {
     Preferences().DeleteKey(kStorageKey);

@@ -60,7 +60,8 @@ struct PendingLevelResult {
 };
 
 /// Holds nothing itself, so that the wipe of a new account's preferences takes the results with it. They are
-/// kept in the preferences and in the level's record (`LevelRecord`), which a full disk still takes.
+/// kept in the preferences and in the level's reserved file (`LevelReservedFile`), which a full disk still
+/// takes.
 class PendingResults {
  public:
   // The writes of a result.
@@ -77,8 +78,8 @@ class PendingResults {
   std::optional<PendingLevelResult> Find(const std::string& sessionId) const;
 
   // Each change goes to the device's storage before it returns, and reaches the disk in the order made, ahead
-  // of anything sent after it. The record's write of it also takes the life of the result's attempt off the
-  // stake, so that no end of the game finds the one without the other.
+  // of anything sent after it. The reserved file's write of it also takes the life of the result's attempt
+  // off the stake, so that no end of the game finds the one without the other.
   /// Adds the result, or replaces that of the same attempt.
   void Keep(PendingLevelResult result) const;
   /// Forgets the result once all of its writes are done.
@@ -92,7 +93,7 @@ class PendingResults {
  private:
   /// Those of a stored list that read; sets `damaged`, and logs, when any does not.
   std::vector<PendingLevelResult> ReadStored(const std::string& stored, bool& damaged) const;
-  /// Adds the results that the record holds to those of the journal.
+  /// Adds the results that the level's reserved file holds to those of the journal.
   static void Merge(std::vector<PendingLevelResult>& results, std::vector<PendingLevelResult> recorded);
   /// `ended`: the attempt whose life is at stake no longer, or none.
   void Store(const std::vector<PendingLevelResult>& results, const std::string& ended) const;

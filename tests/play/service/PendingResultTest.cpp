@@ -11,7 +11,7 @@
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/storage/DeviceStorage.h"
 #include "platform/storage/PreferencesStore.h"
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 #include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
@@ -215,8 +215,8 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
     }
     std::filesystem::remove(record);
 
-    // The first launch of this version loses the answers too, and keeps the result in the level's record
-    // from then on, whose copy the next launch reads: it must still send the writes apart.
+    // The first launch of this version loses the answers too, and keeps the result in the level's reserved
+    // file from then on, whose copy the next launch reads: it must still send the writes apart.
     for (const char* write : {"stats.update", "economy.grant"})
       game.Network().LoseNext(Loss::Answer, 5, write);
     Relaunch();
@@ -275,13 +275,13 @@ TEST_F(PendingResultTest, AWinKeptWhileItsLifeIsStillAtStakeCostsTheLifeAtNoLaun
     // As an older version left a kill between keeping the win and taking its life off the stake.
     ManualClock clock{*ParseUtc("2027-01-04T12:00:00Z")};
     RecordingLogger log;
-    // Its disk worker finishes the record's write as it ends.
+    // Its disk worker finishes the reserved file's write as it ends.
     const Runtime runtime(clock, log, 1);
     const DeviceStorage storage(game.GetOptions().game.dataDir);
     RecordingLogger logger;
     const std::vector<PendingLevelResult> kept = PendingResults(logger).All();
     ASSERT_EQ(kept.size(), 1U);
-    LevelRecord(logger).Change([&](LevelRecordContents& record) {
+    LevelReservedFile(logger).Change([&](LevelReservedFileContents& record) {
       record.Stake = kept[0].SessionId;
       record.Ended.clear();
     });

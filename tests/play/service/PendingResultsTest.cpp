@@ -7,7 +7,7 @@
 
 #include "platform/base/Json.h"
 #include "platform/storage/DeviceStorage.h"
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 #include "support/TestRuntime.h"
 
 namespace Tamsel {
@@ -35,13 +35,13 @@ struct PendingResultsTest : testing::Test, TestRuntime {
     }
     return stored.dump();
   }
-  /// In the preferences, and in the level's record unless `inTheRecordToo` is false.
-  void Damage(int level, const std::function<void(Json&)>& damage, bool inTheRecordToo = true) {
+  /// In the preferences, and in the level's reserved file unless `inTheFileToo` is false.
+  void Damage(int level, const std::function<void(Json&)>& damage, bool inTheFileToo = true) {
     Preferences().SetString("pending-results",
                             Damaged(Preferences().GetString("pending-results"), level, damage));
-    if (!inTheRecordToo) return;
-    LevelRecord(log).Change(
-        [&](LevelRecordContents& record) { record.Results = Damaged(record.Results, level, damage); });
+    if (!inTheFileToo) return;
+    LevelReservedFile(log).Change(
+        [&](LevelReservedFileContents& record) { record.Results = Damaged(record.Results, level, damage); });
   }
 
   const PendingResults pending{log};
@@ -50,11 +50,11 @@ struct PendingResultsTest : testing::Test, TestRuntime {
 TEST_F(PendingResultsTest, AResultDamagedInOneOfItsCopiesIsReadFromTheOther) {
   KeepLevels({30, 31});
   pending.Confirm("31", PendingResults::kScore);
-  Damage(31, [](Json& entry) { entry["Coins"] = "90"; }, /*inTheRecordToo=*/false);
+  Damage(31, [](Json& entry) { entry["Coins"] = "90"; }, /*inTheFileToo=*/false);
   EXPECT_THAT(pending.All(), ElementsAre(Field(&PendingLevelResult::Level, 30),
                                          AllOf(Field(&PendingLevelResult::Level, 31),
                                                Field(&PendingLevelResult::Confirmed, ElementsAre("score")))));
-  // The preferences have it whole again, should the record be lost next.
+  // The preferences have it whole again, should the reserved file be lost next.
   std::filesystem::remove(DeviceStorage::Current().ReservedFilePath("level"));
   EXPECT_THAT(pending.All(), SizeIs(2));
 }
@@ -73,7 +73,7 @@ TEST_F(PendingResultsTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOther
 
     EXPECT_THAT(pending.All(),
                 ElementsAre(Field(&PendingLevelResult::Level, 30), Field(&PendingLevelResult::Level, 32)));
-    // Each copy of it, in the preferences and in the level's record.
+    // Each copy of it, in the preferences and in the level's reserved file.
     EXPECT_THAT(log.errors, AllOf(SizeIs(2), Each(AllOf(HasSubstr("still to be sent"), HasSubstr("31")))));
     // Logged once: the lists that the device keeps hold only what reads.
     EXPECT_THAT(pending.All(), SizeIs(2));
@@ -83,7 +83,7 @@ TEST_F(PendingResultsTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOther
   }
 
   Preferences().SetString("pending-results", "[{\"Level\":");
-  LevelRecord(log).Change([](LevelRecordContents& record) { record.Results = "[{\"Level\":"; });
+  LevelReservedFile(log).Change([](LevelReservedFileContents& record) { record.Results = "[{\"Level\":"; });
   EXPECT_THAT(pending.All(), IsEmpty());
   EXPECT_THAT(log.errors.back(), HasSubstr("[{\"Level\":"));
 }

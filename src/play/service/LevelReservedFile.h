@@ -1,9 +1,9 @@
-// The level's own record on the device: the attempt whose life is at stake, the results of won levels that
+// The level's reserved file on the device: the attempt whose life is at stake, the results of won levels that
 // are still to be sent, and the uses of boosters that the backend has yet to hear of.
 //
-// It is a record file of fixed size beside the preferences, overwritten in place, so that a disk that filled
-// up during the level still takes the win, or the use of a booster, when the preferences' journal cannot.
-// Its room is taken when the first level starts, and kept from then on.
+// It is a reserved file of fixed size beside the preferences, overwritten in place, so that a disk that
+// filled up during the level still takes the win, or the use of a booster, when the preferences' journal
+// cannot. Its room is taken when the first level starts, and kept from then on.
 #pragma once
 
 #include <functional>
@@ -25,7 +25,7 @@ struct KeptBoosterUses {
   bool operator==(const KeptBoosterUses&) const = default;
 };
 
-struct LevelRecordContents {
+struct LevelReservedFileContents {
   /// The attempt whose life is at stake: the app ended in the middle of it unless it was won or lost.
   std::string Stake;
   /// The last attempts whose life was taken off the stake, the newest last: the preferences may still have
@@ -38,24 +38,25 @@ struct LevelRecordContents {
   /// No life is at stake any longer in `session`: it was won, lost, or could not be set up.
   void EndStake(const std::string& session);
 
-  bool operator==(const LevelRecordContents&) const = default;
+  bool operator==(const LevelReservedFileContents&) const = default;
 };
 
-class LevelRecord {
+class LevelReservedFile {
  public:
   /// Room for some twenty results of levels won offline.
   static constexpr size_t kCapacity = size_t{64} * 1024;
   /// As many attempts as may have been started on a disk that refused every change.
   static constexpr size_t kEndedKept = 8;
 
-  explicit LevelRecord(IAppLogger& logger) : _logger(logger) {}
+  explicit LevelReservedFile(IAppLogger& logger) : _logger(logger) {}
 
-  /// None when no record reads: none was made yet, or the disk refused the last change.
-  std::optional<LevelRecordContents> Read() const;
-  /// Applies `change` to what the record holds, or to an empty one, and writes it unless it changed nothing.
-  /// When the disk refuses, that is logged, and the record reads as none from then on, so that it never tells
-  /// of an older state.
-  void Change(const std::function<void(LevelRecordContents&)>& change) const;
+  /// None when the file holds nothing that reads: nothing was written yet, or the disk refused the last
+  /// change.
+  std::optional<LevelReservedFileContents> Read() const;
+  /// Applies `change` to what the file holds, or to empty contents, and writes it unless it changed nothing.
+  /// When the disk refuses, that is logged, and the file reads as holding none from then on, so that it never
+  /// tells of an older state.
+  void Change(const std::function<void(LevelReservedFileContents&)>& change) const;
 
   /// The attempt `session` has begun, and costs a life if the app ends in it.
   void StakeLife(const std::string& session) const;
@@ -66,8 +67,8 @@ class LevelRecord {
   IAppLogger& _logger;
 };
 
-/// The attempt whose life is at stake from the last run, if any: the one that the record or the preferences
-/// mark, unless the record knows that its stake was taken off. A won attempt whose result is kept does not
+/// The attempt whose life is at stake from the last run, if any: the one that the file or the preferences
+/// mark, unless the file knows that its stake was taken off. A won attempt whose result is kept does not
 /// count: see `PendingResults`.
 std::optional<std::string> AbandonedAttempt(IAppLogger& logger);
 

@@ -1,4 +1,4 @@
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 
 #include <algorithm>
 
@@ -11,17 +11,17 @@
 namespace Tamsel {
 
 OSTREL_DEFINE_JSON(KeptBoosterUses, RequestId, Uses);
-OSTREL_DEFINE_JSON(LevelRecordContents, Stake, Ended, Results, Boosters);
+OSTREL_DEFINE_JSON(LevelReservedFileContents, Stake, Ended, Results, Boosters);
 
 namespace {
 
-constexpr char kRecordName[] = "level";
+constexpr char kFileName[] = "level";
 
 OffFrameReservedFile& File() {
-  return DeviceStorage::Current().Reserved(kRecordName, LevelRecord::kCapacity);
+  return DeviceStorage::Current().Reserved(kFileName, LevelReservedFile::kCapacity);
 }
 
-/// The record's writes are not awaited: they reach the disk in the order made, before anything sent after
+/// The file's writes are not awaited: they reach the disk in the order made, before anything sent after
 /// them.
 Task<> LogRefusal(Task<> written, IAppLogger* logger) {
   const auto error = co_await ErrorOf(std::move(written));
@@ -30,48 +30,48 @@ Task<> LogRefusal(Task<> written, IAppLogger* logger) {
 
 }  // namespace
 
-std::optional<LevelRecordContents> LevelRecord::Read() const {
+std::optional<LevelReservedFileContents> LevelReservedFile::Read() const {
   try {
     const std::string stored = File().Read();
     if (stored.empty()) return std::nullopt;
-    return Json::parse(stored).get<LevelRecordContents>();
+    return Json::parse(stored).get<LevelReservedFileContents>();
   } catch (const std::exception& error) {
     _logger.Error("Failed to read the level's record, error: {0}", error.what());
     return std::nullopt;
   }
 }
 
-void LevelRecordContents::EndStake(const std::string& session) {
+void LevelReservedFileContents::EndStake(const std::string& session) {
   if (Stake == session) Stake.clear();
   if (session.empty() || std::ranges::find(Ended, session) != Ended.end()) return;
   Ended.push_back(session);
-  if (Ended.size() > LevelRecord::kEndedKept) Ended.erase(Ended.begin());
+  if (Ended.size() > LevelReservedFile::kEndedKept) Ended.erase(Ended.begin());
 }
 
-void LevelRecord::Change(const std::function<void(LevelRecordContents&)>& change) const {
+void LevelReservedFile::Change(const std::function<void(LevelReservedFileContents&)>& change) const {
   const auto stored = Read();
-  LevelRecordContents contents = stored.value_or(LevelRecordContents{});
+  LevelReservedFileContents contents = stored.value_or(LevelReservedFileContents{});
   change(contents);
   // A write that changes nothing would only wait for the disk.
   if (contents == stored) return;
   LogRefusal(File().Write(Json(contents).dump()), &_logger).Detach();
 }
 
-void LevelRecord::StakeLife(const std::string& session) const {
-  Change([&](LevelRecordContents& contents) { contents.Stake = session; });
+void LevelReservedFile::StakeLife(const std::string& session) const {
+  Change([&](LevelReservedFileContents& contents) { contents.Stake = session; });
 }
 
-void LevelRecord::EndStake(const std::string& session) const {
-  Change([&](LevelRecordContents& contents) { contents.EndStake(session); });
+void LevelReservedFile::EndStake(const std::string& session) const {
+  Change([&](LevelReservedFileContents& contents) { contents.EndStake(session); });
 }
 
 std::optional<std::string> AbandonedAttempt(IAppLogger& logger) {
-  const auto record = LevelRecord(logger).Read();
+  const auto contents = LevelReservedFile(logger).Read();
   std::optional<std::string> abandoned;
-  if (record && !record->Stake.empty()) abandoned = record->Stake;
+  if (contents && !contents->Stake.empty()) abandoned = contents->Stake;
   if (!abandoned && Preferences().GetInt(Constants::STARTED_LEVEL) == 1) {
     const std::string marked = Preferences().GetString(Constants::STARTED_LEVEL_SESSION);
-    if (!record || std::ranges::find(record->Ended, marked) == record->Ended.end()) abandoned = marked;
+    if (!contents || std::ranges::find(contents->Ended, marked) == contents->Ended.end()) abandoned = marked;
   }
   // A kill may have come between keeping the win and taking the life off the stake.
   if (abandoned && PendingResults(logger).Find(*abandoned)) return std::nullopt;
