@@ -61,7 +61,7 @@ void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
   }
 
   PendingLevelResult result{.SessionId = info.UniqueLevelId,
-                            .Level = info.CurrentLevelId,
+                            .LevelPlayed = info.CurrentLevelId,
                             .Round = info.CurrentRound,
                             .Progression = _context.Levels.GetOnLevelWonLevelStats(),
                             .Collected = collectedBoardItems,

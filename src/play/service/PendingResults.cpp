@@ -15,8 +15,13 @@ constexpr char kStorageKey[] = "pending-results";
 
 }  // namespace
 
-OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, Level, Round, Progression, Collected, Score, Coins, Events,
-                   RequestId, Confirmed, Sends, Sent, AsOneWin);
+// The level played goes under "Level", as the kept results on devices hold it.
+const char* StoredKey(const PendingLevelResult& /*record*/, const char* field) {
+  return std::string_view(field) == "LevelPlayed" ? "Level" : field;
+}
+
+OSTREL_DEFINE_JSON(PendingLevelResult, SessionId, LevelPlayed, Round, Progression, Collected, Score, Coins,
+                   Events, RequestId, Confirmed, Sends, Sent, AsOneWin);
 
 namespace {
 /// None, once logged with its text, when it cannot be read.
@@ -39,7 +44,7 @@ int64_t ValueOf(const std::vector<StatChange>& changes, std::string_view name) {
 LevelWin PendingLevelResult::Win() const {
   const bool replay = Round > 0;
   const int64_t levelAfter = ValueOf(Progression, Constants::CURRENT_LEVEL_ID);
-  LevelWin win{.PlaceLevel = replay ? levelAfter : Level,
+  LevelWin win{.PlaceLevel = replay ? levelAfter : LevelPlayed,
                .PlaceRound = Round,
                .LastLevel = !replay && ValueOf(Progression, Constants::CURRENT_ROUND) > 0,
                .CountsStreak = levelAfter >= Constants::MIN_LEVEL_WIN_STREAK_START,

@@ -21,8 +21,9 @@ namespace Tamsel {
 struct PendingLevelResult {
   /// The attempt's session id.
   std::string SessionId;
-  /// The level of the catalogue that was played, which in a replay round is not the player's place.
-  int Level = 0;
+  /// The level of the catalogue that was played, which in a replay round is not the player's place. Stored
+  /// under "Level".
+  int LevelPlayed = 0;
   /// The replay round when it was won; 0 for a level of the catalogue.
   int Round = 0;
   /// Where the win took the player: "current_level", "current_round" and "win-streak".

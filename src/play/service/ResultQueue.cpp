@@ -99,7 +99,8 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
 }
 
 Task<> ResultQueue::GiveUp(PendingLevelResult kept) {
-  _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept.Level, kept.Sends);
+  _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept.LevelPlayed,
+                        kept.Sends);
   _pending.Forget(kept.SessionId);
   co_await Release(kept.RequestId);
 }

@@ -305,7 +305,7 @@ TEST_F(LevelsSystemTest, AKeptWinCountsFromThePlaceWhereItsLevelWasPlayed) {
   ASSERT_EQ(levels->MaxLevelReached(), 24);
 
   const PendingLevelResult won{.SessionId = "played",
-                               .Level = 1,
+                               .LevelPlayed = 1,
                                .Progression = levels->GetOnLevelWonLevelStats(),
                                .RequestId = "played",
                                .AsOneWin = true};

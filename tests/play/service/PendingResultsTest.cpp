@@ -24,7 +24,7 @@ using testing::SizeIs;
 struct PendingResultsTest : testing::Test, TestRuntime {
   void KeepLevels(std::initializer_list<int> levels) const {
     for (const int level : levels)
-      pending.Keep({.SessionId = std::to_string(level), .Level = level, .Coins = 90});
+      pending.Keep({.SessionId = std::to_string(level), .LevelPlayed = level, .Coins = 90});
   }
 
   /// The stored list, with `damage` done to the entry of `level`.
@@ -51,8 +51,8 @@ TEST_F(PendingResultsTest, AResultDamagedInOneOfItsCopiesIsReadFromTheOther) {
   KeepLevels({30, 31});
   pending.Confirm("31", PendingResults::kScore);
   Damage(31, [](Json& entry) { entry["Coins"] = "90"; }, /*inTheFileToo=*/false);
-  EXPECT_THAT(pending.All(), ElementsAre(Field(&PendingLevelResult::Level, 30),
-                                         AllOf(Field(&PendingLevelResult::Level, 31),
+  EXPECT_THAT(pending.All(), ElementsAre(Field(&PendingLevelResult::LevelPlayed, 30),
+                                         AllOf(Field(&PendingLevelResult::LevelPlayed, 31),
                                                Field(&PendingLevelResult::Confirmed, ElementsAre("score")))));
   // The preferences have it whole again, should the reserved file be lost next.
   std::filesystem::remove(DeviceStorage::Current().ReservedFilePath("level"));
@@ -71,8 +71,8 @@ TEST_F(PendingResultsTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOther
     Damage(31, damage);
     log.errors.clear();
 
-    EXPECT_THAT(pending.All(),
-                ElementsAre(Field(&PendingLevelResult::Level, 30), Field(&PendingLevelResult::Level, 32)));
+    EXPECT_THAT(pending.All(), ElementsAre(Field(&PendingLevelResult::LevelPlayed, 30),
+                                           Field(&PendingLevelResult::LevelPlayed, 32)));
     // Each copy of it, in the preferences and in the level's reserved file.
     EXPECT_THAT(log.errors, AllOf(SizeIs(2), Each(AllOf(HasSubstr("still to be sent"), HasSubstr("31")))));
     // Logged once: the lists that the device keeps hold only what reads.
