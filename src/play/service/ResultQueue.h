@@ -13,7 +13,7 @@
 #include "platform/backend/client/RetryPolicies.h"
 #include "platform/base/Event.h"
 #include "play/service/LevelEvents.h"
-#include "play/service/PendingResults.h"
+#include "play/service/LevelReservedFile.h"
 
 namespace Tamsel {
 
@@ -30,10 +30,10 @@ class ResultQueue {
   static constexpr float kLongestPauseSeconds = RetryPolicies::SendResultsAgain.longestPauseSeconds;
 
   ResultQueue(LevelContext& context, LevelEvents& events)
-      : _context(context), _events(events), _pending(context.Logger) {}
+      : _context(context), _events(events), _reservedFile(context.Logger) {}
 
   std::optional<PendingLevelResult> Find(const std::string& sessionId) const {
-    return _pending.Find(sessionId);
+    return _reservedFile.FindResult(sessionId);
   }
   /// Adds the result, or replaces that of the same attempt. What the storage refuses of it waits in memory
   /// and is written again after pauses.
@@ -95,7 +95,7 @@ class ResultQueue {
 
   LevelContext& _context;
   LevelEvents& _events;
-  PendingResults _pending;
+  LevelReservedFile _reservedFile;
   Task<> _sendingPending;
   /// The last send of each result that may be under way, by session.
   std::map<std::string, Task<>> _sendsUnderWay;

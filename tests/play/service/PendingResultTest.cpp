@@ -12,7 +12,6 @@
 #include "platform/storage/DeviceStorage.h"
 #include "platform/storage/PreferencesStore.h"
 #include "play/service/LevelReservedFile.h"
-#include "play/service/PendingResults.h"
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
 #include "support/TestRuntime.h"
@@ -96,7 +95,7 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
       EXPECT_THAT(Texts(), testing::Contains("Storage full"));
       Do({"tap Okay", "wait 200"});
       // Six tries after pauses: a disk that stays full does not use up those that end in giving up.
-      const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+      const auto kept = LevelReservedFile(SystemsContainer::Current()->Logger()).Results();
       ASSERT_EQ(kept.size(), 1);
       EXPECT_EQ(kept[0].Sends, 1);
     }
@@ -124,7 +123,7 @@ TEST_F(PendingResultTest, AWinThatPaysNoCoinsIsDoneWithOnceItsWritesAreConfirmed
   DropToWin(game);
   Do({"settle", "tap Continue"});
   EXPECT_EQ(Relaunch().level, kPlayerLevel + 1);
-  EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::IsEmpty());
+  EXPECT_THAT(LevelReservedFile(SystemsContainer::Current()->Logger()).Results(), testing::IsEmpty());
 }
 
 TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunch) {
@@ -175,7 +174,7 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
     Do({"network off"});
     DropToWin(game);
     Do({"settle", "tap Continue"});
-    const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+    const auto kept = LevelReservedFile(SystemsContainer::Current()->Logger()).Results();
     ASSERT_EQ(kept.size(), 1);
     const PendingLevelResult& result = kept[0];
     // The older version kept the same result, without the marks that it knew nothing of.
@@ -184,7 +183,7 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
       entry.erase("AsOneWin");
       entry.erase("Sent");
     }
-    PendingResults(SystemsContainer::Current()->Logger()).Forget(result.SessionId);
+    LevelReservedFile(SystemsContainer::Current()->Logger()).ForgetResult(result.SessionId);
     const std::string record = DeviceStorage::Current().ReservedFilePath("level");
 
     // It sent the stats and the coins apart, and the answers of those that reached the backend were lost.
@@ -220,9 +219,9 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
     for (const char* write : {"stats.update", "economy.grant"})
       game.Network().LoseNext(Loss::Answer, 5, write);
     Relaunch();
-    EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::SizeIs(1));
+    EXPECT_THAT(LevelReservedFile(SystemsContainer::Current()->Logger()).Results(), testing::SizeIs(1));
     EXPECT_EQ(Relaunch(), win);
-    EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::IsEmpty());
+    EXPECT_THAT(LevelReservedFile(SystemsContainer::Current()->Logger()).Results(), testing::IsEmpty());
   }
 }
 
@@ -279,7 +278,7 @@ TEST_F(PendingResultTest, AWinKeptWhileItsLifeIsStillAtStakeCostsTheLifeAtNoLaun
     const Runtime runtime(clock, log, 1);
     const DeviceStorage storage(game.GetOptions().game.dataDir);
     RecordingLogger logger;
-    const std::vector<PendingLevelResult> kept = PendingResults(logger).All();
+    const std::vector<PendingLevelResult> kept = LevelReservedFile(logger).Results();
     ASSERT_EQ(kept.size(), 1U);
     LevelReservedFile(logger).Change([&](LevelReservedFileContents& record) {
       record.Stake = kept[0].SessionId;
