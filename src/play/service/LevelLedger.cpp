@@ -49,17 +49,23 @@ void LevelLedger::ReportStart() const {
 }
 
 void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
-  const CurrentLevelInfo& info = _context.Info;
-  if (const auto kept = _results.Find(info.UniqueLevelId)) {
-    if (kept->Collected == collectedBoardItems || kept->Sent) return;
-    PendingLevelResult more = *kept;
-    more.Collected = collectedBoardItems;
-    more.Events = _events.PlanWin(collectedBoardItems);
-    _results.Keep(std::move(more));
-    KeepOnDisk();
-    return;
+  if (const auto kept = _results.Find(_context.Info.UniqueLevelId)) {
+    RecordCollectedAgain(*kept, collectedBoardItems);
+  } else {
+    RecordFirstWin(collectedBoardItems);
   }
+}
 
+void LevelLedger::RecordCollectedAgain(PendingLevelResult kept, const CollectedItems& collectedBoardItems) {
+  if (kept.Collected == collectedBoardItems || kept.Sent) return;
+  kept.Collected = collectedBoardItems;
+  kept.Events = _events.PlanWin(collectedBoardItems);
+  _results.Keep(std::move(kept));
+  KeepOnDisk();
+}
+
+void LevelLedger::RecordFirstWin(const CollectedItems& collectedBoardItems) {
+  const CurrentLevelInfo& info = _context.Info;
   PendingLevelResult result{.SessionId = info.UniqueLevelId,
                             .LevelPlayed = info.CurrentLevelId,
                             .Round = info.CurrentRound,
@@ -93,14 +99,16 @@ void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
   RecordWin(collectedBoardItems);
   ReportCoins();
   CloseAttempt({_results.SendAtLevelEnd(_context.Info.UniqueLevelId)});
-
-  if (!_context.IsClassic()) {
-    const auto jelly = collectedBoardItems.find("Jelly");
-    const auto blocks = static_cast<int>(jelly == collectedBoardItems.end() ? 0 : jelly->second);
-    _context.Analytics.LevelComplete(Report(), _context.CoinReward(), blocks, AverageFps());
-  }
+  ReportWin(collectedBoardItems);
   if (_context.Levels.MaxLevelReached() == kReviewLevel)
     GetSystem<InAppReviewSystem>().TriggerNativeInAppReview().Detach();
+}
+
+void LevelLedger::ReportWin(const CollectedItems& collectedBoardItems) const {
+  if (_context.IsClassic()) return;
+  const auto jelly = collectedBoardItems.find("Jelly");
+  const auto blocks = static_cast<int>(jelly == collectedBoardItems.end() ? 0 : jelly->second);
+  _context.Analytics.LevelComplete(Report(), _context.CoinReward(), blocks, AverageFps());
 }
 
 void LevelLedger::BookLoss(const std::string& failReason) {

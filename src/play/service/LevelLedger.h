@@ -55,10 +55,14 @@ class LevelLedger {
   bool TakeStorageWarning() { return _results.TakeStorageWarning(); }
 
  private:
+  /// Keeps other items collected in a win that is kept already, while nothing of it has been sent.
+  void RecordCollectedAgain(PendingLevelResult kept, const CollectedItems& collectedBoardItems);
+  void RecordFirstWin(const CollectedItems& collectedBoardItems);
   /// Starts the wait that `KeptOnDisk` gives.
   void KeepOnDisk();
   int64_t CoinsOfWin() const;
   void ReportCoins() const;
+  void ReportWin(const CollectedItems& collectedBoardItems) const;
   void CloseAttempt(std::vector<Task<>> writes);
   LevelAttemptReport Report() const;
 
