@@ -1,5 +1,7 @@
 #include "play/service/ResultQueue.h"
 
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "core/ServerRetry.h"
 #include "events/model/EventsSystem.h"
@@ -119,17 +121,26 @@ std::vector<Task<>> ResultQueue::StartWrites(const PendingLevelResult& result, b
   StartWrite(result, PendingLevelResult::kScore, "update leaderboard record", writes, [score = result.Score] {
     return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
   });
+  StartWinWrites(result, writes);
+  StartEventsWrite(result, atLevelEnd, writes);
+  return writes;
+}
+
+void ResultQueue::StartWinWrites(const PendingLevelResult& result, std::vector<Task<>>& writes) {
   if (!result.AsOneWin) {
     StartWritesApart(result, writes);
   } else if (!result.IsDone(PendingLevelResult::kStats)) {
     writes.push_back(SendWin(result.SessionId, result.RequestId, result.Win()));
   }
+}
+
+void ResultQueue::StartEventsWrite(const PendingLevelResult& result, bool atLevelEnd,
+                                   std::vector<Task<>>& writes) {
   if (!result.IsDone(PendingLevelResult::kEvents)) {
     writes.push_back(SendEvents(result.SessionId, result.RequestId, result.Events, atLevelEnd));
   } else if (atLevelEnd) {
     _events.OnWinWritten(std::nullopt);
   }
-  return writes;
 }
 
 void ResultQueue::StartWritesApart(const PendingLevelResult& result, std::vector<Task<>>& writes) {
@@ -164,10 +175,12 @@ Task<> ResultQueue::SendWin(std::string sessionId, std::string requestId, LevelW
   Settle(sessionId, done, failure);
   // The answer held the wallet that the win paid into, as a grant's did, and not yet what the live events'
   // write pays; the stats come from a read, which that write leaves alone.
-  if (!failure) {
-    const auto unread = co_await ErrorOf(_context.Stats.RefreshAsync());
-    if (unread) _context.Logger.Warn("Could not read the stats after a win: {0}", Describe(unread));
-  }
+  if (!failure) co_await ReadStatsAfterWin();
+}
+
+Task<> ResultQueue::ReadStatsAfterWin() {
+  const auto unread = co_await ErrorOf(_context.Stats.RefreshAsync());
+  if (unread) _context.Logger.Warn("Could not read the stats after a win: {0}", Describe(unread));
 }
 
 Task<> ResultQueue::SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan,
@@ -214,11 +227,23 @@ Task<> ResultQueue::Release(std::string requestId) {
   if (error) _context.Logger.Warn("Could not release the ids of a sent result: {0}", Describe(error));
 }
 
+ResultQueue::Unwritten ResultQueue::UnwrittenBy(const std::exception_ptr& failure) {
+  if (Is<StorageError>(failure)) return Unwritten::StorageRefused;
+  return Is<UnavailableError>(failure) ? Unwritten::NotCarriedOut : Unwritten::Nothing;
+}
+
 void ResultQueue::TryAgainLater(const std::exception_ptr& failure) {
-  _notCarriedOut |= Is<UnavailableError>(failure);
-  _storageRefused |= Is<StorageError>(failure);
-  if ((_notCarriedOut || CannotSave()) && _sendingAgain.IsDone())
+  _unwrittenSincePause = std::max(_unwrittenSincePause, UnwrittenBy(failure));
+  SendAgainWhileUnwritten();
+  SaveAgainWhileRefused();
+}
+
+void ResultQueue::SendAgainWhileUnwritten() {
+  if ((_unwrittenSincePause != Unwritten::Nothing || CannotSave()) && _sendingAgain.IsDone())
     _sendingAgain = _context.Attempt("save the results of won levels", SendAgainAfterPauses());
+}
+
+void ResultQueue::SaveAgainWhileRefused() {
   if (Preferences().HasRefusedChanges() && _savingAgain.IsDone())
     _savingAgain = _context.Attempt("save the preferences", SaveOnceTheDiskTakesIt());
 }
@@ -236,17 +261,23 @@ Task<> ResultQueue::SendAgainAfterPauses() {
   // `TryAgainLater` starts this only while a write waits, so even the first send follows a pause.
   co_await RunTries(RetryPolicies::SendResultsAgain, [this](int, bool) { return SendAgain(); });
   _storageWarned = false;
+  co_await ReleaseOnceSaved();
+}
+
+Task<> ResultQueue::ReleaseOnceSaved() {
   for (std::string& requestId : std::exchange(_releasesOnceSaved, {})) co_await Release(std::move(requestId));
 }
 
 Task<bool> ResultQueue::SendAgain() {
-  _notCarriedOut = _storageRefused = false;
+  _unwrittenSincePause = Unwritten::Nothing;
   // The results are kept in the preferences: first what the disk refused of them.
   Preferences().Save();
   co_await SendKept(/*counted=*/false);
-  co_return !_notCarriedOut && !CannotSave();
+  co_return _unwrittenSincePause == Unwritten::Nothing && !CannotSave();
 }
 
-bool ResultQueue::CannotSave() const { return _storageRefused || Preferences().HasRefusedChanges(); }
+bool ResultQueue::CannotSave() const {
+  return _unwrittenSincePause == Unwritten::StorageRefused || Preferences().HasRefusedChanges();
+}
 
 }  // namespace Tamsel
