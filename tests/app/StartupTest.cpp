@@ -16,6 +16,8 @@
 #include "core/notifications/MobileNotificationsSystem.h"
 #include "platform/backend/BackendAdmin.h"
 #include "platform/backend/client/RetryPolicies.h"
+#include "platform/backend/server/Call.h"
+#include "platform/backend/server/Database.h"
 #include "platform/backend/services/EnergyService.h"
 #include "platform/backend/services/GameServerService.h"
 #include "platform/backend/system/SystemsContainer.h"
@@ -67,6 +69,23 @@ struct StartupTest : Test {
     }
     game.GetEngine().SetPaused(false);
     return ids;
+  }
+
+  /// The text of the player's document of that key, as the save holds it.
+  std::string Document(const std::string& key) {
+    std::string text;
+    game.Admin().EditPlayer([&](Call& player) {
+      text = player.Db()
+                 .First("SELECT json FROM documents WHERE user_id = ? AND key = ?", {player.UserId(), key})
+                 .value_or("");
+    });
+    return text;
+  }
+  void SetDocument(const std::string& key, const std::string& text) {
+    game.Admin().EditPlayer([&](Call& player) {
+      player.Db().Run("UPDATE documents SET json = ? WHERE user_id = ? AND key = ?",
+                      {text, player.UserId(), key});
+    });
   }
 
   std::string SavePath() const { return game.GetOptions().game.SaveFolder() + "/backend/marvello.db"; }
@@ -148,6 +167,29 @@ TEST_F(StartupTest, ProgressThatCouldNotBeReadHoldsTheStartUntilTryAgainReadsIt)
     EXPECT_THAT(Sight::Popups(), ElementsAre("ConnectionLostPopup"));
     EXPECT_EQ(Scene(), kSplashScene);
     game.Tap("Try Again");
+    ASSERT_EQ(Scene(), Constants::SCENE_MAIN);
+    EXPECT_THAT(Texts(), IsSupersetOf({"Level 24", "2000"}));
+    game.Quit();
+  }
+}
+
+TEST_F(StartupTest, ProgressThatTheBackendCannotReadHoldsTheStartWithAWordAndTryAgain) {
+  game.Admin().SetLevel(24);
+  game.Admin().SetCoins(2000);
+  game.Admin().CompleteTutorials();
+  game.Admin().SetEventsEnabled(false);
+  for (const char* key : {"stats", "wallet"}) {
+    SCOPED_TRACE(key);
+    const std::string sound = Document(key);
+    SetDocument(key, R"({"torn)");
+    Launch();
+    for (int tries = 1; tries <= 2; ++tries) {
+      EXPECT_EQ(Scene(), kSplashScene) << "nothing that could not be read is played on";
+      EXPECT_THAT(Sight::Popups(), ElementsAre("GeneralPopup"));
+      EXPECT_THAT(Texts(), Contains("Something went wrong while loading your progress, please try again."));
+      if (tries == 2) SetDocument(key, sound);
+      game.Tap("Try Again");
+    }
     ASSERT_EQ(Scene(), Constants::SCENE_MAIN);
     EXPECT_THAT(Texts(), IsSupersetOf({"Level 24", "2000"}));
     game.Quit();

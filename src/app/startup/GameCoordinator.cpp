@@ -116,11 +116,15 @@ void GameCoordinator::SystemsInitializeFailed(std::exception_ptr error) {
 }
 
 Task<> GameCoordinator::AskToMendARefusal(std::exception_ptr error) {
-  const auto folder = co_await RefusedFolder(error);
-  if (!folder) co_return;
-  // A disk that refused a write after the check, as one that filled or failed: the player can mend it.
-  EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
-  co_await RetryWhenAsked(AskUntilTheGameCanSave(*folder), "cannot save popup");
+  if (const auto folder = co_await RefusedFolder(error)) {
+    // A disk that refused a write after the check, as one that filled or failed: the player can mend it.
+    EngineLog().Error("[Backend] The saved game in {0} cannot be written.", *folder);
+    co_await RetryWhenAsked(AskUntilTheGameCanSave(*folder), "cannot save popup");
+  } else if (Is<ServerError>(error) || Is<UnavailableError>(error)) {
+    // The backend could not give the sign-in or the progress, as from a damaged record: playing on would
+    // show what was not read, and the player could not tell a wait from a hang.
+    co_await RetryWhenAsked(AskToTryAgainAfterAnError(), "error popup");
+  }
 }
 
 Task<> GameCoordinator::RetryWhenAsked(Task<> question, std::string popup) {

@@ -45,7 +45,8 @@ class GameCoordinator : public SystemsCoordinatorBase {
   Task<std::optional<std::string>> RefusedFolder(std::exception_ptr error) const;
   /// Where the disk refused the write that `error` tells of, as its errors name it.
   std::optional<std::string> FolderOfRefusal(const std::exception_ptr& error) const;
-  /// Asks the player to mend the folder where the disk refused what `error` tells of, if it did.
+  /// Asks the player to mend the folder where the disk refused what `error` tells of, if it did, or to try
+  /// again when the backend failed otherwise.
   Task<> AskToMendARefusal(std::exception_ptr error);
 
   GameOptions _options;

@@ -57,6 +57,12 @@ Task<> AskToTryAgain() {
   co_await AskBeforeTheGame(popup);
 }
 
+Task<> AskToTryAgainAfterAnError() {
+  co_await AskBeforeTheGame(NoticePopup("Warning", "Error",
+                                        "Something went wrong while loading your progress, please try again.",
+                                        "Try Again"));
+}
+
 Task<> AskToLetTheGameSave(std::string folder) {
   co_await AskBeforeTheGame(NoticePopup(
       "SaveBlocked", "Cannot Save",

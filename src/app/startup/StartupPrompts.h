@@ -12,6 +12,10 @@ namespace Tamsel {
 /// Ends when the player has chosen "Try Again". Fails when the popup cannot be shown.
 Task<> AskToTryAgain();
 
+/// Ends when the player, told that the progress could not be loaded, has chosen "Try Again". Fails when the
+/// popup cannot be shown.
+Task<> AskToTryAgainAfterAnError();
+
 /// Ends when the player, told that nothing can be saved in `folder`, has chosen "Try Again". Fails when the
 /// popup cannot be shown.
 Task<> AskToLetTheGameSave(std::string folder);

@@ -50,7 +50,11 @@ EventsSystem::EventsSystem(IAppLogger& logger, AchievementService& achievements,
       _inventorySystem(inventory),
       _eventLeaderboardsSystem(eventLeaderboards),
       _notificationSystem(notifications),
-      _refresher(achievements) {}
+      _refresher(achievements) {
+  // Wherever the player is, as in the shop: every counter on screen follows what a season's end paid. The
+  // home screen shows the rewards themselves.
+  _resetPayments = achievements.OnRewardsGrantedAtReset.Subscribe([] { RefreshHoldings().Detach(); });
+}
 
 Task<> EventsSystem::Initialize() {
   const auto failure =

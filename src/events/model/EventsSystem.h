@@ -104,6 +104,7 @@ class EventsSystem : public InitializableSystem, public IPausableSystem {
   std::vector<EventId> _leaderboardEventIds;
   int _currentPlayerLevel = 0;
   Subscription _achievementChanges;
+  Subscription _resetPayments;
 };
 
 }  // namespace Tamsel

@@ -1,5 +1,7 @@
 #include "play/catalogue/LevelsSystem.h"
 
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "core/ServerRetry.h"
 #include "platform/backend/services/StatsService.h"
@@ -118,6 +120,19 @@ int LevelsSystem::CatalogueNumberOf(int level) const {
   }
   if (level < 1 || level > LevelCount()) throw DataError(fmt::format("There is no level {}.", level));
   return level;
+}
+
+const DamagedLevelFile* LevelsSystem::DamagedFileOf(int level) const {
+  int number = 0;
+  try {
+    number = CatalogueNumberOf(level);
+  } catch (const DataError&) {  // NOLINT(bugprone-empty-catch): only a damaged index then accounts for it.
+  }
+  const auto found = std::ranges::find_if(_damagedFiles, [number](const DamagedLevelFile& file) {
+    // The index, which tells how many levels there are, costs them all.
+    return file.FirstLevel == 0 || (file.FirstLevel <= number && number <= file.LastLevel);
+  });
+  return found == _damagedFiles.end() ? nullptr : &*found;
 }
 
 LevelEntry LevelsSystem::EntryFor(int level) const {

@@ -81,6 +81,8 @@ class LevelsSystem : public InitializableSystem, public ICurrentRoundSource {
   Task<FetchResult> TryFetchNewLevelsAsync();
   /// The files of the game's own levels that could not be read whole at the start.
   const std::vector<DamagedLevelFile>& DamagedFiles() const { return _damagedFiles; }
+  /// The damaged file that cost the level, or replay round, at that place; null when none did.
+  const DamagedLevelFile* DamagedFileOf(int level) const;
 
   /// The next level to play; one past the last once all are won.
   int MaxLevelReached() const { return _maxLevelReached; }

@@ -152,6 +152,15 @@ std::optional<PendingLevelResult> LevelReservedFile::FindResult(const std::strin
   return found == results.end() ? std::nullopt : std::optional(std::move(*found));
 }
 
+LevelWin LevelReservedFile::WinOf(const PendingLevelResult& result) const {
+  LevelWin win = result.Win();
+  const LevelPlace place{.Level = win.PlaceLevel, .Round = win.PlaceRound};
+  win.NoneKeptBefore = std::ranges::none_of(Results(), [&](const PendingLevelResult& other) {
+    return !other.IsDone(PendingLevelResult::kStats) && OrderOf(other.Win(), place) == WinOrder::Behind;
+  });
+  return win;
+}
+
 void LevelReservedFile::KeepResult(PendingLevelResult result) const {
   const std::string sessionId = result.SessionId;
   std::vector<PendingLevelResult> results = Results();

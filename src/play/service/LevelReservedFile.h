@@ -72,6 +72,8 @@ class LevelReservedFile {
   /// read is logged with its text and forgotten, and the others stay.
   std::vector<PendingLevelResult> Results() const;
   std::optional<PendingLevelResult> FindResult(const std::string& sessionId) const;
+  /// The result's win, which tells the backend whether a win of an earlier place is kept here still unbooked.
+  LevelWin WinOf(const PendingLevelResult& result) const;
 
   // Each change of the results goes to the device's storage before it returns, and reaches the disk in the
   // order made, ahead of anything sent after it. The file's write of it also takes the life of the result's

@@ -19,8 +19,14 @@ Message AllLevelsDone() { return {"Congratulations!", "New Levels\nComing Soon!"
 
 Message UpdateForLevels() { return {"New Levels!", "Update game for more levels!", "Update"}; }
 
-Message LevelUnreadable() {
-  return {"Error", "This level could not be loaded, please try again later.", "Ok", "Warning"};
+/// A damaged file of the game's own gives the level at no later try; a published level may be mended.
+Message LevelUnreadable(const DamagedLevelFile* damaged) {
+  if (!damaged) return {"Error", "This level could not be loaded, please try again later.", "Ok", "Warning"};
+  return {"Error",
+          fmt::format("This level could not be loaded from {0}, which is damaged. Install the game again to "
+                      "mend this.",
+                      damaged->Path),
+          "Ok", "Warning"};
 }
 
 }  // namespace
@@ -62,7 +68,8 @@ Task<> PlayEntry::StartLevelNormally() {
   if (!error) co_return;
   if (!Is<DataError>(error)) std::rethrow_exception(error);
   _context.Logger.Error("Failed to read the level to play, error: {0}", Describe(error));
-  co_await ShowMessage(&_context.Ui, LevelUnreadable());
+  co_await ShowMessage(&_context.Ui,
+                       LevelUnreadable(_context.Levels.DamagedFileOf(_context.Levels.MaxLevelReached())));
 }
 
 Task<> PlayEntry::JoinLeague(AbstractLeaderboardEvent* league) {

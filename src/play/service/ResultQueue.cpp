@@ -130,7 +130,7 @@ void ResultQueue::StartWinWrites(const PendingLevelResult& result, std::vector<T
   if (!result.AsOneWin) {
     StartWritesApart(result, writes);
   } else if (!result.IsDone(PendingLevelResult::kStats)) {
-    writes.push_back(SendWin(result.SessionId, result.RequestId, result.Win()));
+    writes.push_back(SendWin(result.SessionId, result.RequestId, _reservedFile.WinOf(result)));
   }
 }
 

@@ -235,6 +235,18 @@ TEST_F(Pass, WhatTheResetPaysComesOnTheHomeScreenWhereThePlayerIs) {
   EXPECT_THAT(ReportedEventCoins(), ElementsAre("unknown 50"));
 }
 
+TEST_F(Pass, WhatTheResetPaysReachesTheShopsCounterAtOnceAndComesOnTheHomeScreenAfter) {
+  LaunchAt(kUnlockLevel);
+  Do({"home", "tap ShopTab"});
+  game.Away(kSeason);
+  Do({"wait 30"});
+  EXPECT_THAT(TextsOf("ShopScreen/Coins"), ElementsAre("50"));
+  Do({"tap HomeTab"});
+  EXPECT_THAT(Texts(), Contains("Reward!"));
+  Do({"home"});
+  EXPECT_EQ(Coins(), 50);
+}
+
 TEST_F(Pass, ANewSeasonThatBeginsOfflineAppearsWhenTheNetworkIsBack) {
   LaunchWithStages(1);
   Do({"network off"});

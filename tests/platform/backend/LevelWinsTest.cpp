@@ -1,6 +1,6 @@
 // Each place in the levels pays once and moves the player on once, whatever order the wins of those places
 // arrive in: a win whose place the player has passed is paid already, and one from a place ahead waits for
-// the wins before it.
+// the wins before it, unless its device keeps none of them.
 #include "BackendFixture.h"
 #include "platform/backend/records/RecordJson.h"
 
@@ -18,6 +18,12 @@ LevelWin Win(int64_t level, int64_t round = 0) {
           .CountsStreak = true,
           .Coins = 10 * level + round,
           .Collected = {{"Jelly_collected", 2}}};
+}
+
+/// The same win from a device that keeps none of an earlier place: those that have not arrived never will.
+LevelWin NoneBefore(LevelWin win) {
+  win.NoneKeptBefore = true;
+  return win;
 }
 
 struct Arrivals {
@@ -61,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(
                     Arrivals{"TwoWaitingForOnePlace", {Win(6), Win(6), Win(5)}, {7, 0}, 50 + 60, 2},
                     // Level 5's win may still come: the player is not moved past it.
                     Arrivals{"AGapNotYetFilled", {Win(5), Win(7), Win(8, 1)}, {6, 0}, 50, 1},
+                    // Level 5's win was lost for good: the levels played are paid, the lost one is not.
+                    Arrivals{"ALostPlaceSkipped", {NoneBefore(Win(6))}, {7, 0}, 60, 1},
+                    Arrivals{"ThoseWaitingFollowOverTheGaps",
+                             {Win(6), Win(8, 2), NoneBefore(Win(8, 1))},
+                             {8, 3},
+                             60 + 81 + 82,
+                             3},
+                    Arrivals{
+                        "AWinAheadOfItWaitsOn", {Win(7), NoneBefore(Win(6)), Win(8, 2)}, {8, 1}, 60 + 70, 2},
+                    Arrivals{"TheLostWinComingLatePaysNothing", {NoneBefore(Win(6)), Win(5)}, {7, 0}, 60, 1},
                     Arrivals{"TheRoundsAnyhow",
                              {Win(8, 2), Win(6), Win(5), Win(8, 1), Win(7), Win(8, 1)},
                              {8, 3},

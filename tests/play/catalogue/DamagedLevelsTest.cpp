@@ -42,7 +42,9 @@ TEST_F(DamagedLevelsTest, IsToldOfAtTheStartAndTheLevelsThatReadStillPlay) {
   EXPECT_EQ(Screen(), kHome);
   EXPECT_THAT(Texts(), Contains("Level 2"));
   Do({"tap Play"});
-  EXPECT_THAT(Texts(), Contains("This level could not be loaded, please try again later."));
+  // Trying later would not help, as it may for a published level.
+  EXPECT_THAT(Texts(), Contains("This level could not be loaded from " + PathOf("levels_to_25.json") +
+                                ", which is damaged. Install the game again to mend this."));
 
   Do({"kill"});
   LaunchAt(26);

@@ -21,6 +21,11 @@ struct KeptWinTest : LevelPlay {
     return header == texts.end() || header + 1 == texts.end() ? 0 : std::stoll(*(header + 1));
   }
   int Board() { return State()["level"]["number"].get<int>(); }
+  bool HasGivenUp() const {
+    return std::ranges::any_of(game.Errors(), [](const std::string& line) {
+      return line.find("Gave up sending") != std::string::npos;
+    });
+  }
 };
 
 TEST_F(KeptWinTest, ALevelWonOfflineLeadsToTheNextWhateverTheBackendReadsBackMeanwhile) {
@@ -96,6 +101,34 @@ TEST_F(KeptWinTest, AWinThatTheBackendHoldsBackForAnEarlierOneIsNotPlayedAgain) 
   Do({"home", "quit", "launch", "wait 60"});
   EXPECT_EQ(Player().level, 27) << "the held-back win follows the one it waited for";
   EXPECT_EQ(Player().coins, 2000 + first + second);
+}
+
+TEST_F(KeptWinTest, AWinAfterOneGivenUpIsBookedWithThoseThatWaitedForIt) {
+  expectedErrors = {"Failed to", "Gave up sending the result of level 21"};
+  Do({"set tutorials done", "set events off", "set level 21", "set coins 2000", "set lives 5", "launch"});
+  constexpr int kTries = RetryPolicies::Network.tries;
+  game.Network().LoseNext(Loss::Request, kTries, "economy.level_won");
+  Do({"play", "autoplay", "home"});
+  // While the device keeps the win of 21, the backend holds back that of 22.
+  Do({"play", "autoplay"});
+  const int64_t second = ShownReward();
+  Do({"home"});
+  ASSERT_EQ(Player().level, 21);
+
+  // Every send of 21's win is lost until the device gives it up.
+  game.Network().LoseNext(Loss::Request, (RetryPolicies::ResultSends.tries - 1) * kTries,
+                          "economy.level_won");
+  for (int trip = 0; trip < 2 * RetryPolicies::ResultSends.tries && !HasGivenUp(); ++trip)
+    Do({"network off", "wait 2", "network on", "wait 30"});
+  ASSERT_TRUE(HasGivenUp());
+  EXPECT_THAT(Texts(), Contains("Level 23"));
+
+  Do({"play", "autoplay"});
+  const int64_t third = ShownReward();
+  Do({"home", "wait 60"});
+  EXPECT_EQ(Player().level, 24) << "the levels played are booked, past the one whose win was lost";
+  EXPECT_EQ(Player().coins, 2000 + second + third);
+  EXPECT_THAT(Texts(), Contains("Level 24"));
 }
 
 }  // namespace

@@ -27,6 +27,9 @@ struct LevelWin {
   int64_t Coins = 0;
   /// Added to the stats of those names whatever the place, since the items were collected.
   std::map<std::string, int64_t> Collected;
+  /// The device that won it keeps no win of an earlier place that the backend has still to book: the wins of
+  /// the places before it that have not arrived will not, and it follows those that wait without them.
+  bool NoneKeptBefore = false;
 
   bool operator==(const LevelWin&) const = default;
 };

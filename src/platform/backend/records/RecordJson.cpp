@@ -58,15 +58,25 @@ OSTREL_DEFINE_JSON(EnergyRecord, Id, Current, Max, NextRefillTimeSec, MaxRefillT
 OSTREL_DEFINE_JSON(StatRecord, Value, Max);
 OSTREL_DEFINE_JSON(StatChange, Name, Value, Operator);
 
-// The place goes under the keys "Level" and "Round", as the backend keeps its waiting wins.
-const char* StoredKey(const LevelWin& /*record*/, const char* field) {
-  const std::string_view name = field;
-  if (name == "PlaceLevel") return "Level";
-  if (name == "PlaceRound") return "Round";
-  return field;
+// The place goes under the keys "Level" and "Round", as the backend keeps its waiting wins. `NoneKeptBefore`
+// is written only when set, so that every other win keeps the form that saves made earlier hold.
+void to_json(Json& json, const LevelWin& record) {
+  using Detail::StoredKey;
+  json = Json::object();
+  Detail::WriteField(json, "Level", record.PlaceLevel);
+  Detail::WriteField(json, "Round", record.PlaceRound);
+  NLOHMANN_JSON_PASTE(OSTREL_JSON_WRITE, LastLevel, CountsStreak, Coins, Collected)
+  if (record.NoneKeptBefore) Detail::WriteField(json, "NoneKeptBefore", true);
 }
 
-OSTREL_DEFINE_JSON(LevelWin, PlaceLevel, PlaceRound, LastLevel, CountsStreak, Coins, Collected);
+void from_json(const Json& json, LevelWin& record) {
+  using Detail::StoredKey;
+  Detail::CheckKeys(json,
+                    {"Level", "Round", "LastLevel", "CountsStreak", "Coins", "Collected", "NoneKeptBefore"});
+  Detail::ReadField(json, "Level", record.PlaceLevel);
+  Detail::ReadField(json, "Round", record.PlaceRound);
+  NLOHMANN_JSON_PASTE(OSTREL_JSON_READ, LastLevel, CountsStreak, Coins, Collected, NoneKeptBefore)
+}
 
 OSTREL_DEFINE_JSON(TutorialRecord, Id, Current, Max, State, AdditionalProperties);
 OSTREL_DEFINE_JSON(LeaderboardEntry, LeaderboardId, OwnerId, Username, Rank, Score, Subscore);

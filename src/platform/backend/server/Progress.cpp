@@ -24,6 +24,31 @@ void Apply(const Call& call, const LevelWin& win, IdMap<StatRecord>& stats) {
   if (win.Coins > 0) AddCurrency(call, kCoins, win.Coins);
 }
 
+/// The wins that waited for the player's place follow it, each once; those of places passed are dropped.
+void ApplyWaiting(const Call& call, std::vector<LevelWin>& waiting, IdMap<StatRecord>& stats) {
+  for (bool applied = true; applied;) {
+    applied = false;
+    std::erase_if(waiting, [&](const LevelWin& early) {
+      const WinOrder place = OrderOf(early, LevelPlace::Of(stats));
+      if (place == WinOrder::Here && !applied) {
+        Apply(call, early, stats);
+        applied = true;
+        return true;
+      }
+      return place == WinOrder::Behind;
+    });
+  }
+}
+
+/// Takes the player, unpaid, to the first place that a win waits at. Every win that waits is ahead of him.
+void SkipToFirstWaiting(const std::vector<LevelWin>& waiting, IdMap<StatRecord>& stats) {
+  const LevelWin& first = *std::ranges::min_element(waiting, [](const LevelWin& a, const LevelWin& b) {
+    return OrderOf(a, {.Level = b.PlaceLevel, .Round = b.PlaceRound}) == WinOrder::Behind;
+  });
+  ChangeStat(stats, {LevelPlace::kLevelStat, first.PlaceLevel});
+  ChangeStat(stats, {LevelPlace::kRoundStat, first.PlaceRound});
+}
+
 }  // namespace
 
 Json BookLevelWin(const Call& call, const LevelWin& win) {
@@ -33,27 +58,21 @@ Json BookLevelWin(const Call& call, const LevelWin& win) {
   for (const auto& [name, count] : win.Collected) ChangeStat(stats, {name, count, StatOperator::Delta});
 
   auto waiting = call.Load(kWaitingWins).value("Wins", std::vector<LevelWin>());
-  const WinOrder order = OrderOf(win, LevelPlace::Of(stats));
+  const LevelPlace before = LevelPlace::Of(stats);
+  const WinOrder order = OrderOf(win, before);
   if (order == WinOrder::Ahead) waiting.push_back(win);
-  if (order == WinOrder::Here) {
-    Apply(call, win, stats);
-    // The wins that waited for this one follow it, each once; those whose place has passed are dropped.
-    for (bool applied = true; applied;) {
-      applied = false;
-      std::erase_if(waiting, [&](const LevelWin& early) {
-        const WinOrder place = OrderOf(early, LevelPlace::Of(stats));
-        if (place == WinOrder::Here && !applied) {
-          Apply(call, early, stats);
-          applied = true;
-          return true;
-        }
-        return place == WinOrder::Behind;
-      });
-    }
+  if (order == WinOrder::Here) Apply(call, win, stats);
+  ApplyWaiting(call, waiting, stats);
+  // The places before it whose wins have not arrived are lost for good: waiting for them would hold this win,
+  // and those that wait, for ever.
+  while (win.NoneKeptBefore && !waiting.empty() && OrderOf(win, LevelPlace::Of(stats)) == WinOrder::Ahead) {
+    SkipToFirstWaiting(waiting, stats);
+    ApplyWaiting(call, waiting, stats);
   }
   SaveStats(call, stats);
   call.Save(kWaitingWins, {{"Wins", waiting}});
-  return {{"Moved", order == WinOrder::Here}, {"Waiting", order == WinOrder::Ahead}};
+  return {{"Moved", LevelPlace::Of(stats) != before},
+          {"Waiting", OrderOf(win, LevelPlace::Of(stats)) == WinOrder::Ahead}};
 }
 
 IdMap<StatRecord> StatsOf(const Call& call) { return call.Load("stats").get<IdMap<StatRecord>>(); }

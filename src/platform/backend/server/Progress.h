@@ -3,7 +3,8 @@
 // The player's place, the level to play next and the replay round past the last level, is moved by the wins
 // alone. A win names the place where it was won, so that the backend, not the game, works out where it takes
 // the player and whether it pays: a place already passed pays nothing and moves nothing, and a win from a
-// place still ahead waits until the wins before it have arrived.
+// place still ahead waits until the wins before it have arrived, or until a win tells that the device that
+// won it keeps none of those, which are then lost for good.
 #pragma once
 
 #include "platform/backend/records/LevelWin.h"
