@@ -125,7 +125,7 @@ struct WinEndings : LevelPlay {
     return {{"the preferences alone refuse, and the backend books the win",
              [](WinEndings&) -> std::shared_ptr<void> {
                const auto folder =
-                   std::filesystem::path(DeviceStorage::Current().RecordPath("any")).parent_path();
+                   std::filesystem::path(DeviceStorage::Current().ReservedFilePath("any")).parent_path();
                auto protection = std::make_shared<WriteProtection>(folder / "preferences.jsonl");
                return protection->Holds() ? protection : nullptr;
              }},

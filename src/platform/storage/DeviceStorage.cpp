@@ -15,7 +15,7 @@ namespace Ostrel {
 
 namespace {
 DeviceStorage* current = nullptr;
-constexpr std::string_view kRecordExtension = ".record";
+constexpr std::string_view kReservedFileExtension = ".record";
 
 bool IsId(std::string_view text) {
   constexpr size_t kUuidLength = 36;
@@ -68,20 +68,22 @@ bool DeviceStorage::TakesWrites() const {
          });
 }
 
-std::string DeviceStorage::RecordPath(std::string_view name) const {
-  return _folder + "/" + std::string(name) + std::string(kRecordExtension);
+std::string DeviceStorage::ReservedFilePath(std::string_view name) const {
+  return _folder + "/" + std::string(name) + std::string(kReservedFileExtension);
 }
 
-OffFrameRecord& DeviceStorage::Record(std::string_view name, size_t capacity) {
-  auto found = _records.find(name);
-  if (found == _records.end())
-    found = _records.emplace(name, std::make_unique<OffFrameRecord>(RecordPath(name), capacity)).first;
+OffFrameReservedFile& DeviceStorage::Reserved(std::string_view name, size_t capacity) {
+  auto found = _reservedFiles.find(name);
+  if (found == _reservedFiles.end())
+    found =
+        _reservedFiles.emplace(name, std::make_unique<OffFrameReservedFile>(ReservedFilePath(name), capacity))
+            .first;
   return *found->second;
 }
 
-void DeviceStorage::SettleRecords() {
+void DeviceStorage::SettleReservedFiles() {
   if (Runtime::Exists()) Runtime::Current().Tasks().Disk().WaitUntilIdle();
-  _records.clear();
+  _reservedFiles.clear();
 }
 
 PreferencesStore& Preferences() { return DeviceStorage::Current().Plain(); }
@@ -91,11 +93,11 @@ const std::string& DeviceId() { return DeviceStorage::Current().Id(); }
 void DeleteAllPreferences() {
   Preferences().DeleteAll();
   ProtectedStore().DeleteAll();
-  // No write sent before may make a record again once it is removed.
-  DeviceStorage::Current().SettleRecords();
+  // No write sent before may make a reserved file again once it is removed.
+  DeviceStorage::Current().SettleReservedFiles();
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(DeviceStorage::Current().Folder(), error)) {
-    if (entry.path().extension() == kRecordExtension) Files::TryRemove(entry.path());
+    if (entry.path().extension() == kReservedFileExtension) Files::TryRemove(entry.path());
   }
 }
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/storage/OffFrameRecord.h"
+#include "platform/storage/OffFrameReservedFile.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/ProtectedStorage.h"
 
@@ -28,25 +28,25 @@ class DeviceStorage {
   /// Whether the folder and the files in it may be written now. It cannot tell a full disk.
   bool TakesWrites() const;
   const std::string& Folder() const { return _folder; }
-  /// Where the record named `name` (a `RecordFile`) is kept.
-  std::string RecordPath(std::string_view name) const;
-  /// The record named `name`, written off the frame; the first call gives its capacity.
-  OffFrameRecord& Record(std::string_view name, size_t capacity);
-  /// Lets the records' writes under way end, and forgets what the game made of them.
-  void SettleRecords();
+  /// Where the reserved file named `name` (a `ReservedFile`) is kept.
+  std::string ReservedFilePath(std::string_view name) const;
+  /// The reserved file named `name`, written off the frame; the first call gives its capacity.
+  OffFrameReservedFile& Reserved(std::string_view name, size_t capacity);
+  /// Lets the reserved files' writes under way end, and forgets what the game made of them.
+  void SettleReservedFiles();
 
  private:
   std::string _folder;
   PreferencesStore _preferences;
   ProtectedStorage _protected;
   std::string _id;
-  std::map<std::string, std::unique_ptr<OffFrameRecord>, std::less<>> _records;
+  std::map<std::string, std::unique_ptr<OffFrameReservedFile>, std::less<>> _reservedFiles;
 };
 
 /// Names this install for good: it survives `DeleteAllPreferences`.
 const std::string& DeviceId();
 
-/// Empties the preferences and the protected storage, and removes the records.
+/// Empties the preferences and the protected storage, and removes the reserved files.
 void DeleteAllPreferences();
 
 }  // namespace Ostrel

@@ -6,8 +6,7 @@
 #include "core/ServerRetry.h"
 #include "platform/backend/services/StatsService.h"
 #include "platform/storage/PreferencesStore.h"
-#include "play/service/LevelRecord.h"
-#include "play/service/PendingResults.h"
+#include "play/service/LevelReservedFile.h"
 
 namespace Tamsel {
 namespace {
@@ -79,8 +78,8 @@ void LevelsSystem::FollowPlace() {
 
 std::optional<LevelPlace> LevelsSystem::KeptPlace(const LevelPlace& booked) const {
   std::optional<LevelPlace> furthest;
-  for (const PendingLevelResult& kept : PendingResults(_logger).All()) {
-    if (kept.IsDone(PendingResults::kStats)) continue;
+  for (const PendingLevelResult& kept : LevelReservedFile(_logger).Results()) {
+    if (kept.IsDone(PendingLevelResult::kStats)) continue;
     const LevelWin win = kept.Win();
     // Behind it, the backend has booked the win already, or one of the same place.
     if (OrderOf(win, booked) == WinOrder::Behind) continue;

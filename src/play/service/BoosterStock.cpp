@@ -72,10 +72,10 @@ void BoosterStock::Use(const std::string& boosterName) {
 void BoosterStock::KeepUnsent() {
   if (_unsent.RequestId.empty())
     _unsent.RequestId = GetSystem<GameServerService>().Client().NewLastingRequestId();
-  _record.Change([this](LevelRecordContents& record) {
-    const auto kept = std::ranges::find(record.Boosters, _unsent.RequestId, &KeptBoosterUses::RequestId);
-    if (kept == record.Boosters.end()) {
-      record.Boosters.push_back(_unsent);
+  _reservedFile.Change([this](LevelReservedFileContents& contents) {
+    const auto kept = std::ranges::find(contents.Boosters, _unsent.RequestId, &KeptBoosterUses::RequestId);
+    if (kept == contents.Boosters.end()) {
+      contents.Boosters.push_back(_unsent);
     } else {
       *kept = _unsent;
     }
@@ -93,9 +93,9 @@ Task<> BoosterStock::ConsumeBoosters() {
 
 void BoosterStock::SendKeptUses() {
   const auto sendKept = [this] {
-    const auto record = _record.Read();
-    if (!record) return;
-    for (const KeptBoosterUses& uses : record->Boosters) {
+    const auto contents = _reservedFile.Read();
+    if (!contents) return;
+    for (const KeptBoosterUses& uses : contents->Boosters) {
       // Those of the level under way go out at its end, with any that follow.
       if (!_sending.contains(uses.RequestId) && uses.RequestId != _unsent.RequestId) SendAfterTheOthers(uses);
     }
@@ -124,15 +124,15 @@ Task<> BoosterStock::Send(KeptBoosterUses kept) {
       [inventory, uses = kept.Uses] { return Task<>(inventory->ConsumeItemsAsync(uses)); });
   --_syncsUnderWay;
   _sending.erase(kept.RequestId);
-  // The record keeps them, and the line's return or the next launch sends them again.
+  // The level's reserved file keeps them, and the line's return or the next launch sends them again.
   if (MayGoThroughLater(failure)) {
     _lost[kept.RequestId] = kept.Uses;
     Recount();
     co_return;
   }
   _lost.erase(kept.RequestId);
-  _record.Change([&](LevelRecordContents& record) {
-    std::erase_if(record.Boosters,
+  _reservedFile.Change([&](LevelReservedFileContents& contents) {
+    std::erase_if(contents.Boosters,
                   [&](const KeptBoosterUses& uses) { return uses.RequestId == kept.RequestId; });
   });
   Recount();

@@ -8,7 +8,7 @@
 #include "board/rules/state/Booster.h"
 #include "play/service/BaseGameplaySystem.h"
 #include "play/service/LevelContext.h"
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 
 namespace Tamsel {
 
@@ -16,7 +16,7 @@ namespace Tamsel {
 /// for one.
 class BoosterStock {
  public:
-  explicit BoosterStock(LevelContext& context) : _context(context), _record(context.Logger) {}
+  explicit BoosterStock(LevelContext& context) : _context(context), _reservedFile(context.Logger) {}
 
   void FollowInventory();
 
@@ -36,21 +36,22 @@ class BoosterStock {
   void ReportUse(Booster booster) const { ReportUse(std::string(BoosterName(booster))); }
   /// Ends when every use so far has been sent.
   Task<> ConsumeBoosters();
-  /// Sends the uses that the level's record keeps from a run that ended before it could, and those that the
-  /// line lost, again each time it comes back.
+  /// Sends the uses that the level's reserved file keeps from a run that ended before it could, and those
+  /// that the line lost, again each time it comes back.
   void SendKeptUses();
 
  private:
   bool Holds(const std::string& boosterName) const;
   void ReportUse(const std::string& boosterName) const;
-  /// Each use is kept in the level's record at once, as its life and its win are, so that a kill loses none.
+  /// Each use is kept in the level's reserved file at once, as its life and its win are, so that a kill loses
+  /// none.
   void KeepUnsent();
   void SendAfterTheOthers(KeptBoosterUses uses);
   Task<> Send(KeptBoosterUses kept);
   void Recount();
 
   LevelContext& _context;
-  LevelRecord _record;
+  LevelReservedFile _reservedFile;
   BoosterCounts _counts;
   /// The uses since the last send, with the id that they are to be sent under.
   KeptBoosterUses _unsent;
@@ -58,8 +59,8 @@ class BoosterStock {
   int _syncsUnderWay = 0;
   /// The lasting ids of the uses being sent, so that a send that the line's return starts doubles none.
   std::set<std::string> _sending;
-  /// Those whose send the line lost, by their lasting ids: the record keeps them, the counts shown keep them
-  /// taken, and they go again with the next send.
+  /// Those whose send the line lost, by their lasting ids: the reserved file keeps them, the counts shown
+  /// keep them taken, and they go again with the next send.
   std::map<std::string, BoosterCounts> _lost;
   Task<> _syncs;
   Subscription _inventoryChanges;

@@ -21,7 +21,7 @@ Task<> LevelEnd::OnLevelComplete(bool hasWon, CollectedItems collectedBoardItems
 }
 
 void LevelEnd::PauseMenuLeaveGameInvoked() {
-  if (_context.Phase != LevelPhase::Playing || !_question.IsDone() || !_offer.IsDone() || IsWon()) return;
+  if (!MayAskToLeave()) return;
   _boosters.ConsumeBoosters().Detach();
   _question = _context.Attempt("leave the level", AskToLeave());
 }
@@ -31,6 +31,10 @@ Task<> LevelEnd::AskToLeave() {
   Stop();
   _ledger.BookLoss("opted_quit");
   _result.ShowWinLosePopup(false).Detach();
+}
+
+bool LevelEnd::MayAskToLeave() const {
+  return _context.Phase == LevelPhase::Playing && _question.IsDone() && _offer.IsDone() && !IsWon();
 }
 
 bool LevelEnd::IsWon() const {

@@ -29,6 +29,8 @@ class LevelEnd {
   }
 
  private:
+  /// No question or offer is open, and the level can still be lost.
+  bool MayAskToLeave() const;
   Task<> AskToLeave();
   /// Every goal is met, though the last move and the fireworks may still be playing.
   bool IsWon() const;

@@ -26,21 +26,21 @@ void LevelLedger::ChargeAbandonedLevel() const {
     _context.SpendLife().Detach();
     EndStake(*abandoned);
   }
-  // One that the record knows to be over may still be marked in the preferences.
+  // One that the level's reserved file knows to be over may still be marked in the preferences.
   if (Preferences().GetInt(Constants::STARTED_LEVEL) != 0) Preferences().SetInt(Constants::STARTED_LEVEL, 0);
 }
 
 void LevelLedger::StakeLife() const {
   const std::string& session = _context.Info.UniqueLevelId;
-  // The record first: the preferences' mark alone would charge a level whose win the record keeps.
-  _record.StakeLife(session);
+  // The reserved file first: the preferences' mark alone would charge a level whose win the file keeps.
+  _reservedFile.StakeLife(session);
   Preferences().SetString(Constants::STARTED_LEVEL_SESSION, session);
   Preferences().SetInt(Constants::STARTED_LEVEL, 1);
 }
 
 void LevelLedger::EndStake(const std::string& session) const {
   Preferences().SetInt(Constants::STARTED_LEVEL, 0);
-  _record.EndStake(session);
+  _reservedFile.EndStake(session);
 }
 
 void LevelLedger::ReportStart() const {
@@ -49,19 +49,25 @@ void LevelLedger::ReportStart() const {
 }
 
 void LevelLedger::RecordWin(const CollectedItems& collectedBoardItems) {
-  const CurrentLevelInfo& info = _context.Info;
-  if (const auto kept = _results.Find(info.UniqueLevelId)) {
-    if (kept->Collected == collectedBoardItems || kept->Sent) return;
-    PendingLevelResult more = *kept;
-    more.Collected = collectedBoardItems;
-    more.Events = _events.PlanWin(collectedBoardItems);
-    _results.Keep(std::move(more));
-    KeepOnDisk();
-    return;
+  if (const auto kept = _results.Find(_context.Info.UniqueLevelId)) {
+    RecordCollectedAgain(*kept, collectedBoardItems);
+  } else {
+    RecordFirstWin(collectedBoardItems);
   }
+}
 
+void LevelLedger::RecordCollectedAgain(PendingLevelResult kept, const CollectedItems& collectedBoardItems) {
+  if (kept.Collected == collectedBoardItems || kept.Sent) return;
+  kept.Collected = collectedBoardItems;
+  kept.Events = _events.PlanWin(collectedBoardItems);
+  _results.Keep(std::move(kept));
+  KeepOnDisk();
+}
+
+void LevelLedger::RecordFirstWin(const CollectedItems& collectedBoardItems) {
+  const CurrentLevelInfo& info = _context.Info;
   PendingLevelResult result{.SessionId = info.UniqueLevelId,
-                            .Level = info.CurrentLevelId,
+                            .LevelPlayed = info.CurrentLevelId,
                             .Round = info.CurrentRound,
                             .Progression = _context.Levels.GetOnLevelWonLevelStats(),
                             .Collected = collectedBoardItems,
@@ -93,14 +99,16 @@ void LevelLedger::BookWin(const CollectedItems& collectedBoardItems) {
   RecordWin(collectedBoardItems);
   ReportCoins();
   CloseAttempt({_results.SendAtLevelEnd(_context.Info.UniqueLevelId)});
-
-  if (!_context.IsClassic()) {
-    const auto jelly = collectedBoardItems.find("Jelly");
-    const auto blocks = static_cast<int>(jelly == collectedBoardItems.end() ? 0 : jelly->second);
-    _context.Analytics.LevelComplete(Report(), _context.CoinReward(), blocks, AverageFps());
-  }
+  ReportWin(collectedBoardItems);
   if (_context.Levels.MaxLevelReached() == kReviewLevel)
     GetSystem<InAppReviewSystem>().TriggerNativeInAppReview().Detach();
+}
+
+void LevelLedger::ReportWin(const CollectedItems& collectedBoardItems) const {
+  if (_context.IsClassic()) return;
+  const auto jelly = collectedBoardItems.find("Jelly");
+  const auto blocks = static_cast<int>(jelly == collectedBoardItems.end() ? 0 : jelly->second);
+  _context.Analytics.LevelComplete(Report(), _context.CoinReward(), blocks, AverageFps());
 }
 
 void LevelLedger::BookLoss(const std::string& failReason) {

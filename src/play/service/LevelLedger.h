@@ -4,7 +4,7 @@
 
 #include "play/service/BoosterStock.h"
 #include "play/service/LevelEvents.h"
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 #include "play/service/ResultQueue.h"
 
 namespace Tamsel {
@@ -18,7 +18,7 @@ class LevelLedger {
         _boosters(boosters),
         _events(events),
         _results(context, events),
-        _record(context.Logger) {}
+        _reservedFile(context.Logger) {}
 
   /// Takes a life when the last run of the game ended in the middle of a level that it had not won.
   void ChargeAbandonedLevel() const;
@@ -55,10 +55,14 @@ class LevelLedger {
   bool TakeStorageWarning() { return _results.TakeStorageWarning(); }
 
  private:
+  /// Keeps other items collected in a win that is kept already, while nothing of it has been sent.
+  void RecordCollectedAgain(PendingLevelResult kept, const CollectedItems& collectedBoardItems);
+  void RecordFirstWin(const CollectedItems& collectedBoardItems);
   /// Starts the wait that `KeptOnDisk` gives.
   void KeepOnDisk();
   int64_t CoinsOfWin() const;
   void ReportCoins() const;
+  void ReportWin(const CollectedItems& collectedBoardItems) const;
   void CloseAttempt(std::vector<Task<>> writes);
   LevelAttemptReport Report() const;
 
@@ -66,7 +70,7 @@ class LevelLedger {
   BoosterStock& _boosters;
   LevelEvents& _events;
   ResultQueue _results;
-  LevelRecord _record;
+  LevelReservedFile _reservedFile;
   Task<> _levelEndServerSyncTasks;
   Task<> _keptOnDisk;
 };

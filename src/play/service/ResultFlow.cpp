@@ -21,18 +21,20 @@ GeneralLayoutPopup::IconEntry GoalIcon(const GoalResult& goal) {
 
 }  // namespace
 
-Task<> ResultFlow::ShowWinLosePopup(bool hasWon) {
-  if (hasWon) {
-    // The win is shown once a power cut can no longer take it; the frames go on meanwhile.
-    co_await _ledger.KeptOnDisk();
-    const Task<bool> continued = Ask(true);
-    const auto error = co_await ErrorOf(continued);
-    if (error) _context.Logger.Error("Failed to show the level's result, error: {0}", Describe(error));
-    co_await _home.LeaveGame(error || continued.Result() || _context.IsClassic());
-  } else {
-    co_await _context.Attempt("try the level again", AskAndRetry());
-    if (_context.Phase == LevelPhase::Ended) co_await _home.LeaveGame(false);
-  }
+Task<> ResultFlow::ShowWinLosePopup(bool hasWon) { return hasWon ? ShowWin() : ShowLoss(); }
+
+Task<> ResultFlow::ShowWin() {
+  // The win is shown once a power cut can no longer take it; the frames go on meanwhile.
+  co_await _ledger.KeptOnDisk();
+  const Task<bool> continued = Ask(true);
+  const auto error = co_await ErrorOf(continued);
+  if (error) _context.Logger.Error("Failed to show the level's result, error: {0}", Describe(error));
+  co_await _home.LeaveGame(error || continued.Result() || _context.IsClassic());
+}
+
+Task<> ResultFlow::ShowLoss() {
+  co_await _context.Attempt("try the level again", AskAndRetry());
+  if (_context.Phase == LevelPhase::Ended) co_await _home.LeaveGame(false);
 }
 
 Task<> ResultFlow::AskAndRetry() {

@@ -16,6 +16,8 @@ class ResultFlow {
   Task<> ShowWinLosePopup(bool hasWon);
 
  private:
+  Task<> ShowWin();
+  Task<> ShowLoss();
   /// True for the green button.
   Task<bool> Ask(bool hasWon);
   Task<> AskAndRetry();

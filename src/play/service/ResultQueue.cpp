@@ -1,5 +1,7 @@
 #include "play/service/ResultQueue.h"
 
+#include <algorithm>
+
 #include "core/Constants.h"
 #include "core/ServerRetry.h"
 #include "events/model/EventsSystem.h"
@@ -35,7 +37,7 @@ Task<std::exception_ptr> SendUnder(std::string lastingId, IAppLogger* logger, st
 }
 
 void ResultQueue::Keep(PendingLevelResult result) {
-  _pending.Keep(std::move(result));
+  _reservedFile.KeepResult(std::move(result));
   TryAgainLater();
 }
 
@@ -58,7 +60,7 @@ Task<> ResultQueue::SendKept(bool counted) {
 
 Task<> ResultQueue::SendEach(bool counted) {
   std::vector<std::string> sessions;
-  for (const PendingLevelResult& result : _pending.All()) {
+  for (const PendingLevelResult& result : _reservedFile.Results()) {
     // The level's own end sends that of the attempt under way.
     if (_context.Phase != LevelPhase::Playing || result.SessionId != _context.Info.UniqueLevelId)
       sessions.push_back(result.SessionId);
@@ -82,11 +84,11 @@ Task<> ResultQueue::SendResultAfter(Task<> earlier, std::string sessionId, bool 
 }
 
 Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool counted) {
-  auto kept = _pending.Find(sessionId);
+  auto kept = _reservedFile.FindResult(sessionId);
   if (!kept) co_return;
   // One that an older version kept, waiting for the coins of a level that paid none.
   if (kept->IsComplete()) {
-    _pending.Forget(sessionId);
+    _reservedFile.ForgetResult(sessionId);
     co_return;
   }
   if (!RetryPolicies::ResultSends.AllowsTryAfter(kept->Sends)) {
@@ -99,8 +101,9 @@ Task<> ResultQueue::SendResultNow(std::string sessionId, bool atLevelEnd, bool c
 }
 
 Task<> ResultQueue::GiveUp(PendingLevelResult kept) {
-  _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept.Level, kept.Sends);
-  _pending.Forget(kept.SessionId);
+  _context.Logger.Error("Gave up sending the result of level {0} after {1} tries", kept.LevelPlayed,
+                        kept.Sends);
+  _reservedFile.ForgetResult(kept.SessionId);
   co_await Release(kept.RequestId);
 }
 
@@ -109,35 +112,44 @@ void ResultQueue::CountSend(PendingLevelResult& kept, bool counted) {
   if (!counted && kept.Sent) return;
   if (counted) ++kept.Sends;
   kept.Sent = true;
-  _pending.Keep(kept);
+  _reservedFile.KeepResult(kept);
 }
 
 std::vector<Task<>> ResultQueue::StartWrites(const PendingLevelResult& result, bool atLevelEnd) {
   std::vector<Task<>> writes;
   // In this order, as the backend should see them.
-  StartWrite(result, PendingResults::kScore, "update leaderboard record", writes, [score = result.Score] {
+  StartWrite(result, PendingLevelResult::kScore, "update leaderboard record", writes, [score = result.Score] {
     return GetSystem<LeaderboardService>().WriteRecordAsync(kLeaderboardId, score);
   });
+  StartWinWrites(result, writes);
+  StartEventsWrite(result, atLevelEnd, writes);
+  return writes;
+}
+
+void ResultQueue::StartWinWrites(const PendingLevelResult& result, std::vector<Task<>>& writes) {
   if (!result.AsOneWin) {
     StartWritesApart(result, writes);
-  } else if (!result.IsDone(PendingResults::kStats)) {
-    writes.push_back(SendWin(result.SessionId, result.RequestId, _pending.WinOf(result)));
+  } else if (!result.IsDone(PendingLevelResult::kStats)) {
+    writes.push_back(SendWin(result.SessionId, result.RequestId, _reservedFile.WinOf(result)));
   }
-  if (!result.IsDone(PendingResults::kEvents)) {
+}
+
+void ResultQueue::StartEventsWrite(const PendingLevelResult& result, bool atLevelEnd,
+                                   std::vector<Task<>>& writes) {
+  if (!result.IsDone(PendingLevelResult::kEvents)) {
     writes.push_back(SendEvents(result.SessionId, result.RequestId, result.Events, atLevelEnd));
   } else if (atLevelEnd) {
     _events.OnWinWritten(std::nullopt);
   }
-  return writes;
 }
 
 void ResultQueue::StartWritesApart(const PendingLevelResult& result, std::vector<Task<>>& writes) {
   // Kept by an older version, which may have got either write to the backend before its answer was lost:
   // sent again under their own ids, each is applied once. As one win under a new id, the stats that
   // reached would leave the coins unpaid, and the coins that reached would be paid again.
-  StartWrite(result, PendingResults::kStats, "update stats", writes,
+  StartWrite(result, PendingLevelResult::kStats, "update stats", writes,
              [this, changes = result.StatChanges()] { return _context.Stats.UpdateStatsAsync(changes); });
-  StartWrite(result, PendingResults::kCoins, "grant rewards", writes, [this, coins = result.Coins] {
+  StartWrite(result, PendingLevelResult::kCoins, "grant rewards", writes, [this, coins = result.Coins] {
     return _context.Economy.GrantAsync({{Constants::CURRENCIES_COINS, coins}});
   });
 }
@@ -158,45 +170,47 @@ Task<> ResultQueue::SendWrite(std::string sessionId, std::string requestId, std:
 Task<> ResultQueue::SendWin(std::string sessionId, std::string requestId, LevelWin win) {
   const auto failure = co_await SendUnder(WriteId(requestId, "win"), &_context.Logger, "book the win",
                                           [this, win] { return _context.Economy.BookLevelWinAsync(win); });
-  std::vector<std::string> done{PendingResults::kStats};
-  if (win.Coins > 0) done.emplace_back(PendingResults::kCoins);
+  std::vector<std::string> done{PendingLevelResult::kStats};
+  if (win.Coins > 0) done.emplace_back(PendingLevelResult::kCoins);
   Settle(sessionId, done, failure);
   // The answer held the wallet that the win paid into, as a grant's did, and not yet what the live events'
   // write pays; the stats come from a read, which that write leaves alone.
-  if (!failure) {
-    const auto unread = co_await ErrorOf(_context.Stats.RefreshAsync());
-    if (unread) _context.Logger.Warn("Could not read the stats after a win: {0}", Describe(unread));
-  }
+  if (!failure) co_await ReadStatsAfterWin();
+}
+
+Task<> ResultQueue::ReadStatsAfterWin() {
+  const auto unread = co_await ErrorOf(_context.Stats.RefreshAsync());
+  if (unread) _context.Logger.Warn("Could not read the stats after a win: {0}", Describe(unread));
 }
 
 Task<> ResultQueue::SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan,
                                bool atLevelEnd) {
   EventsSystem* events = &_context.Events;
   const auto update =
-      RetryScope(WriteId(requestId, PendingResults::kEvents)).Attempt<EventsSystem::UpdateOutcome>([&] {
+      RetryScope(WriteId(requestId, PendingLevelResult::kEvents)).Attempt<EventsSystem::UpdateOutcome>([&] {
         return events->ApplyUpdate(std::move(plan));
       });
   const auto failure = co_await ErrorOf(update);
   if (failure) _context.Logger.Error("Failed to update the live events, error: {0}", Describe(failure));
   EventsSystem::UpdateOutcome outcome = failure ? EventsSystem::UpdateOutcome() : update.Result();
-  Settle(sessionId, {PendingResults::kEvents}, failure ? failure : outcome.Failure);
+  Settle(sessionId, {PendingLevelResult::kEvents}, failure ? failure : outcome.Failure);
   if (atLevelEnd) _events.OnWinWritten(std::move(outcome.Written));
 }
 
 void ResultQueue::Settle(const std::string& sessionId, const std::vector<std::string>& writes,
                          const std::exception_ptr& unsent) {
   // A refusal is done with too: sent again, it would be refused again.
-  if (!MayGoThroughLater(unsent)) _pending.Confirm(sessionId, writes);
+  if (!MayGoThroughLater(unsent)) _reservedFile.ConfirmResult(sessionId, writes);
   TryAgainLater(unsent);
 }
 
 Task<> ResultQueue::AfterSend(PendingLevelResult sent, bool atLevelEnd) {
-  const auto left = _pending.Find(sent.SessionId);
+  const auto left = _reservedFile.FindResult(sent.SessionId);
   if (!left) co_await Release(sent.RequestId);
   // What the live events paid reached the backend, not the wallet shown. The level's own end reads that
   // itself.
-  const bool eventsWritten = !sent.Confirmed.contains(PendingResults::kEvents) &&
-                             (!left || left->Confirmed.contains(PendingResults::kEvents));
+  const bool eventsWritten = !sent.Confirmed.contains(PendingLevelResult::kEvents) &&
+                             (!left || left->Confirmed.contains(PendingLevelResult::kEvents));
   if (!atLevelEnd && eventsWritten) co_await RefreshHoldings();
 }
 
@@ -213,11 +227,23 @@ Task<> ResultQueue::Release(std::string requestId) {
   if (error) _context.Logger.Warn("Could not release the ids of a sent result: {0}", Describe(error));
 }
 
+ResultQueue::Unwritten ResultQueue::UnwrittenBy(const std::exception_ptr& failure) {
+  if (Is<StorageError>(failure)) return Unwritten::StorageRefused;
+  return Is<UnavailableError>(failure) ? Unwritten::NotCarriedOut : Unwritten::Nothing;
+}
+
 void ResultQueue::TryAgainLater(const std::exception_ptr& failure) {
-  _notCarriedOut |= Is<UnavailableError>(failure);
-  _storageRefused |= Is<StorageError>(failure);
-  if ((_notCarriedOut || CannotSave()) && _sendingAgain.IsDone())
+  _unwrittenSincePause = std::max(_unwrittenSincePause, UnwrittenBy(failure));
+  SendAgainWhileUnwritten();
+  SaveAgainWhileRefused();
+}
+
+void ResultQueue::SendAgainWhileUnwritten() {
+  if ((_unwrittenSincePause != Unwritten::Nothing || CannotSave()) && _sendingAgain.IsDone())
     _sendingAgain = _context.Attempt("save the results of won levels", SendAgainAfterPauses());
+}
+
+void ResultQueue::SaveAgainWhileRefused() {
   if (Preferences().HasRefusedChanges() && _savingAgain.IsDone())
     _savingAgain = _context.Attempt("save the preferences", SaveOnceTheDiskTakesIt());
 }
@@ -235,17 +261,23 @@ Task<> ResultQueue::SendAgainAfterPauses() {
   // `TryAgainLater` starts this only while a write waits, so even the first send follows a pause.
   co_await RunTries(RetryPolicies::SendResultsAgain, [this](int, bool) { return SendAgain(); });
   _storageWarned = false;
+  co_await ReleaseOnceSaved();
+}
+
+Task<> ResultQueue::ReleaseOnceSaved() {
   for (std::string& requestId : std::exchange(_releasesOnceSaved, {})) co_await Release(std::move(requestId));
 }
 
 Task<bool> ResultQueue::SendAgain() {
-  _notCarriedOut = _storageRefused = false;
+  _unwrittenSincePause = Unwritten::Nothing;
   // The results are kept in the preferences: first what the disk refused of them.
   Preferences().Save();
   co_await SendKept(/*counted=*/false);
-  co_return !_notCarriedOut && !CannotSave();
+  co_return _unwrittenSincePause == Unwritten::Nothing && !CannotSave();
 }
 
-bool ResultQueue::CannotSave() const { return _storageRefused || Preferences().HasRefusedChanges(); }
+bool ResultQueue::CannotSave() const {
+  return _unwrittenSincePause == Unwritten::StorageRefused || Preferences().HasRefusedChanges();
+}
 
 }  // namespace Tamsel

@@ -13,7 +13,7 @@
 #include "platform/backend/client/RetryPolicies.h"
 #include "platform/base/Event.h"
 #include "play/service/LevelEvents.h"
-#include "play/service/PendingResults.h"
+#include "play/service/LevelReservedFile.h"
 
 namespace Tamsel {
 
@@ -30,10 +30,10 @@ class ResultQueue {
   static constexpr float kLongestPauseSeconds = RetryPolicies::SendResultsAgain.longestPauseSeconds;
 
   ResultQueue(LevelContext& context, LevelEvents& events)
-      : _context(context), _events(events), _pending(context.Logger) {}
+      : _context(context), _events(events), _reservedFile(context.Logger) {}
 
   std::optional<PendingLevelResult> Find(const std::string& sessionId) const {
-    return _pending.Find(sessionId);
+    return _reservedFile.FindResult(sessionId);
   }
   /// Adds the result, or replaces that of the same attempt. What the storage refuses of it waits in memory
   /// and is written again after pauses.
@@ -67,6 +67,10 @@ class ResultQueue {
   void CountSend(PendingLevelResult& kept, bool counted);
   /// Starts the writes of the result that are not done yet.
   std::vector<Task<>> StartWrites(const PendingLevelResult& result, bool atLevelEnd);
+  /// The stats and the coins, as one win or apart.
+  void StartWinWrites(const PendingLevelResult& result, std::vector<Task<>>& writes);
+  /// The live events' write; at the level's end, one that is done tells the level's end at once.
+  void StartEventsWrite(const PendingLevelResult& result, bool atLevelEnd, std::vector<Task<>>& writes);
   /// The stats and the coins of a result that an older version kept, each under its own id.
   void StartWritesApart(const PendingLevelResult& result, std::vector<Task<>>& writes);
   /// Adds the send of `write` to `writes` unless it is done.
@@ -76,12 +80,23 @@ class ResultQueue {
                    std::function<Task<>()> send);
   /// The stats and the coins of the win, which the backend books as one.
   Task<> SendWin(std::string sessionId, std::string requestId, LevelWin win);
+  /// The stats after a win that the backend booked. Never fails.
+  Task<> ReadStatsAfterWin();
   Task<> SendEvents(std::string sessionId, std::string requestId, EventUpdatePlan plan, bool atLevelEnd);
   /// The one rule for every write: it is done once sent, unless it failed in a way that may go through later.
   void Settle(const std::string& sessionId, const std::vector<std::string>& writes,
               const std::exception_ptr& unsent);
+  /// What the writes since the last pause left unwritten, the worst of it: a write that the device's storage
+  /// refused is one that the backend could not carry out, too.
+  enum class Unwritten { Nothing, NotCarriedOut, StorageRefused };
+  /// What a write that failed so leaves unwritten.
+  static Unwritten UnwrittenBy(const std::exception_ptr& failure);
   /// After a write that the backend could not carry out, or that the device's storage refused.
   void TryAgainLater(const std::exception_ptr& failure = nullptr);
+  /// Starts the sends after pauses while a write waits for the backend or the device's storage.
+  void SendAgainWhileUnwritten();
+  /// Starts the saves of the preferences while the disk refuses them.
+  void SaveAgainWhileRefused();
   Task<> SendAgainAfterPauses();
   /// One send of those: tells whether it left no write waiting for the backend or the device's storage.
   Task<bool> SendAgain();
@@ -90,21 +105,23 @@ class ResultQueue {
   /// Once `sent` has been sent again: the backend may forget the ids of a result that is done, and the
   /// holdings shown catch up with what its late writes paid.
   Task<> AfterSend(PendingLevelResult sent, bool atLevelEnd);
-  /// Tells the backend that no write made from `requestId` will be sent again. Never fails.
+  /// Tells the backend that no write made from `requestId` will be sent again, once the disk holds that the
+  /// result is forgotten. Never fails.
   Task<> Release(std::string requestId);
+  /// The releases that waited for the disk to take the preferences.
+  Task<> ReleaseOnceSaved();
 
   LevelContext& _context;
   LevelEvents& _events;
-  PendingResults _pending;
+  LevelReservedFile _reservedFile;
   Task<> _sendingPending;
   /// The last send of each result that may be under way, by session.
   std::map<std::string, Task<>> _sendsUnderWay;
   Subscription _connectivity;
 
-  /// A write could not be carried out since the last pause.
-  bool _notCarriedOut = false;
-  /// The backend's storage refused a write since the last pause.
-  bool _storageRefused = false;
+  /// The sends go on after pauses until a round of them leaves nothing unwritten.
+  Unwritten _unwrittenSincePause = Unwritten::Nothing;
+  /// The player has been told of the spell in which the storage refuses writes, which ends with the pauses.
   bool _storageWarned = false;
   /// The lasting ids of results forgotten while the disk refused the preferences.
   std::vector<std::string> _releasesOnceSaved;

@@ -7,7 +7,7 @@
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/scene/Stage.h"
 #include "play/popups/GeneralLayoutPopupInfoIcon.h"
-#include "play/service/PendingResults.h"
+#include "play/service/LevelReservedFile.h"
 #include "playtest/ClassicLevel.h"
 
 namespace Tamsel::Classic {
@@ -86,7 +86,8 @@ TEST_F(ClassicLevelTest, TheWinIsKeptWithAllThatItsBonusThenBlasts) {
     Start(level);
     ClassicLevel::Place(game, winningCell);
     game.Wait(1.5f);
-    const std::vector<PendingLevelResult> kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+    const std::vector<PendingLevelResult> kept =
+        LevelReservedFile(SystemsContainer::Current()->Logger()).Results();
     ASSERT_EQ(kept.size(), 1u);
     game.Settle();
     EXPECT_EQ(FindOnStage<GameManager>()->CollectedBoardItems(), collected);

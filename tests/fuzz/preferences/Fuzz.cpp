@@ -6,7 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/backend/services/LiveOpsService.h"
 #include "play/catalogue/LevelCatalogue.h"
-#include "play/service/PendingResults.h"
+#include "play/service/LevelReservedFile.h"
 #include "ui/settings/AbstractSettingsManager.h"
 
 using namespace Tamsel;
@@ -54,11 +54,11 @@ void ReadNotifications() {
 }
 
 void ReadPendingResults() {
-  const PendingResults pending(Fuzz::Run::Current().log);
-  for (const PendingLevelResult& result : pending.All()) {
+  const LevelReservedFile pending(Fuzz::Run::Current().log);
+  for (const PendingLevelResult& result : pending.Results()) {
     result.Win();
-    pending.Keep(result);
-    Fuzz::Expect(pending.Find(result.SessionId) == result, "a kept result reads back as it is stored");
+    pending.KeepResult(result);
+    Fuzz::Expect(pending.FindResult(result.SessionId) == result, "a kept result reads back as it is stored");
   }
 }
 

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "platform/backend/server/Database.h"
-#include "platform/storage/RecordFile.h"
+#include "platform/storage/ReservedFile.h"
 #include "support/TestDisk.h"
 #include "support/TestRuntime.h"
 
@@ -24,16 +24,16 @@ TEST_F(FileCallsTest, EveryRemovalOfTheGamesOwnGoesThroughTheFileLayer) {
     std::function<void()> act;
     const char* call;
   } cases[] = {
-      {"a record that did not take its change",
+      {"a reserved file that did not take its change",
        [&] {
-         RecordFile record(folder + "/test.record", kCapacity);
-         record.Write("started");
-         EXPECT_THROW(record.Write(std::string(kCapacity + 1, 'x')), Error);
+         ReservedFile file(folder + "/test.record", kCapacity);
+         file.Write("started");
+         EXPECT_THROW(file.Write(std::string(kCapacity + 1, 'x')), Error);
        },
        "remove test.record"},
-      {"the wipe of the device's records",
+      {"the wipe of the device's reserved files",
        [&] {
-         RecordFile(DeviceStorage::Current().RecordPath("level"), kCapacity).Write("started");
+         ReservedFile(DeviceStorage::Current().ReservedFilePath("level"), kCapacity).Write("started");
          DeleteAllPreferences();
        },
        "remove level.record"},

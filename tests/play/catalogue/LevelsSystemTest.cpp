@@ -7,7 +7,7 @@
 #include "core/Constants.h"
 #include "platform/base/Json.h"
 #include "platform/storage/Files.h"
-#include "play/service/PendingResults.h"
+#include "play/service/LevelReservedFile.h"
 #include "support/TestBackend.h"
 #include "support/TestLevel.h"
 
@@ -305,11 +305,11 @@ TEST_F(LevelsSystemTest, AKeptWinCountsFromThePlaceWhereItsLevelWasPlayed) {
   ASSERT_EQ(levels->MaxLevelReached(), 24);
 
   const PendingLevelResult won{.SessionId = "played",
-                               .Level = 1,
+                               .LevelPlayed = 1,
                                .Progression = levels->GetOnLevelWonLevelStats(),
                                .RequestId = "played",
                                .AsOneWin = true};
-  PendingResults(runtime.log).Keep(won);
+  LevelReservedFile(runtime.log).KeepResult(won);
   levels->CountKeptWin(won.Win());
   // Counted from 24, the next win would come from a place that the backend never reaches.
   EXPECT_EQ(levels->MaxLevelReached(), 24);

@@ -3,7 +3,7 @@
 // twice while the next one is skipped.
 #include "platform/backend/client/RetryPolicies.h"
 #include "platform/backend/system/SystemsContainer.h"
-#include "play/service/PendingResults.h"
+#include "play/service/LevelReservedFile.h"
 #include "support/LevelPlay.h"
 
 namespace Tamsel {
@@ -57,7 +57,7 @@ TEST_F(KeptWinTest, ALevelWonOfflineLeadsToTheNextWhateverTheBackendReadsBackMea
   Do({"home", "wait 60"});
   EXPECT_EQ(Player().level, 27);
   EXPECT_EQ(Player().coins, 2000 + first + second);
-  EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), IsEmpty());
+  EXPECT_THAT(LevelReservedFile(SystemsContainer::Current()->Logger()).Results(), IsEmpty());
 }
 
 TEST_F(KeptWinTest, AWinThatTheBackendHasNotBookedCountsThoughItsStatsAreReadBack) {

@@ -11,8 +11,7 @@
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/storage/DeviceStorage.h"
 #include "platform/storage/PreferencesStore.h"
-#include "play/service/LevelRecord.h"
-#include "play/service/PendingResults.h"
+#include "play/service/LevelReservedFile.h"
 #include "playtest/JellyLevel.h"
 #include "support/FullDisk.h"
 #include "support/TestRuntime.h"
@@ -96,7 +95,7 @@ TEST_F(PendingResultTest, AJellyWinOnAFullDiskIsKeptWhileTheGameRunsAndWrittenOn
       EXPECT_THAT(Texts(), testing::Contains("Storage full"));
       Do({"tap Okay", "wait 200"});
       // Six tries after pauses: a disk that stays full does not use up those that end in giving up.
-      const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+      const auto kept = LevelReservedFile(SystemsContainer::Current()->Logger()).Results();
       ASSERT_EQ(kept.size(), 1);
       EXPECT_EQ(kept[0].Sends, 1);
     }
@@ -124,7 +123,7 @@ TEST_F(PendingResultTest, AWinThatPaysNoCoinsIsDoneWithOnceItsWritesAreConfirmed
   DropToWin(game);
   Do({"settle", "tap Continue"});
   EXPECT_EQ(Relaunch().level, kPlayerLevel + 1);
-  EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::IsEmpty());
+  EXPECT_THAT(LevelReservedFile(SystemsContainer::Current()->Logger()).Results(), testing::IsEmpty());
 }
 
 TEST_F(PendingResultTest, AWriteWhoseAnswersWereLostIsNotPaidAgainByTheNextLaunch) {
@@ -175,7 +174,7 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
     Do({"network off"});
     DropToWin(game);
     Do({"settle", "tap Continue"});
-    const auto kept = PendingResults(SystemsContainer::Current()->Logger()).All();
+    const auto kept = LevelReservedFile(SystemsContainer::Current()->Logger()).Results();
     ASSERT_EQ(kept.size(), 1);
     const PendingLevelResult& result = kept[0];
     // The older version kept the same result, without the marks that it knew nothing of.
@@ -184,8 +183,8 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
       entry.erase("AsOneWin");
       entry.erase("Sent");
     }
-    PendingResults(SystemsContainer::Current()->Logger()).Forget(result.SessionId);
-    const std::string record = DeviceStorage::Current().RecordPath("level");
+    LevelReservedFile(SystemsContainer::Current()->Logger()).ForgetResult(result.SessionId);
+    const std::string record = DeviceStorage::Current().ReservedFilePath("level");
 
     // It sent the stats and the coins apart, and the answers of those that reached the backend were lost.
     // Their ids are those that it put on the wire: the write's lasting scope, and within it the scope of the
@@ -215,14 +214,14 @@ TEST_F(PendingResultTest, AResultThatTheOlderVersionKeptIsBookedOnceWhicheverOfI
     }
     std::filesystem::remove(record);
 
-    // The first launch of this version loses the answers too, and keeps the result in the level's record
-    // from then on, whose copy the next launch reads: it must still send the writes apart.
+    // The first launch of this version loses the answers too, and keeps the result in the level's reserved
+    // file from then on, whose copy the next launch reads: it must still send the writes apart.
     for (const char* write : {"stats.update", "economy.grant"})
       game.Network().LoseNext(Loss::Answer, 5, write);
     Relaunch();
-    EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::SizeIs(1));
+    EXPECT_THAT(LevelReservedFile(SystemsContainer::Current()->Logger()).Results(), testing::SizeIs(1));
     EXPECT_EQ(Relaunch(), win);
-    EXPECT_THAT(PendingResults(SystemsContainer::Current()->Logger()).All(), testing::IsEmpty());
+    EXPECT_THAT(LevelReservedFile(SystemsContainer::Current()->Logger()).Results(), testing::IsEmpty());
   }
 }
 
@@ -275,13 +274,13 @@ TEST_F(PendingResultTest, AWinKeptWhileItsLifeIsStillAtStakeCostsTheLifeAtNoLaun
     // As an older version left a kill between keeping the win and taking its life off the stake.
     ManualClock clock{*ParseUtc("2027-01-04T12:00:00Z")};
     RecordingLogger log;
-    // Its disk worker finishes the record's write as it ends.
+    // Its disk worker finishes the reserved file's write as it ends.
     const Runtime runtime(clock, log, 1);
     const DeviceStorage storage(game.GetOptions().game.dataDir);
     RecordingLogger logger;
-    const std::vector<PendingLevelResult> kept = PendingResults(logger).All();
+    const std::vector<PendingLevelResult> kept = LevelReservedFile(logger).Results();
     ASSERT_EQ(kept.size(), 1U);
-    LevelRecord(logger).Change([&](LevelRecordContents& record) {
+    LevelReservedFile(logger).Change([&](LevelReservedFileContents& record) {
       record.Stake = kept[0].SessionId;
       record.Ended.clear();
     });

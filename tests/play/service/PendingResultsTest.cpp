@@ -1,5 +1,4 @@
 // The kept results as the device holds them: one that cannot be read takes no other with it.
-#include "play/service/PendingResults.h"
 
 #include <gmock/gmock.h>
 
@@ -7,7 +6,7 @@
 
 #include "platform/base/Json.h"
 #include "platform/storage/DeviceStorage.h"
-#include "play/service/LevelRecord.h"
+#include "play/service/LevelReservedFile.h"
 #include "support/TestRuntime.h"
 
 namespace Tamsel {
@@ -24,7 +23,7 @@ using testing::SizeIs;
 struct PendingResultsTest : testing::Test, TestRuntime {
   void KeepLevels(std::initializer_list<int> levels) const {
     for (const int level : levels)
-      pending.Keep({.SessionId = std::to_string(level), .Level = level, .Coins = 90});
+      pending.KeepResult({.SessionId = std::to_string(level), .LevelPlayed = level, .Coins = 90});
   }
 
   /// The stored list, with `damage` done to the entry of `level`.
@@ -35,28 +34,29 @@ struct PendingResultsTest : testing::Test, TestRuntime {
     }
     return stored.dump();
   }
-  /// In the preferences, and in the level's record unless `inTheRecordToo` is false.
-  void Damage(int level, const std::function<void(Json&)>& damage, bool inTheRecordToo = true) {
+  /// In the preferences, and in the level's reserved file unless `inTheFileToo` is false.
+  void Damage(int level, const std::function<void(Json&)>& damage, bool inTheFileToo = true) {
     Preferences().SetString("pending-results",
                             Damaged(Preferences().GetString("pending-results"), level, damage));
-    if (!inTheRecordToo) return;
-    LevelRecord(log).Change(
-        [&](LevelRecordContents& record) { record.Results = Damaged(record.Results, level, damage); });
+    if (!inTheFileToo) return;
+    LevelReservedFile(log).Change(
+        [&](LevelReservedFileContents& record) { record.Results = Damaged(record.Results, level, damage); });
   }
 
-  const PendingResults pending{log};
+  const LevelReservedFile pending{log};
 };
 
 TEST_F(PendingResultsTest, AResultDamagedInOneOfItsCopiesIsReadFromTheOther) {
   KeepLevels({30, 31});
-  pending.Confirm("31", PendingResults::kScore);
-  Damage(31, [](Json& entry) { entry["Coins"] = "90"; }, /*inTheRecordToo=*/false);
-  EXPECT_THAT(pending.All(), ElementsAre(Field(&PendingLevelResult::Level, 30),
-                                         AllOf(Field(&PendingLevelResult::Level, 31),
-                                               Field(&PendingLevelResult::Confirmed, ElementsAre("score")))));
-  // The preferences have it whole again, should the record be lost next.
-  std::filesystem::remove(DeviceStorage::Current().RecordPath("level"));
-  EXPECT_THAT(pending.All(), SizeIs(2));
+  pending.ConfirmResult("31", PendingLevelResult::kScore);
+  Damage(31, [](Json& entry) { entry["Coins"] = "90"; }, /*inTheFileToo=*/false);
+  EXPECT_THAT(pending.Results(),
+              ElementsAre(Field(&PendingLevelResult::LevelPlayed, 30),
+                          AllOf(Field(&PendingLevelResult::LevelPlayed, 31),
+                                Field(&PendingLevelResult::Confirmed, ElementsAre("score")))));
+  // The preferences have it whole again, should the reserved file be lost next.
+  std::filesystem::remove(DeviceStorage::Current().ReservedFilePath("level"));
+  EXPECT_THAT(pending.Results(), SizeIs(2));
 }
 
 TEST_F(PendingResultsTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOthersStay) {
@@ -71,20 +71,20 @@ TEST_F(PendingResultsTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOther
     Damage(31, damage);
     log.errors.clear();
 
-    EXPECT_THAT(pending.All(),
-                ElementsAre(Field(&PendingLevelResult::Level, 30), Field(&PendingLevelResult::Level, 32)));
-    // Each copy of it, in the preferences and in the level's record.
+    EXPECT_THAT(pending.Results(), ElementsAre(Field(&PendingLevelResult::LevelPlayed, 30),
+                                               Field(&PendingLevelResult::LevelPlayed, 32)));
+    // Each copy of it, in the preferences and in the level's reserved file.
     EXPECT_THAT(log.errors, AllOf(SizeIs(2), Each(AllOf(HasSubstr("still to be sent"), HasSubstr("31")))));
     // Logged once: the lists that the device keeps hold only what reads.
-    EXPECT_THAT(pending.All(), SizeIs(2));
+    EXPECT_THAT(pending.Results(), SizeIs(2));
     EXPECT_THAT(log.errors, SizeIs(2));
-    pending.Forget("30");
-    pending.Forget("32");
+    pending.ForgetResult("30");
+    pending.ForgetResult("32");
   }
 
   Preferences().SetString("pending-results", "[{\"Level\":");
-  LevelRecord(log).Change([](LevelRecordContents& record) { record.Results = "[{\"Level\":"; });
-  EXPECT_THAT(pending.All(), IsEmpty());
+  LevelReservedFile(log).Change([](LevelReservedFileContents& record) { record.Results = "[{\"Level\":"; });
+  EXPECT_THAT(pending.Results(), IsEmpty());
   EXPECT_THAT(log.errors.back(), HasSubstr("[{\"Level\":"));
 }
 

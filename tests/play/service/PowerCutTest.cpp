@@ -100,7 +100,8 @@ TEST_F(PowerCutTest, AWinShownWhileOnlyTheDeviceKeepsItIsOnTheDisk) {
   expectedErrors = {"Failed to"};
   const TestLevel level;
   for (const bool recordRefused : {false, true}) {
-    SCOPED_TRACE(recordRefused ? "the disk refuses the level's record" : "the level's record takes the win");
+    SCOPED_TRACE(recordRefused ? "the disk refuses the level's reserved file"
+                               : "the level's reserved file takes the win");
     Do({"reset"});
     UseLevel(level);
     Do({"set level " + std::to_string(kPlayerLevel), "set tutorials done", "set coins 100", "launch", "home",

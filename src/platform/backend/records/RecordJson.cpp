@@ -61,6 +61,7 @@ OSTREL_DEFINE_JSON(StatChange, Name, Value, Operator);
 // The place goes under the keys "Level" and "Round", as the backend keeps its waiting wins. `NoneKeptBefore`
 // is written only when set, so that every other win keeps the form that saves made earlier hold.
 void to_json(Json& json, const LevelWin& record) {
+  using Detail::StoredKey;
   json = Json::object();
   Detail::WriteField(json, "Level", record.PlaceLevel);
   Detail::WriteField(json, "Round", record.PlaceRound);
@@ -69,6 +70,7 @@ void to_json(Json& json, const LevelWin& record) {
 }
 
 void from_json(const Json& json, LevelWin& record) {
+  using Detail::StoredKey;
   Detail::CheckKeys(json,
                     {"Level", "Round", "LastLevel", "CountsStreak", "Coins", "Collected", "NoneKeptBefore"});
   Detail::ReadField(json, "Level", record.PlaceLevel);

@@ -16,9 +16,9 @@
 #include "platform/backend/records/TutorialRecord.h"
 #include "platform/base/Json.h"
 
-#define OSTREL_JSON_NAME(field) #field,
-#define OSTREL_JSON_WRITE(field) ::Ostrel::Detail::WriteField(json, #field, record.field);
-#define OSTREL_JSON_READ(field) ::Ostrel::Detail::ReadField(json, #field, record.field);
+#define OSTREL_JSON_NAME(field) StoredKey(record, #field),
+#define OSTREL_JSON_WRITE(field) ::Ostrel::Detail::WriteField(json, StoredKey(record, #field), record.field);
+#define OSTREL_JSON_READ(field) ::Ostrel::Detail::ReadField(json, StoredKey(record, #field), record.field);
 
 // A type's name, which parentheses would not let through.
 // NOLINTBEGIN(bugprone-macro-parentheses)
@@ -27,14 +27,17 @@
   void from_json(const Json& json, Type& record)
 // NOLINTEND(bugprone-macro-parentheses)
 
-/// Defines both conversions of a record, with the fields' names as keys. A missing key keeps the field's
-/// default, an unknown key is a `DataError`, and an empty optional is left out.
+/// Defines both conversions of a record, with the fields' names as keys, unless a `StoredKey` beside the type
+/// names another (see `Detail::StoredKey`). A missing key keeps the field's default, an unknown key is a
+/// `DataError`, and an empty optional is left out.
 #define OSTREL_DEFINE_JSON(Type, ...)                                                        \
   [[maybe_unused]] void to_json(Json& json, const Type& record) {                            \
+    using ::Ostrel::Detail::StoredKey;                                                       \
     json = Json::object();                                                                   \
     NLOHMANN_JSON_PASTE(OSTREL_JSON_WRITE, __VA_ARGS__)                                      \
   }                                                                                          \
   [[maybe_unused]] void from_json(const Json& json, Type& record) {                          \
+    using ::Ostrel::Detail::StoredKey;                                                       \
     ::Ostrel::Detail::CheckKeys(json, {NLOHMANN_JSON_PASTE(OSTREL_JSON_NAME, __VA_ARGS__)}); \
     NLOHMANN_JSON_PASTE(OSTREL_JSON_READ, __VA_ARGS__)                                       \
   }                                                                                          \
@@ -67,6 +70,14 @@ OSTREL_DECLARE_JSON(LiveOpsEvent);
 OSTREL_DECLARE_JSON(ServerSession);
 
 namespace Detail {
+/// The key that a record's field is stored under: its name. A type whose stored form is older than the names
+/// of its fields declares `const char* StoredKey(const Type&, const char* field)` beside it, which the
+/// conversions find by the type and prefer to this one.
+template <class Record>
+constexpr const char* StoredKey(const Record& /*record*/, const char* field) {
+  return field;
+}
+
 void RequireObject(const Json& json);
 void CheckKeys(const Json& json, std::initializer_list<std::string_view> known);
 

@@ -1,5 +1,5 @@
-// A record file takes its changes in place, also on a disk that has filled up since its room was taken.
-#include "platform/storage/RecordFile.h"
+// A reserved file takes its changes in place, also on a disk that has filled up since its room was taken.
+#include "platform/storage/ReservedFile.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -23,45 +23,45 @@ namespace fs = std::filesystem;
 
 constexpr size_t kCapacity = 4096;
 
-struct RecordFileTest : testing::Test, TestRuntime {
+struct ReservedFileTest : testing::Test, TestRuntime {
   const std::string path = dataDir.Path() + "/test.record";
-  RecordFile record{path, kCapacity};
+  ReservedFile file{path, kCapacity};
 };
 
-TEST_F(RecordFileTest, AChangeOnAFullDiskGoesThroughOnceTheRecordHasItsRoom) {
-  record.Write("started");
+TEST_F(ReservedFileTest, AChangeOnAFullDiskGoesThroughOnceTheFileHasItsRoom) {
+  file.Write("started");
   const auto room = fs::file_size(path);
   {
     const FullDisk full(room);
     for (const std::string& change : {std::string("won"), std::string(kCapacity, 'x'), std::string()}) {
-      record.Write(change);
-      EXPECT_EQ(RecordFile(path, kCapacity).Read(), change);
+      file.Write(change);
+      EXPECT_EQ(ReservedFile(path, kCapacity).Read(), change);
     }
-    EXPECT_EQ(fs::file_size(path), room) << "the record never grows";
-    // A record that has no room yet cannot take it there.
-    RecordFile other(dataDir.Path() + "/other.record", 2 * kCapacity);
+    EXPECT_EQ(fs::file_size(path), room) << "the file never grows";
+    // A file that has no room yet cannot take it there.
+    ReservedFile other(dataDir.Path() + "/other.record", 2 * kCapacity);
     EXPECT_THROW(other.Write("won"), Error);
   }
-  EXPECT_THROW(record.Write(std::string(kCapacity + 1, 'x')), Error);
-  EXPECT_EQ(record.Read(), "") << "a change that was not taken leaves no older state behind";
+  EXPECT_THROW(file.Write(std::string(kCapacity + 1, 'x')), Error);
+  EXPECT_EQ(file.Read(), "") << "a change that was not taken leaves no older state behind";
 }
 
-TEST_F(RecordFileTest, AChangeThatWasCutOffLeavesTheOneBefore) {
-  for (const char* change : {"started", "won", "sent"}) record.Write(change);
+TEST_F(ReservedFileTest, AChangeThatWasCutOffLeavesTheOneBefore) {
+  for (const char* change : {"started", "won", "sent"}) file.Write(change);
   // The newest copy loses its last byte, as when the power fails while it is written.
   std::string stored = *Files::TryRead(path);
   const size_t newest = stored.find("sent");
   stored[newest + 3] = 'x';
   std::ofstream(path, std::ios::binary) << stored;
 
-  RecordFile reread(path, kCapacity);
+  ReservedFile reread(path, kCapacity);
   EXPECT_EQ(reread.Read(), "won");
   reread.Write("sent again");
-  EXPECT_EQ(RecordFile(path, kCapacity).Read(), "sent again");
+  EXPECT_EQ(ReservedFile(path, kCapacity).Read(), "sent again");
 
   std::ofstream(path, std::ios::binary) << std::string(stored.size(), '\0');
-  EXPECT_EQ(RecordFile(path, kCapacity).Read(), "") << "a record that no copy of reads is none";
-  EXPECT_EQ(RecordFile(path, 2 * kCapacity).Read(), "") << "nor one of another size";
+  EXPECT_EQ(ReservedFile(path, kCapacity).Read(), "") << "a file that no copy of reads holds none";
+  EXPECT_EQ(ReservedFile(path, 2 * kCapacity).Read(), "") << "nor one of another size";
 }
 
 /// Runs `test` in a child with a file system of its own, of `bytes`, mounted at `folder`. Exits 77 where the
@@ -79,11 +79,11 @@ int OnASmallFileSystem(const std::string& folder, const char* bytes, const std::
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(RecordFileTest, OnAReallyFullFileSystemTheRecordTakesItsChangeAndAJournalCannot) {
+TEST_F(ReservedFileTest, OnAReallyFullFileSystemTheFileTakesItsChangeAndAJournalCannot) {
   const std::string folder = dataDir.Path() + "/small";
   fs::create_directory(folder);
   const int outcome = OnASmallFileSystem(folder, "256k", [&] {
-    RecordFile onIt(folder + "/level.record", kCapacity);
+    ReservedFile onIt(folder + "/level.record", kCapacity);
     onIt.Write("started");
     PreferencesStore journal(folder + "/preferences.jsonl");
     {
@@ -96,7 +96,7 @@ TEST_F(RecordFileTest, OnAReallyFullFileSystemTheRecordTakesItsChangeAndAJournal
     }
     journal.SetString("won", std::string(8192, 'x'));
     onIt.Write("won");
-    return journal.HasRefusedChanges() && RecordFile(folder + "/level.record", kCapacity).Read() == "won";
+    return journal.HasRefusedChanges() && ReservedFile(folder + "/level.record", kCapacity).Read() == "won";
   });
   if (outcome == 77) GTEST_SKIP() << "This machine does not let the test mount a file system of its own.";
   EXPECT_EQ(outcome, 0);

@@ -1,4 +1,4 @@
-#include "platform/storage/RecordFile.h"
+#include "platform/storage/ReservedFile.h"
 
 #include <fcntl.h>
 
@@ -54,18 +54,18 @@ std::optional<ReadCopy> Parse(std::string_view copy) {
 
 }  // namespace
 
-RecordFile::RecordFile(std::string path, size_t capacity) : _path(std::move(path)), _capacity(capacity) {}
+ReservedFile::ReservedFile(std::string path, size_t capacity) : _path(std::move(path)), _capacity(capacity) {}
 
-size_t RecordFile::CopyBytes() const { return kHeaderBytes + _capacity; }
+size_t ReservedFile::CopyBytes() const { return kHeaderBytes + _capacity; }
 
-std::string RecordFile::Copy(uint64_t sequence, std::string_view contents) {
+std::string ReservedFile::Copy(uint64_t sequence, std::string_view contents) {
   std::string copy =
       fmt::format("{} {:016x} {:016x} {:016x}\n", kMagic, sequence, contents.size(), Checksum(contents));
   copy += contents;
   return copy;
 }
 
-std::optional<std::string> RecordFile::Newest(const std::optional<std::string>& stored) {
+std::optional<std::string> ReservedFile::Newest(const std::optional<std::string>& stored) {
   if (!stored || stored->size() != 2 * CopyBytes()) return std::nullopt;
   std::optional<ReadCopy> newest;
   for (const size_t start : {size_t{0}, CopyBytes()}) {
@@ -77,9 +77,9 @@ std::optional<std::string> RecordFile::Newest(const std::optional<std::string>& 
   return std::string(newest->contents);
 }
 
-std::string RecordFile::Read() { return Newest(Files::TryRead(_path)).value_or(""); }
+std::string ReservedFile::Read() { return Newest(Files::TryRead(_path)).value_or(""); }
 
-void RecordFile::Write(std::string_view contents) {
+void ReservedFile::Write(std::string_view contents) {
   uint64_t sequence = 0;
   try {
     if (contents.size() > _capacity)

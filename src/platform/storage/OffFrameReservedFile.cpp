@@ -1,34 +1,36 @@
-#include "platform/storage/OffFrameRecord.h"
+#include "platform/storage/OffFrameReservedFile.h"
 
 #include <optional>
 
 #include "platform/base/OffFrame.h"
-#include "platform/storage/RecordFile.h"
+#include "platform/storage/ReservedFile.h"
 
 namespace Ostrel {
 
 /// The file is touched by the disk worker alone while a write is under way, and by the main thread alone
 /// otherwise; the rest belongs to the main thread.
-struct OffFrameRecord::State {
-  RecordFile file;
+struct OffFrameReservedFile::State {
+  ReservedFile file;
   std::string newest;
   int writing = 0;
 };
 
-Task<> OffFrameRecord::Written(std::shared_ptr<State> state, Task<> write) {
+Task<> OffFrameReservedFile::Written(std::shared_ptr<State> state, Task<> write) {
   const std::exception_ptr error = co_await ErrorOf(std::move(write));
   --state->writing;
   if (error) std::rethrow_exception(error);
 }
 
-OffFrameRecord::OffFrameRecord(std::string path, size_t capacity)
-    : _state(std::make_shared<State>(State{RecordFile(std::move(path), capacity), {}, 0})) {}
+OffFrameReservedFile::OffFrameReservedFile(std::string path, size_t capacity)
+    : _state(std::make_shared<State>(State{ReservedFile(std::move(path), capacity), {}, 0})) {}
 
-std::string OffFrameRecord::Read() { return _state->writing > 0 ? _state->newest : _state->file.Read(); }
+std::string OffFrameReservedFile::Read() {
+  return _state->writing > 0 ? _state->newest : _state->file.Read();
+}
 
-bool OffFrameRecord::IsWriting() const { return _state->writing > 0; }
+bool OffFrameReservedFile::IsWriting() const { return _state->writing > 0; }
 
-Task<> OffFrameRecord::Write(std::string contents) {
+Task<> OffFrameReservedFile::Write(std::string contents) {
   _state->newest = contents;
   ++_state->writing;
   return Written(_state, OffFrame<void>([state = _state, contents = std::move(contents)] {

@@ -1,5 +1,5 @@
-// A record file whose writes wait for the disk off the frame: they run on the disk worker in the order made,
-// while a read on the main thread gives the newest contents at once.
+// A reserved file whose writes wait for the disk off the frame: they run on the disk worker in the order
+// made, while a read on the main thread gives the newest contents at once.
 #pragma once
 
 #include <memory>
@@ -9,15 +9,15 @@
 
 namespace Ostrel {
 
-class OffFrameRecord {
+class OffFrameReservedFile {
  public:
-  OffFrameRecord(std::string path, size_t capacity);
+  OffFrameReservedFile(std::string path, size_t capacity);
 
   /// The contents of the last write made, or, with none under way, what the file holds: empty when there are
   /// none or no copy reads.
   std::string Read();
   /// Ends once the contents are on the disk, after every write made before. Fails with the disk's `Error`,
-  /// and then the file is gone, as `RecordFile::Write` leaves it.
+  /// and then the file is gone, as `ReservedFile::Write` leaves it.
   Task<> Write(std::string contents);
   /// Whether a write is under way.
   bool IsWriting() const;

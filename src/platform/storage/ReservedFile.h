@@ -1,5 +1,5 @@
-// A small record that a full disk still takes: the file keeps the room for it, and a change overwrites that
-// room in place.
+// A small file that a full disk still takes: its room on the disk is reserved when it is made, and a change
+// overwrites that room in place.
 //
 // The file holds two copies, and a change overwrites the older, so that a power cut during a change leaves
 // the one before it. A copy carries its length and a checksum, so that a torn one is known.
@@ -14,17 +14,17 @@
 
 namespace Ostrel {
 
-class RecordFile {
+class ReservedFile {
  public:
   /// Keeps room for `capacity` bytes of contents.
-  RecordFile(std::string path, size_t capacity);
+  ReservedFile(std::string path, size_t capacity);
 
   size_t Capacity() const { return _capacity; }
   /// The contents last written, or empty when there are none or no copy reads.
   std::string Read();
   /// Makes the file with its room first when it has none, which takes the disk's space once. Throws `Error`
-  /// when the disk refuses, or the contents are longer than the capacity, and then removes the file: a
-  /// record that may be out of date reads as none.
+  /// when the disk refuses, or the contents are longer than the capacity, and then removes the file: contents
+  /// that may be out of date read as none.
   void Write(std::string_view contents);
 
  private:
@@ -32,7 +32,7 @@ class RecordFile {
   static std::string Copy(uint64_t sequence, std::string_view contents);
   size_t CopyBytes() const;
   /// The contents of the newest copy of `stored` that reads, whose number it takes. None when the file has
-  /// no room of this record's size, or no copy reads.
+  /// no room of this file's size, or no copy reads.
   std::optional<std::string> Newest(const std::optional<std::string>& stored);
 
   std::string _path;
