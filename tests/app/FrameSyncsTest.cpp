@@ -1,6 +1,7 @@
 // No frame waits for the disk: what the player does, and the start, syncs the saved game, the preferences and
 // the level's record on other threads than the main one.
-#include "support/EventsPlaytest.h"
+#include "platform/base/Strings.h"
+#include "support/LevelPlay.h"
 #include "support/TestDisk.h"
 
 namespace Tamsel {
@@ -9,7 +10,7 @@ namespace {
 
 using testing::IsEmpty;
 
-struct FrameSyncs : EventsPlaytest {
+struct FrameSyncs : LevelPlay {
   /// Each action after what sets it up, as the driver's commands.
   struct Action {
     const char* name;
@@ -26,11 +27,18 @@ struct FrameSyncs : EventsPlaytest {
     Do({"launch"});
     Do(afterLaunch);
   }
-  /// At the collection's claim popup, which a second win opens.
+  /// A level that scores in the league.
+  struct LeagueLevel {
+    std::string Text() const {
+      return ReplaceAll(TestLevel{}.Text(), R"("levelRewards": {)",
+                        R"("levelRewards": {"BlocksMultiplier": {"baseAmount": 31, "movesMultiplier": 0}, )");
+    }
+  };
+  /// At the league's claim popup, which the start after the end of a round that the player scored in opens.
   void AtClaim() {
-    LaunchAt(10);
-    WinLevel(30);
-    WinLevel(45);
+    UseLevel(LeagueLevel{});
+    Do({"set tutorials done", "set level 30", "launch", "home", "play", "autoplay", "home", "away 2400000",
+        "quit", "launch"});
   }
 
   MainThreadSyncs disk;

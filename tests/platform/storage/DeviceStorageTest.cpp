@@ -217,6 +217,8 @@ TEST_F(StorageTest, ARefusedChangeIsLoggedAndWrittenWithTheNext) {
 
   Files::CreateFolder(PathOf("missing"));
   store.SetInt("second", 2);
+  // The rewrite that it takes reaches the disk off the frame.
+  Step();
   EXPECT_EQ(PreferencesStore(PathOf("missing/store")).GetInt("first"), 1);
 }
 
@@ -237,6 +239,7 @@ TEST_F(StorageTest, ChangesThatAFullDiskRefusedAreKeptAndWrittenOnceThereIsSpace
   EXPECT_EQ(PreferencesStore(path).GetInt("level"), 1);
 
   store.Save();
+  Step();
   EXPECT_FALSE(store.HasRefusedChanges());
   const PreferencesStore next(path);
   EXPECT_EQ(next.GetInt("level"), 2);
