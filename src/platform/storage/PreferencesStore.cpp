@@ -125,6 +125,8 @@ struct PreferencesStore::Journal {
   std::unique_ptr<FileDescriptor> file;
   /// The rewrite that this journal appends to did not take the file's place. Set and read on the disk worker.
   bool lost = false;
+  /// It appends to a rewrite's draft. Read on the main thread alone.
+  bool draft = false;
   std::mutex mutex;
   std::condition_variable_any wake;
   bool requested = false;
@@ -318,7 +320,9 @@ void PreferencesStore::Record(std::string_view line) {
   _unsaved = true;
   try {
     if (_needsRewrite || _fileBytes > _rewrittenBytes + kHistoryBytesInPlay) return Rewrite();
-    if (!_journal) _journal = std::make_shared<Journal>(_path);
+    // A rewrite that landed hands over to the file under its own name at the next change, as its errors and
+    // the disk's calls tell it.
+    if (!_journal || (_journal->draft && !_landing)) OpenJournal();
     _journal->file->Write(line);
     _fileBytes += line.size();
     // Whether the disk takes the changes again is for a rewrite under way to tell.
@@ -340,12 +344,13 @@ void PreferencesStore::Rewrite() {
   for (const auto& [key, value] : _values) contents += SetLine(key, value);
   // The draft takes the changes that follow it at once, as the file does, and so in their order.
   auto journal = std::make_shared<Journal>(Files::WriteDraft(_path, contents));
+  journal->draft = true;
   if (Runtime::Exists()) {
     Land(std::exchange(_journal, journal));
   } else {
     // Without a running game there is no frame to keep.
     Files::PlaceDraft(*journal->file, _path);
-    _journal = journal;
+    _journal.reset();
     _refused = false;
   }
   _fileBytes = _rewrittenBytes = contents.size();
@@ -383,6 +388,13 @@ void PreferencesStore::AfterLanding(const std::exception_ptr& failure) {
     _refused = false;
   }
   if (std::exchange(_rewriteOnLanding, false)) Record("");
+}
+
+void PreferencesStore::OpenJournal() {
+  auto opened = std::make_shared<Journal>(_path);
+  auto draft = std::exchange(_journal, opened);
+  // Its syncer may be waiting for the disk.
+  if (draft && Runtime::Exists()) OffFrame<void>([draft]() mutable { draft.reset(); }).Detach();
 }
 
 }  // namespace Ostrel

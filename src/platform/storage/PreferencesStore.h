@@ -84,6 +84,8 @@ class PreferencesStore {
   /// Follows a rewrite to its place, on the main thread, unless the store is gone by then.
   static Task<> Landed(std::weak_ptr<PreferencesStore*> self, Task<> landing);
   void AfterLanding(const std::exception_ptr& failure);
+  /// Opens the file to append to, in place of a rewrite's draft, if any.
+  void OpenJournal();
 
   std::string _path;
   std::map<std::string, Value, std::less<>> _values;
