@@ -4,9 +4,17 @@
 
 namespace Ostrel {
 
+namespace {
+/// The data folder, once the backend has opened the saved game in it, which the admin then opens too.
+std::string Opened(TestRuntime& runtime) {
+  runtime.runtime.Tasks().Disk().HandOverAll();
+  return runtime.dataDir.Path();
+}
+}  // namespace
+
 TestBackend::TestBackend(TestRuntime& runtime, const CatalogueFolders& catalogue)
     : backend(runtime.dataDir.Path(), runtime.clock, network, catalogue),
-      admin(runtime.dataDir.Path(), runtime.clock, catalogue),
+      admin(Opened(runtime), runtime.clock, catalogue),
       systems("Test", runtime.log),
       server(systems.Emplace<GameServerService>(
           runtime.log, backend, ServerEndpoint{.Host = "localhost"},

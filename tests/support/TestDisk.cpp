@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <string_view>
+#include <utility>
 
 #include "platform/base/Errors.h"
 
@@ -193,6 +194,24 @@ int DiskCallLog::Before(DiskCall call, const std::string& path) {
   if (!path.starts_with(_folder)) return 0;
   const std::lock_guard lock(_mutex);
   _calls.push_back(std::string(DiskCallName(call)) + " " + path.substr(_folder.size()));
+  return 0;
+}
+
+void MainThreadSyncs::Arm() {
+  _onMainThread.clear();
+  _all = 0;
+  _armed = true;
+}
+
+MainThreadSyncs::Counted MainThreadSyncs::Disarm() {
+  _armed = false;
+  return {std::exchange(_onMainThread, {}), _all.exchange(0)};
+}
+
+int MainThreadSyncs::Before(DiskCall call, const std::string& path) {
+  if (call != DiskCall::Sync || !_armed) return 0;
+  ++_all;
+  if (std::this_thread::get_id() == _main) _onMainThread.push_back(path);
   return 0;
 }
 

@@ -6,8 +6,10 @@
 // disk that it was opened on, and then its calls pass untold.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/storage/Files.h"
@@ -55,6 +57,33 @@ class DiskCallLog : public TestDisk {
   std::string _folder;
   mutable std::mutex _mutex;
   std::vector<std::string> _calls;
+};
+
+/// Tells the syncs that would hold up a frame: those made on the thread that made it, the main thread of a
+/// test's game, from everything that may sync, the saved game, the preferences and the level's record alike.
+class MainThreadSyncs : public TestDisk {
+ public:
+  MainThreadSyncs() { Start(); }
+  ~MainThreadSyncs() override { Stop(); }
+
+  /// The syncs until `Disarm` are counted.
+  void Arm();
+  struct Counted {
+    /// The paths of those made on the main thread.
+    std::vector<std::string> onMainThread;
+    /// On any thread.
+    int all = 0;
+  };
+  Counted Disarm();
+
+  int Before(DiskCall call, const std::string& path) override;
+
+ private:
+  const std::thread::id _main = std::this_thread::get_id();
+  std::atomic<bool> _armed = false;
+  std::atomic<int> _all = 0;
+  /// Touched on the main thread alone.
+  std::vector<std::string> _onMainThread;
 };
 
 }  // namespace Ostrel

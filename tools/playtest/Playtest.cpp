@@ -78,6 +78,15 @@ void Playtest::CreateGame() {
       _options.game, Engine::Options{.pixelSize = _options.size, .systemLanguage = _options.systemLanguage},
       _clock, _log, seed);
   _started = false;
+  if (_aheadOfTheDisk) return;
+  // The saved game opens on the disk worker while the first frames draw. The driver lets it open before the
+  // first, as it lets the disk finish between frames, so that a save that cannot be opened fails the launch.
+  try {
+    Runtime::Current().Tasks().Disk().HandOverAll();
+  } catch (...) {
+    Kill();
+    throw;
+  }
 }
 
 void Playtest::Launch() {
@@ -107,7 +116,13 @@ void Playtest::Step() {
   Engine& engine = GetEngine();
   _clock.Advance(std::chrono::duration<double>(1.0 / 60));
   const auto start = std::chrono::steady_clock::now();
-  engine.Update(kFrameSeconds);
+  try {
+    engine.Update(kFrameSeconds);
+  } catch (...) {
+    // A frame that fails ends the run, as it ends the window's.
+    Kill();
+    throw;
+  }
   const DrawList* picture = _rendering ? &engine.Draw() : nullptr;
   const std::chrono::duration<float, std::milli> spent = std::chrono::steady_clock::now() - start;
   const bool drawn = picture && GetDisplay().Present(*picture, engine.GetStage().View());

@@ -1,5 +1,7 @@
 #include "platform/base/DiskWorker.h"
 
+#include <iterator>
+
 namespace Ostrel {
 
 namespace {
@@ -35,16 +37,30 @@ void DiskWorker::HandOver() {
     const std::scoped_lock lock(_mutex);
     finished.swap(_finished);
   }
-  for (Job& job : finished) {
+  while (!finished.empty()) {
+    const Job job = std::move(finished.front());
+    finished.pop_front();
     --_unhanded;
     for (const auto& [level, line] : job.lines) EngineLog().Write(level, line);
-    job.handOver();
+    try {
+      job.handOver();
+    } catch (...) {
+      const std::scoped_lock lock(_mutex);
+      _finished.insert(_finished.begin(), std::make_move_iterator(finished.begin()),
+                       std::make_move_iterator(finished.end()));
+      throw;
+    }
   }
 }
 
 void DiskWorker::WaitUntilIdle() {
   std::unique_lock lock(_mutex);
   _changed.wait(lock, [this] { return _sent.empty() && !_working; });
+}
+
+void DiskWorker::HandOverAll() {
+  WaitUntilIdle();
+  HandOver();
 }
 
 namespace {

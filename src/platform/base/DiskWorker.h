@@ -28,16 +28,19 @@ class DiskWorker {
   ~DiskWorker();
 
   /// Runs `work` on the worker after everything sent before it; `handOver` runs on the main thread at the
-  /// first `HandOver` after `work` has ended. Neither may throw.
+  /// first `HandOver` after `work` has ended. `work` may not throw.
   void Post(std::function<void()> work, std::function<void()> handOver);
 
   /// On the main thread: writes the log lines of each finished work and runs its hand-over, in the order
-  /// sent.
+  /// sent. A hand-over that throws ends it with that failure, and those after it wait for the next.
   void HandOver();
 
   /// Blocks until all that was sent has run, so that the next `HandOver` takes it all: the driver calls it
   /// between frames, outside their measured work, to make every answer arrive at the same frame in every run.
   void WaitUntilIdle();
+  /// Waits as above, then hands it all over: what the driver and the tests do before a run's first frame,
+  /// so that what its construction sent, as the opening of the saved game, has ended or failed by then.
+  void HandOverAll();
 
   /// Sent and not yet handed over.
   bool HasWork() const { return _unhanded > 0; }

@@ -76,6 +76,9 @@ void CopyFile(const std::string& from, const std::string& to) {
   Files::MoveIntoPlace(draft, to);
 }
 
+/// Where `WriteAtomically` writes the new contents before they take the place of the old.
+std::string DraftOf(const std::string& path) { return path + ".new"; }
+
 /// A rename lives in the folder, so until the folder reaches the disk a power cut can undo it.
 void SyncFolderOf(const std::string& path) {
   const auto folder = std::filesystem::path(path).parent_path();
@@ -237,17 +240,29 @@ std::optional<std::string> TryRead(const std::string& path) {
 }
 
 void WriteAtomically(const std::string& path, std::string_view contents) {
-  const std::string draft = path + ".new";
+  PlaceDraft(*WriteDraft(path, contents), path);
+}
+
+std::unique_ptr<FileDescriptor> WriteDraft(const std::string& path, std::string_view contents) {
+  const std::string draft = DraftOf(path);
   try {
-    const FileDescriptor file(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    file.Write(contents);
-    file.Sync();
+    auto file = std::make_unique<FileDescriptor>(draft, O_WRONLY | O_CREAT | O_TRUNC | O_APPEND);
+    file->Write(contents);
+    return file;
   } catch (const Error&) {
-    // On a full disk, the part that was written would take what little space is left.
     TryRemove(draft);
     throw;
   }
-  MoveIntoPlace(draft, path);
+}
+
+void PlaceDraft(const FileDescriptor& draft, const std::string& path) {
+  try {
+    draft.Sync();
+  } catch (const Error&) {
+    TryRemove(DraftOf(path));
+    throw;
+  }
+  MoveIntoPlace(DraftOf(path), path);
 }
 
 void Rename(const std::string& from, const std::string& to) {

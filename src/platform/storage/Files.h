@@ -1,6 +1,7 @@
 // The file operations that the platform layers share. Failures throw `Error`.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -114,6 +115,15 @@ std::optional<std::string> TryRead(const std::string& path);
 /// Whenever the process or the power dies, the file holds either its old contents or the new. Waits for the
 /// disk, so it is not for every frame.
 void WriteAtomically(const std::string& path, std::string_view contents);
+
+/// `WriteAtomically` in two halves, for a caller that appends to the new contents while they reach the disk.
+/// The first waits for nothing: it writes `contents` to a draft beside `path`, and gives it open to append
+/// to. A draft that could not be written whole is removed, since on a full disk it would take what room is
+/// left.
+std::unique_ptr<FileDescriptor> WriteDraft(const std::string& path, std::string_view contents);
+/// The second waits for the disk: the draft's sync, then its move into the place of `path`. A draft that
+/// cannot be synced is removed as well.
+void PlaceDraft(const FileDescriptor& draft, const std::string& path);
 
 /// Renames `from` to `to`, replacing what was there, without waiting for the disk.
 void Rename(const std::string& from, const std::string& to);

@@ -99,7 +99,9 @@ std::optional<QuickChange> ReadQuickly(std::string_view line) {
 
 /// The open file, and a thread that waits for the disk in place of the frame.
 struct PreferencesStore::Journal {
-  explicit Journal(const std::string& path) : file(path, O_WRONLY | O_CREAT | O_APPEND) {}
+  explicit Journal(const std::string& path)
+      : Journal(std::make_unique<FileDescriptor>(path, O_WRONLY | O_CREAT | O_APPEND)) {}
+  explicit Journal(std::unique_ptr<FileDescriptor> opened) : file(std::move(opened)) {}
 
   void RequestSync() {
     if (!syncer.joinable()) syncer = std::jthread([this](std::stop_token stop) { SyncOnRequest(stop); });
@@ -115,12 +117,16 @@ struct PreferencesStore::Journal {
       lock.unlock();
       // A failed sync is no worse than a late one: the lines are in the file for a kill, and the next change
       // syncs them again.
-      static_cast<void>(file.TrySync());
+      static_cast<void>(file->TrySync());
       lock.lock();
     }
   }
 
-  FileDescriptor file;
+  std::unique_ptr<FileDescriptor> file;
+  /// The rewrite that this journal appends to did not take the file's place. Set and read on the disk worker.
+  bool lost = false;
+  /// It appends to a rewrite's draft. Read on the main thread alone.
+  bool draft = false;
   std::mutex mutex;
   std::condition_variable_any wake;
   bool requested = false;
@@ -132,7 +138,10 @@ PreferencesStore::PreferencesStore(std::string path) : _path(std::move(path)) {
   if (_fileBytes > kHistoryBytesAtStart) Record("");
 }
 
-PreferencesStore::~PreferencesStore() = default;
+PreferencesStore::~PreferencesStore() {
+  // A rewrite under way takes the file's place first, so that a store opened next reads it.
+  if (_landing) Runtime::Current().Tasks().Disk().WaitUntilIdle();
+}
 
 template <class T>
 T PreferencesStore::Get(std::string_view key, T fallback) const {
@@ -181,12 +190,14 @@ void PreferencesStore::Save() {
 
 Task<bool> PreferencesStore::SaveAndWait() {
   Save();
-  if (_needsRewrite || _refused) return TaskFromResult(false);
+  // A rewrite under way tells on the disk worker whether it took the file's place.
+  if (_needsRewrite || (_refused && !_landing)) return TaskFromResult(false);
   // A rewrite has waited for the disk itself.
   if (!_journal) return TaskFromResult(true);
   return OffFrame<bool>([journal = _journal] {
+    if (journal->lost) return false;
     try {
-      journal->file.Sync();
+      journal->file->Sync();
       return true;
     } catch (const Error& error) {
       EngineLog().Error("[Storage] {}", error.what());
@@ -309,10 +320,13 @@ void PreferencesStore::Record(std::string_view line) {
   _unsaved = true;
   try {
     if (_needsRewrite || _fileBytes > _rewrittenBytes + kHistoryBytesInPlay) return Rewrite();
-    if (!_journal) _journal = std::make_shared<Journal>(_path);
-    _journal->file.Write(line);
+    // A rewrite that landed hands over to the file under its own name at the next change, as its errors and
+    // the disk's calls tell it.
+    if (!_journal || (_journal->draft && !_landing)) OpenJournal();
+    _journal->file->Write(line);
     _fileBytes += line.size();
-    _refused = false;
+    // Whether the disk takes the changes again is for a rewrite under way to tell.
+    if (!_landing) _refused = false;
   } catch (const Error& error) {
     // The file may end in part of the line now, and lacks the change: only a whole new file mends both.
     _needsRewrite = true;
@@ -321,12 +335,66 @@ void PreferencesStore::Record(std::string_view line) {
 }
 
 void PreferencesStore::Rewrite() {
+  // Rewrites share their draft, so one waits for the other to land, and the changes with it.
+  if (_landing) {
+    _rewriteOnLanding = true;
+    return;
+  }
   std::string contents;
   for (const auto& [key, value] : _values) contents += SetLine(key, value);
-  _journal.reset();
-  Files::WriteAtomically(_path, contents);
+  // The draft takes the changes that follow it at once, as the file does, and so in their order.
+  auto journal = std::make_shared<Journal>(Files::WriteDraft(_path, contents));
+  journal->draft = true;
+  if (Runtime::Exists()) {
+    Land(std::exchange(_journal, journal));
+  } else {
+    // Without a running game there is no frame to keep.
+    Files::PlaceDraft(*journal->file, _path);
+    _journal.reset();
+    _refused = false;
+  }
   _fileBytes = _rewrittenBytes = contents.size();
-  _needsRewrite = _unsaved = _refused = false;
+  _needsRewrite = _unsaved = false;
+}
+
+void PreferencesStore::Land(std::shared_ptr<Journal> replaced) {
+  _landing = true;
+  Landed(_self, OffFrame<void>([replaced = std::move(replaced), journal = _journal, path = _path]() mutable {
+           // The old file's syncer may be waiting for the disk, so it ends here rather than in a frame.
+           replaced.reset();
+           try {
+             Files::PlaceDraft(*journal->file, path);
+           } catch (const Error&) {
+             journal->lost = true;
+             throw;
+           }
+         }))
+      .Detach();
+}
+
+Task<> PreferencesStore::Landed(std::weak_ptr<PreferencesStore*> self, Task<> landing) {
+  const auto failure = co_await ErrorOf(landing);
+  if (const auto store = self.lock()) (*store)->AfterLanding(failure);
+}
+
+void PreferencesStore::AfterLanding(const std::exception_ptr& failure) {
+  _landing = false;
+  if (failure) {
+    // The draft never took the file's place: what it held is in memory alone, as after a refused write.
+    _journal.reset();
+    _needsRewrite = _unsaved = true;
+    if (!std::exchange(_refused, true)) EngineLog().Error("[Storage] {}", Describe(failure));
+  } else if (!_needsRewrite) {
+    _refused = false;
+  }
+  if (std::exchange(_rewriteOnLanding, false)) Record("");
+}
+
+void PreferencesStore::OpenJournal() {
+  auto opened = std::make_shared<Journal>(_path);
+  auto draft = std::exchange(_journal, opened);
+  // Its syncer may be waiting for the disk.
+  if (draft && Runtime::Exists()) OffFrame<void>([draft]() mutable { draft.reset(); }).Detach();
 }
 
 }  // namespace Ostrel

@@ -26,6 +26,7 @@ class PreferencesStore {
   /// The lines of a damaged file that read are kept, beside a copy of the file. When none reads, the file is
   /// set aside and the store starts empty.
   explicit PreferencesStore(std::string path);
+  PreferencesStore(const PreferencesStore&) = delete;
   ~PreferencesStore();
 
   bool HasKey(std::string_view key) const { return _values.contains(key); }
@@ -75,7 +76,16 @@ class PreferencesStore {
   /// Sets or, without a value, deletes a key while the file is read.
   bool Hold(const std::string& key, std::optional<Value> value);
   void Record(std::string_view line);
+  /// Writes every value anew. The draft is written at once; its sync and its move into the file's place,
+  /// which wait for the disk, run on the disk worker in a running game.
   void Rewrite();
+  /// Sends the draft that `_journal` appends to on its way to the file's place, after `replaced` ends.
+  void Land(std::shared_ptr<Journal> replaced);
+  /// Follows a rewrite to its place, on the main thread, unless the store is gone by then.
+  static Task<> Landed(std::weak_ptr<PreferencesStore*> self, Task<> landing);
+  void AfterLanding(const std::exception_ptr& failure);
+  /// Opens the file to append to, in place of a rewrite's draft, if any.
+  void OpenJournal();
 
   std::string _path;
   std::map<std::string, Value, std::less<>> _values;
@@ -89,6 +99,11 @@ class PreferencesStore {
   bool _needsRewrite = false;
   bool _unsaved = false;
   bool _refused = false;
+  /// A rewrite is on its way to the file's place, and changes go to its draft.
+  bool _landing = false;
+  /// A rewrite was asked for while one was landing.
+  bool _rewriteOnLanding = false;
+  std::shared_ptr<PreferencesStore*> _self = std::make_shared<PreferencesStore*>(this);
 };
 
 /// The running game's preferences.

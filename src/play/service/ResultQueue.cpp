@@ -251,10 +251,8 @@ void ResultQueue::SaveAgainWhileRefused() {
 Task<> ResultQueue::SaveOnceTheDiskTakesIt() {
   // Long before the next send, as the pauses of `SavePreferencesAgain` are short.
   if (!Preferences().HasRefusedChanges()) co_return;
-  co_await RunTries(RetryPolicies::SavePreferencesAgain, [](int, bool) -> Task<bool> {
-    Preferences().Save();
-    co_return !Preferences().HasRefusedChanges();
-  });
+  co_await RunTries(RetryPolicies::SavePreferencesAgain,
+                    [](int, bool) -> Task<bool> { return Preferences().SaveAndWait(); });
 }
 
 Task<> ResultQueue::SendAgainAfterPauses() {

@@ -271,6 +271,13 @@ TEST_F(StorageTest, RefusesASecondCopyOfTheGameAndANewerSchema) {
   }
   Database(databasePath).Run("PRAGMA user_version = 99");
   EXPECT_THAT([&] { SavedPlayer(); }, ThrowsMessage<DataError>(HasSubstr("newer version")));
+  // The game's backend opens it off the frame: the frame that takes the opening over fails as the start
+  // would, and what was sent meanwhile is never answered.
+  NetworkConditions network;
+  EmbeddedBackend backend(dataDir.Path(), clock, network);
+  const Task<std::string> sent = backend.SendAsync({{}, "account.get", "{}", ""});
+  EXPECT_THAT([&] { Await(sent); }, ThrowsMessage<DataError>(HasSubstr("newer version")));
+  EXPECT_FALSE(sent.IsDone());
 }
 
 TEST_F(StorageTest, ASaveOfTheFirstSchemaStillKnowsTheWritesItApplied) {

@@ -49,6 +49,17 @@ TEST_F(DiskWorkerTest, AFailureReachesTheAwaiter) {
   EXPECT_THROW(Await(failed), DataError);
 }
 
+TEST_F(DiskWorkerTest, AFailureThatEndsTheRunLeavesItsFrameBeforeWhatWasSentAfterIt) {
+  const Task<> opening =
+      OffFrame<void>([] { throw DataError("the save is newer"); }, OffFrameFailure::EndsTheRun);
+  const Task<> next = OffFrame<void>([] {});
+  EXPECT_THROW(Step(), DataError);
+  EXPECT_FALSE(opening.IsDone());
+  EXPECT_FALSE(next.IsDone());
+  Step();
+  EXPECT_TRUE(next.IsDone());
+}
+
 TEST_F(DiskWorkerTest, FinishesWhatWasSentBeforeItStops) {
   std::atomic<int> done = 0;
   {

@@ -11,6 +11,7 @@
 #include "platform/base/Strings.h"
 #include "platform/storage/Files.h"
 #include "support/FullDisk.h"
+#include "support/TestDisk.h"
 #include "support/TestRuntime.h"
 
 namespace Ostrel {
@@ -20,6 +21,7 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 struct StorageTest : testing::Test, TestRuntime {
@@ -215,6 +217,8 @@ TEST_F(StorageTest, ARefusedChangeIsLoggedAndWrittenWithTheNext) {
 
   Files::CreateFolder(PathOf("missing"));
   store.SetInt("second", 2);
+  // The rewrite that it takes reaches the disk off the frame.
+  Step();
   EXPECT_EQ(PreferencesStore(PathOf("missing/store")).GetInt("first"), 1);
 }
 
@@ -235,10 +239,59 @@ TEST_F(StorageTest, ChangesThatAFullDiskRefusedAreKeptAndWrittenOnceThereIsSpace
   EXPECT_EQ(PreferencesStore(path).GetInt("level"), 1);
 
   store.Save();
+  Step();
   EXPECT_FALSE(store.HasRefusedChanges());
   const PreferencesStore next(path);
   EXPECT_EQ(next.GetInt("level"), 2);
   EXPECT_EQ(next.GetString("won"), "16");
+}
+
+TEST_F(StorageTest, ARewriteWaitsForTheDiskOffTheFrameAndTheChangesMadeMeanwhileFollowIt) {
+  PreferencesStore store(path);
+  store.SetInt("level", 1);
+  MainThreadSyncs disk;
+  disk.Arm();
+  store.DeleteAll();
+  store.SetInt("level", 2);
+  store.SetString("won", "16");
+  EXPECT_TRUE(Await(store.SaveAndWait()));
+  const auto syncs = disk.Disarm();
+  EXPECT_THAT(syncs.onMainThread, IsEmpty());
+  EXPECT_GT(syncs.all, 0);
+  const PreferencesStore next(path);
+  EXPECT_THAT(next.Keys(), ElementsAre("level", "won"));
+  EXPECT_EQ(next.GetInt("level"), 2);
+}
+
+/// Refuses the sync of the rewrite's draft, as a failing disk would, until mended.
+struct DraftSyncRefused : TestDisk {
+  DraftSyncRefused() { Start(); }
+  ~DraftSyncRefused() override { Stop(); }
+  int Before(DiskCall call, const std::string& path) override {
+    return refusing && call == DiskCall::Sync && path.ends_with(".new") ? EIO : 0;
+  }
+  std::atomic<bool> refusing = true;
+};
+
+TEST_F(StorageTest, ARewriteThatCannotTakeTheFilesPlaceKeepsTheChangesForTheNextSave) {
+  PreferencesStore store(path);
+  store.SetInt("level", 1);
+  DraftSyncRefused disk;
+  store.DeleteAll();
+  store.SetInt("level", 2);
+  EXPECT_FALSE(Await(store.SaveAndWait()));
+  EXPECT_TRUE(store.HasRefusedChanges());
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr(path + ".new")));
+  EXPECT_FALSE(fs::exists(path + ".new"));
+  EXPECT_EQ(PreferencesStore(path).GetInt("level"), 1);
+
+  disk.refusing = false;
+  EXPECT_TRUE(Await(store.SaveAndWait()));
+  EXPECT_FALSE(store.HasRefusedChanges());
+  EXPECT_EQ(log.errors.size(), 1);
+  const PreferencesStore next(path);
+  EXPECT_THAT(next.Keys(), ElementsAre("level"));
+  EXPECT_EQ(next.GetInt("level"), 2);
 }
 
 TEST_F(StorageTest, SecretsAreEncryptedUnderAPrivateKey) {

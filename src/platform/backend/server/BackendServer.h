@@ -21,9 +21,6 @@ class BackendServer {
   /// Runs `work` in one transaction, on behalf of nobody, as of the clock's time.
   void Transact(const std::function<void(Call&)>& work);
 
-  /// The clock's time, read on the thread that sends the requests.
-  DateTime Now() const { return _clock.Now(); }
-
   Database& SavedGame() { return _database; }
   const Database& SavedGame() const { return _database; }
 

@@ -20,17 +20,39 @@ EmbeddedBackend::EmbeddedBackend(const std::string& dataDir, const Clock& clock,
                                  const CatalogueFolders& catalogue)
     : _folder(BackendServer::FolderIn(dataDir)),
       _lock(_folder),
+      _clock(clock),
       _network(network),
       _disk(Runtime::Current().Tasks().Disk()),
-      _server(std::make_unique<BackendServer>(dataDir, clock, catalogue)),
-      _damagedCopy(_server->SavedGame().DamagedCopy()),
-      _damageLoss(_server->SavedGame().DamageLoss()) {}
+      _opening(Open(dataDir, catalogue)) {}
 
-EmbeddedBackend::~EmbeddedBackend() { _disk.WaitUntilIdle(); }
+EmbeddedBackend::~EmbeddedBackend() {
+  // Closing folds the log into the saved game, which waits for the disk, so it comes after what was sent.
+  _disk.Post([this] { _server.reset(); }, [] {});
+  _disk.WaitUntilIdle();
+}
+
+Task<> EmbeddedBackend::Open(std::string dataDir, CatalogueFolders catalogue) {
+  // Salvage, the log's check and the schema's upgrades wait for the disk, so the first frames draw meanwhile;
+  // whatever is sent before the save is open waits behind it on the worker.
+  const Health opened = co_await OffFrame<Health>(
+      [this, dataDir = std::move(dataDir), catalogue = std::move(catalogue)] {
+        _server = std::make_unique<BackendServer>(dataDir, _clock, catalogue);
+        const Database& save = _server->SavedGame();
+        return Health{.damagedCopy = save.DamagedCopy(), .damageLoss = save.DamageLoss()};
+      },
+      OffFrameFailure::EndsTheRun);
+  _damagedCopy = opened.damagedCopy;
+  _damageLoss = opened.damageLoss;
+}
+
+BackendServer& EmbeddedBackend::Server() const {
+  if (!_server) throw StorageError("The saved game is not open.");
+  return *_server;
+}
 
 Task<> EmbeddedBackend::ForgetDamagedSave() {
   _damagedCopy.clear();
-  return OffFrame<void>([this] { _server->SavedGame().ForgetDamagedCopy(); });
+  return OffFrame<void>([this] { Server().SavedGame().ForgetDamagedCopy(); });
 }
 
 Task<bool> EmbeddedBackend::CanSave() {
@@ -41,7 +63,7 @@ Task<bool> EmbeddedBackend::CanSave() {
 }
 
 EmbeddedBackend::Health EmbeddedBackend::Check() {
-  Database& save = _server->SavedGame();
+  Database& save = Server().SavedGame();
   if (save.TakesWrites()) return {true, save.DamagedCopy(), save.DamageLoss()};
   try {
     save.Reopen();
@@ -56,16 +78,16 @@ Task<std::string> EmbeddedBackend::SendAsync(BackendRequest request) {
   const auto fate = _network.NextFate(request.Operation);
   // The backend's failure is the answer's, and so no failure of a task: an answer that the end of the run
   // overtakes is not awaited, and logs nothing.
-  const Task<Carried> applied = OffFrame<Carried>([this, request = std::move(request), loss = fate.loss,
-                                                   offline = _network.IsOff(), now = _server->Now()] {
-    Carried carried;
-    try {
-      carried.answer = Carry(request, loss, offline, now);
-    } catch (const Error&) {
-      carried.failure = std::current_exception();
-    }
-    return carried;
-  });
+  const Task<Carried> applied = OffFrame<Carried>(
+      [this, request = std::move(request), loss = fate.loss, offline = _network.IsOff(), now = _clock.Now()] {
+        Carried carried;
+        try {
+          carried.answer = Carry(request, loss, offline, now);
+        } catch (const Error&) {
+          carried.failure = std::current_exception();
+        }
+        return carried;
+      });
   // Answers keep their order, so that an older state never replaces a newer one in a cache.
   _lastArrival = Arrive(fate.delaySeconds, applied, _lastArrival);
   co_await _lastArrival;
@@ -78,7 +100,7 @@ std::string EmbeddedBackend::Carry(const BackendRequest& request, Loss loss, boo
   if (loss == Loss::Request && offline)
     throw OfflineError("The server could not be reached: the device has no network.");
   if (loss == Loss::Request) throw SocketError("The server could not be reached.");
-  std::string answer = _server->Handle(request, now);
+  std::string answer = Server().Handle(request, now);
   if (loss == Loss::Answer) throw TaskCanceledError("The request timed out.");
   return answer;
 }

@@ -20,8 +20,9 @@ class BackendServer;
 
 class EmbeddedBackend : public IBackendTransport, public ISaveHealth {
  public:
-  /// The clock and the network must outlive it. Throws when another copy of the game uses `dataDir`, or
-  /// when the catalogue is faulty.
+  /// The clock and the network must outlive it. Throws when another copy of the game uses `dataDir`. The
+  /// saved game opens on the disk worker, ahead of every request: what keeps it from opening, as a faulty
+  /// catalogue or a save from a newer version, ends the run at the frame that takes the opening over.
   EmbeddedBackend(const std::string& dataDir, const Clock& clock, NetworkConditions& network,
                   const CatalogueFolders& catalogue = DefaultCatalogue());
   ~EmbeddedBackend() override;
@@ -55,18 +56,26 @@ class EmbeddedBackend : public IBackendTransport, public ISaveHealth {
     SaveLoss damageLoss = SaveLoss::Everything;
   };
 
+  /// Follows the opening to its end on the main thread.
+  Task<> Open(std::string dataDir, CatalogueFolders catalogue);
+
   /// On the disk worker.
   std::string Carry(const BackendRequest& request, Loss loss, bool offline, DateTime now);
   Health Check();
+  /// The opened server; one whose opening failed carries out no request.
+  BackendServer& Server() const;
 
   std::string _folder;
   FolderLock _lock;
+  const Clock& _clock;
   NetworkConditions& _network;
   DiskWorker& _disk;
+  /// Made and used on the disk worker alone.
   std::unique_ptr<BackendServer> _server;
   Task<> _lastArrival;
   std::string _damagedCopy;
   SaveLoss _damageLoss = SaveLoss::Everything;
+  Task<> _opening;
 };
 
 }  // namespace Ostrel
