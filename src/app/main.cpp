@@ -15,6 +15,8 @@ using namespace Tamsel;
 // should end it loudly.
 // NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int argc, char** argv) {
+  // The start-up message box is shown by a run of this program that the game starts itself, with
+  // `--failure-window TITLE MESSAGE`; so that line is read before the options, and `--help` does not list it.
   if (ShowsOnlyFailureWindow(argc, argv)) return 0;
   GameOptions options;
   Display::Options window{.title = "Marvello"};

@@ -80,7 +80,9 @@ void ShowFailureWindow(const std::string& title, const std::string& message) {
 bool ShowsOnlyFailureWindow(int argc, char** argv) {
 #ifdef __linux__
   if (argc != 4 || std::string_view(argv[1]) != kBoxOnly) return false;
-  std::signal(SIGTERM, EndBoxGroup);
+  // The game starts the run at the head of a group of its own. A run started by hand may share its group with
+  // whoever started it, a script for one, which its end must not take down: it ends alone.
+  if (getpgrp() == getpid()) std::signal(SIGTERM, EndBoxGroup);
   ShowBox(argv[2], argv[3]);
   return true;
 #else
