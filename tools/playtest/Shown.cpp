@@ -44,8 +44,7 @@ bool InPlay(const Json& state) { return !state["level"].is_null() && state["popu
 
 std::optional<Told> ToldIn(const Json& texts) {
   if (Contains(texts, "Success")) return Told::Made;
-  // A purchase held back while an earlier one is not known says "Connection Lost", as the line is the cause.
-  if (Contains(texts, "No Connection") || Contains(texts, "Connection Lost")) return Told::NotKnown;
+  if (Contains(texts, "No Connection")) return Told::NotKnown;
   if (Contains(texts, "Error")) return Told::NotMade;
   return std::nullopt;
 }

@@ -13,8 +13,8 @@
 namespace Ostrel {
 
 /// Why a purchase charged nothing: an earlier one in doubt may have paid for the same goods. The line that
-/// lost that answer is the cause, so it is a network failure, and every paid path tells the player that the
-/// line is lost.
+/// lost that answer is the cause, so it is a network failure: a level tells the player that the line is lost,
+/// and the shop words it as every failure of its own.
 struct HeldBackInDoubtError : NetworkError {
   using NetworkError::NetworkError;
 };

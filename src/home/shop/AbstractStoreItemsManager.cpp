@@ -7,7 +7,6 @@
 #include "platform/backend/services/EconomyService.h"
 #include "platform/backend/system/SystemsContainer.h"
 #include "platform/engine/templates/Attributes.h"
-#include "play/popups/FlowPopups.h"
 #include "ui/UISystem.h"
 #include "ui/dialogs/GeneralPopup.h"
 #include "ui/dialogs/LoadingPopup.h"
@@ -154,11 +153,6 @@ Task<> AbstractStoreItemsManager::ShowResult(PurchaseResult result) {
     co_return;
   }
   auto& ui = GetSystem<UISystem>();
-  // Worded as in a level: what stands in the way is the line that lost an earlier purchase's answer.
-  if (Is<HeldBackInDoubtError>(result.Failure)) {
-    co_await Tamsel::ShowConnectionLost(&ui);
-    co_return;
-  }
   const auto popup = ui.InstantiatePopup<GeneralPopup>(_generalPopup);
   GeneralPopup::PopupData data{.HeaderText = "Success",
                                .InformationText = "Thank you for your purchase!",

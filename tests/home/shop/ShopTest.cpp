@@ -160,9 +160,8 @@ TEST_F(ShopTest, WhileAPurchaseIsNotKnownNothingThatSharesItsGoodsIsCharged) {
   for (const char* id : {"bundle_snack", "special_offer"}) {
     SCOPED_TRACE(id);
     Buy(Page(), id);
-    // As a level says it: the line that lost the first purchase's answer is what holds this one back.
-    EXPECT_THAT(Texts(),
-                AllOf(Contains("Connection Lost"), Not(Contains("Error")), Not(Contains("Success"))));
+    // The shop words every purchase that it did not make alike.
+    EXPECT_THAT(Texts(), AllOf(Contains("Error"), Not(Contains("Success"))));
     game.Tap("Okay");
     EXPECT_EQ(game.Admin().Player().coins, coins) << "the hammer and the shuffle may be held already";
   }
@@ -186,13 +185,13 @@ TEST_F(ShopTest, OnAFlakyLineEachPurchaseIsReportedAsItWent) {
     game.Tap("Okay");
     const int64_t spent = coins - game.Admin().Player().coins;
     ASSERT_THAT(spent, AnyOf(0, kNetCost));
-    for (const char* header : {"Success", "Error", "No Connection", "Connection Lost"}) {
+    for (const char* header : {"Success", "Error", "No Connection"}) {
       if (std::ranges::find(texts, header) != texts.end()) ++shown[header];
     }
     if (spent) {
       EXPECT_THAT(texts, AnyOf(Contains("Success"), Contains("No Connection")));
     } else {
-      EXPECT_THAT(texts, AnyOf(Contains("Error"), Contains("No Connection"), Contains("Connection Lost")));
+      EXPECT_THAT(texts, AnyOf(Contains("Error"), Contains("No Connection")));
     }
   }
   // Most answers get through within `RetryPolicies::Purchase`; some purchases are lost on the way there, and
