@@ -1,4 +1,4 @@
-// The record of one attempt at a level.
+// The details of one attempt at a level: the level played, its session, and what its offers count.
 #pragma once
 
 #include <string>
