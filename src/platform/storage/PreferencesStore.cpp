@@ -381,7 +381,7 @@ void PreferencesStore::AfterLanding(const std::exception_ptr& failure) {
   _landing = false;
   if (failure) {
     // The draft never took the file's place: what it held is in memory alone, as after a refused write.
-    _journal.reset();
+    LetGo(std::exchange(_journal, nullptr));
     _needsRewrite = _unsaved = true;
     if (!std::exchange(_refused, true)) EngineLog().Error("[Storage] {}", Describe(failure));
   } else if (!_needsRewrite) {
@@ -392,9 +392,12 @@ void PreferencesStore::AfterLanding(const std::exception_ptr& failure) {
 
 void PreferencesStore::OpenJournal() {
   auto opened = std::make_shared<Journal>(_path);
-  auto draft = std::exchange(_journal, opened);
-  // Its syncer may be waiting for the disk.
-  if (draft && Runtime::Exists()) OffFrame<void>([draft]() mutable { draft.reset(); }).Detach();
+  LetGo(std::exchange(_journal, opened));
+}
+
+void PreferencesStore::LetGo(std::shared_ptr<Journal> journal) {
+  if (journal && Runtime::Exists())
+    OffFrame<void>([journal = std::move(journal)]() mutable { journal.reset(); }).Detach();
 }
 
 }  // namespace Ostrel

@@ -86,6 +86,8 @@ class PreferencesStore {
   void AfterLanding(const std::exception_ptr& failure);
   /// Opens the file to append to, in place of a rewrite's draft, if any.
   void OpenJournal();
+  /// Its syncer may be waiting for the disk, so a journal let go of in a frame ends on the disk worker.
+  static void LetGo(std::shared_ptr<Journal> journal);
 
   std::string _path;
   std::map<std::string, Value, std::less<>> _values;
