@@ -334,6 +334,7 @@ TEST_F(StorageTest, ProtectedValuesThatCannotBeOpenedAreSetAsideWithTheirKey) {
     EXPECT_EQ(Files::TryRead(folder + "/protected.jsonl.damaged"), sealed);
     EXPECT_THAT(log.warnings, Contains(HasSubstr("1 of the 1 protected values cannot be opened")));
     damaged.Set("later", "kept");
+    Await(damaged.KeyWritten());
     EXPECT_EQ(ProtectedStorage(folder).Get("later"), "kept");
   }
 
