@@ -58,6 +58,8 @@ TEST_F(FrameSyncs, NoActionOfThePlayerNorTheStartSyncsOnTheMainThread) {
        {"drop 3", "tap Close", "tap Action", "tap Action"}},
       {"an event reward claimed", [&] { AtClaim(); }, {"tap Backdrop", "home"}},
       {"the start", [&] { Ready({}, {}, {"home", "quit"}); }, {"launch", "quit"}},
+      // A new folder: the device's id and the protected store's key are written too.
+      {"the first start", [] {}, {"launch", "home", "quit"}},
   };
   for (const auto& [name, setUp, commands] : actions) {
     SCOPED_TRACE(name);

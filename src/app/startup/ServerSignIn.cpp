@@ -35,13 +35,19 @@ Task<ServerSession> ServerSignIn::Authorize(GameServerClient& client) const {
 
 Task<ServerSession> ServerSignIn::AuthenticateDevice(GameServerClient* client) const {
   std::string deviceId = Stored(kDeviceId);
-  if (deviceId.empty()) deviceId = DeviceId();
+  if (deviceId.empty()) {
+    deviceId = DeviceId();
+    // The account that the backend makes for it is found again only by an id that is on the disk.
+    co_await DeviceIdWritten();
+  }
   const ServerSession session = co_await client->AuthenticateDeviceAsync(
       deviceId, /*create=*/true,
       {{"client_version", _configuration->ClientVersion},
        {"client_build", std::to_string(_configuration->BuildNumber)}});
   StoreTokens(session);
   ProtectedStore().Set(Key(kDeviceId), deviceId);
+  // A refused key stops the start as any refused write does.
+  co_await ProtectedStore().KeyWritten();
   co_return session;
 }
 

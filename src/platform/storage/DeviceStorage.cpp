@@ -41,7 +41,8 @@ DeviceStorage::DeviceStorage(const std::string& folder)
       _preferences(folder + "/preferences.jsonl"),
       _protected(folder),
       // Read now, as every other file is, so that one which cannot be read stops the start at once.
-      _id(ReadId(folder + "/device-id")) {
+      _id(ReadId(folder + "/device-id")),
+      _idFile(folder + "/device-id") {
   if (current) throw InvalidOperationError("The device's storage is already open.");
   current = this;
 }
@@ -54,11 +55,17 @@ DeviceStorage& DeviceStorage::Current() {
 }
 
 const std::string& DeviceStorage::Id() {
-  if (!_id.empty()) return _id;
-  std::string id = Runtime::Current().NewId();
-  Files::WriteAtomically(_folder + "/device-id", id + '\n');
+  if (!_id.empty() && !_idFile.Failed()) return _id;
+  // A refused write is made again of the same id, since nothing that names it may be sent before it lands.
+  std::string id = _id.empty() ? Runtime::Current().NewId() : _id;
+  _idFile.Write(id + '\n');
   _id = std::move(id);
   return _id;
+}
+
+Task<> DeviceStorage::IdWritten() {
+  Id();
+  return _idFile.Written();
 }
 
 bool DeviceStorage::TakesWrites() const {
@@ -89,6 +96,7 @@ void DeviceStorage::SettleReservedFiles() {
 PreferencesStore& Preferences() { return DeviceStorage::Current().Plain(); }
 ProtectedStorage& ProtectedStore() { return DeviceStorage::Current().Protected(); }
 const std::string& DeviceId() { return DeviceStorage::Current().Id(); }
+Task<> DeviceIdWritten() { return DeviceStorage::Current().IdWritten(); }
 
 void DeleteAllPreferences() {
   Preferences().DeleteAll();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/storage/OffFrameFile.h"
 #include "platform/storage/OffFrameReservedFile.h"
 #include "platform/storage/PreferencesStore.h"
 #include "platform/storage/ProtectedStorage.h"
@@ -23,8 +24,12 @@ class DeviceStorage {
 
   PreferencesStore& Plain() { return _preferences; }
   ProtectedStorage& Protected() { return _protected; }
-  /// Made by the `Runtime` when it is first asked for.
+  /// Made by the `Runtime` when it is first asked for, and known at once; its file is written on the disk
+  /// worker, ahead of whatever is sent after it.
   const std::string& Id();
+  /// Ends once the id is on the disk, and fails as its write failed: what names the id to the backend waits
+  /// for it, so that a kill keeps one account for the device.
+  Task<> IdWritten();
   /// Whether the folder and the files in it may be written now. It cannot tell a full disk.
   bool TakesWrites() const;
   const std::string& Folder() const { return _folder; }
@@ -40,11 +45,14 @@ class DeviceStorage {
   PreferencesStore _preferences;
   ProtectedStorage _protected;
   std::string _id;
+  OffFrameFile _idFile;
   std::map<std::string, std::unique_ptr<OffFrameReservedFile>, std::less<>> _reservedFiles;
 };
 
 /// Names this install for good: it survives `DeleteAllPreferences`.
 const std::string& DeviceId();
+/// The device's `IdWritten`.
+Task<> DeviceIdWritten();
 
 /// Empties the preferences and the protected storage, and removes the reserved files.
 void DeleteAllPreferences();

@@ -35,7 +35,10 @@ std::string FromHex(std::string_view hex) {
 }  // namespace
 
 ProtectedStorage::ProtectedStorage(const std::string& folder)
-    : _keyPath(folder + "/protected.key"), _sealedPath(folder + "/protected.jsonl"), _sealed(_sealedPath) {
+    : _keyPath(folder + "/protected.key"),
+      _sealedPath(folder + "/protected.jsonl"),
+      _sealed(_sealedPath),
+      _keyFile(_keyPath) {
   if (sodium_init() < 0) throw Error("Could not start the encryption library.");
   if (const auto key = Files::TryRead(_keyPath)) {
     // No key that was made is all zeros, but a file that lost its blocks is.
@@ -69,7 +72,8 @@ void ProtectedStorage::SetAsideWhatCannotBeOpened() {
 
 std::optional<std::string> ProtectedStorage::Get(std::string_view name) const {
   const std::string sealed = FromHex(_sealed.GetString(name));
-  if (_key.empty() || sealed.size() < kOverheadBytes) return std::nullopt;
+  // A key that never reached the disk opens nothing, as the next start would find it.
+  if (_key.empty() || _keyFile.Failed() || sealed.size() < kOverheadBytes) return std::nullopt;
   std::string value(sealed.size() - kOverheadBytes, '\0');
   if (crypto_aead_xchacha20poly1305_ietf_decrypt(Buffer(value), nullptr, nullptr, Bytes(sealed) + kNonceBytes,
                                                  sealed.size() - kNonceBytes, Bytes(name), name.size(),
@@ -79,7 +83,7 @@ std::optional<std::string> ProtectedStorage::Get(std::string_view name) const {
 }
 
 void ProtectedStorage::Set(std::string_view name, std::string_view value) {
-  if (_key.empty()) CreateKey();
+  if (_key.empty() || _keyFile.Failed()) CreateKey();
   std::string sealed(value.size() + kOverheadBytes, '\0');
   randombytes_buf(sealed.data(), kNonceBytes);
   // The name is authenticated with the value, so that one value cannot be passed off as another.
@@ -93,7 +97,7 @@ void ProtectedStorage::Set(std::string_view name, std::string_view value) {
 void ProtectedStorage::CreateKey() {
   std::string key(kKeyBytes, '\0');
   crypto_aead_xchacha20poly1305_ietf_keygen(Buffer(key));
-  Files::WriteAtomically(_keyPath, key);
+  _keyFile.Write(key);
   _key = std::move(key);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/storage/OffFrameFile.h"
 #include "platform/storage/PreferencesStore.h"
 
 namespace Ostrel {
@@ -20,6 +21,9 @@ class ProtectedStorage {
   void Set(std::string_view name, std::string_view value);
   void Delete(std::string_view name) { _sealed.DeleteKey(name); }
   void DeleteAll() { _sealed.DeleteAll(); }
+  /// Ends once the key that seals the values is on the disk, and fails as its write failed. The key is made
+  /// with the first value stored and written on the disk worker.
+  Task<> KeyWritten() const { return _keyFile.Written(); }
 
  private:
   void CreateKey();
@@ -30,6 +34,7 @@ class ProtectedStorage {
   /// Empty until the first value is stored.
   std::string _key;
   PreferencesStore _sealed;
+  OffFrameFile _keyFile;
 };
 
 /// The running game's protected storage.

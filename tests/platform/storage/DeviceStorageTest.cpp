@@ -296,6 +296,7 @@ TEST_F(StorageTest, ARewriteThatCannotTakeTheFilesPlaceKeepsTheChangesForTheNext
 
 TEST_F(StorageTest, SecretsAreEncryptedUnderAPrivateKey) {
   ProtectedStore().Set("token", "open sesame");
+  Await(ProtectedStore().KeyWritten());
   EXPECT_EQ(ProtectedStorage(dataDir.Path()).Get("token"), "open sesame");
   EXPECT_EQ(fs::status(PathOf("protected.key")).permissions(),
             fs::perms::owner_read | fs::perms::owner_write);
@@ -333,11 +334,13 @@ TEST_F(StorageTest, ProtectedValuesThatCannotBeOpenedAreSetAsideWithTheirKey) {
     EXPECT_EQ(Files::TryRead(folder + "/protected.jsonl.damaged"), sealed);
     EXPECT_THAT(log.warnings, Contains(HasSubstr("1 of the 1 protected values cannot be opened")));
     damaged.Set("later", "kept");
+    Await(damaged.KeyWritten());
     EXPECT_EQ(ProtectedStorage(folder).Get("later"), "kept");
   }
 
   // A tampered value leaves the key, and the other values, as they were.
   ProtectedStore().Set("token", "open sesame");
+  Await(ProtectedStore().KeyWritten());
   const std::string key = *Files::TryRead(PathOf("protected.key"));
   const std::string sealed = *Files::TryRead(PathOf("protected.jsonl"));
   Files::WriteAtomically(PathOf("protected.jsonl"), sealed + ReplaceAll(sealed, "token", "other"));
@@ -347,6 +350,43 @@ TEST_F(StorageTest, ProtectedValuesThatCannotBeOpenedAreSetAsideWithTheirKey) {
   EXPECT_EQ(Files::TryRead(PathOf("protected.key")), key);
   EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("1 of the 2 protected values cannot be opened"),
                                         HasSubstr("protected.jsonl is damaged and was set aside")));
+}
+
+/// Refuses every write of the file named `name` until mended, as a folder that the user locked would.
+struct FileRefused : TestDisk {
+  explicit FileRefused(std::string name) : name(std::move(name)) { Start(); }
+  ~FileRefused() override { Stop(); }
+  int Before(DiskCall call, const std::string& path) override {
+    return refusing && call == DiskCall::OpenToWrite && path.find("/" + name) != std::string::npos ? EACCES
+                                                                                                   : 0;
+  }
+  std::string name;
+  std::atomic<bool> refusing = true;
+};
+
+TEST_F(StorageTest, TheIdAndTheKeyAreKnownAtOnceAndARefusedWriteFailsUntilOneGoesThrough) {
+  {
+    FileRefused disk("device-id");
+    const std::string id = DeviceId();
+    EXPECT_FALSE(id.empty());
+    EXPECT_THROW(Await(DeviceIdWritten()), FileError);
+    EXPECT_FALSE(fs::exists(PathOf("device-id")));
+    // Nothing has named it yet, so the same id is written again.
+    disk.refusing = false;
+    Await(DeviceIdWritten());
+    EXPECT_EQ(DeviceId(), id);
+    EXPECT_EQ(Files::TryRead(PathOf("device-id")), id + '\n');
+  }
+  // A key that never reached the disk opens nothing, and the next value seals under one that does.
+  FileRefused disk("protected.key");
+  ProtectedStore().Set("token", "lost");
+  EXPECT_EQ(ProtectedStore().Get("token"), "lost");
+  EXPECT_THROW(Await(ProtectedStore().KeyWritten()), FileError);
+  EXPECT_EQ(ProtectedStore().Get("token"), std::nullopt);
+  disk.refusing = false;
+  ProtectedStore().Set("token", "kept");
+  Await(ProtectedStore().KeyWritten());
+  EXPECT_EQ(ProtectedStorage(dataDir.Path()).Get("token"), "kept");
 }
 
 TEST(DeviceStorageTest, DeleteAllClearsBothStoresAndKeepsTheId) {
