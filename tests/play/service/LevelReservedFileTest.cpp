@@ -20,7 +20,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-struct PendingResultsTest : testing::Test, TestRuntime {
+struct LevelReservedFileTest : testing::Test, TestRuntime {
   void KeepLevels(std::initializer_list<int> levels) const {
     for (const int level : levels)
       pending.KeepResult({.SessionId = std::to_string(level), .LevelPlayed = level, .Coins = 90});
@@ -46,7 +46,7 @@ struct PendingResultsTest : testing::Test, TestRuntime {
   const LevelReservedFile pending{log};
 };
 
-TEST_F(PendingResultsTest, AResultDamagedInOneOfItsCopiesIsReadFromTheOther) {
+TEST_F(LevelReservedFileTest, AResultDamagedInOneOfItsCopiesIsReadFromTheOther) {
   KeepLevels({30, 31});
   pending.ConfirmResult("31", PendingLevelResult::kScore);
   Damage(31, [](Json& entry) { entry["Coins"] = "90"; }, /*inTheFileToo=*/false);
@@ -59,7 +59,7 @@ TEST_F(PendingResultsTest, AResultDamagedInOneOfItsCopiesIsReadFromTheOther) {
   EXPECT_THAT(pending.Results(), SizeIs(2));
 }
 
-TEST_F(PendingResultsTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOthersStay) {
+TEST_F(LevelReservedFileTest, AResultThatCannotBeReadIsLoggedWithItsTextAndTheOthersStay) {
   const std::pair<const char*, std::function<void(Json&)>> damages[] = {
       {"a count written as a string", [](Json& entry) { entry["Coins"] = "90"; }},
       {"an object where a list belongs", [](Json& entry) { entry["Progression"] = Json::object(); }},
