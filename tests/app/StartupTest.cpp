@@ -313,6 +313,12 @@ TEST_F(StartupTest, ASaveDamagedInPartKeepsTheProgressAndSaysWhatMayBeLost) {
                     4096, 4);
        },
        "your latest progress may be lost"},
+      {"a torn record of the stats, which the file's check passes",
+       [](const std::string& save, const std::string&) {
+         SQLite::Database(save, SQLite::OPEN_READWRITE)
+             .exec("UPDATE documents SET json = substr(json, 1, 20) WHERE key = 'stats'");
+       },
+       "some of your progress, coins or goods may be lost; the rest is kept."},
   };
   // The account that the device signs in to again is the one that was damaged, with all that it holds.
   for (const Case& tried : cases) {
