@@ -181,7 +181,8 @@ TEST_F(StartupTest, ProgressThatTheBackendCannotReadHoldsTheStartWithAWordAndTry
   for (const char* key : {"stats", "wallet"}) {
     SCOPED_TRACE(key);
     const std::string sound = Document(key);
-    SetDocument(key, R"({"torn)");
+    // It parses, so the save is sound, but it is no record of its kind.
+    SetDocument(key, R"("not a record")");
     Launch();
     for (int tries = 1; tries <= 2; ++tries) {
       EXPECT_EQ(Scene(), kSplashScene) << "nothing that could not be read is played on";
@@ -314,9 +315,12 @@ TEST_F(StartupTest, ASaveDamagedInPartKeepsTheProgressAndSaysWhatMayBeLost) {
        },
        "your latest progress may be lost"},
       {"a torn record of the stats, which the file's check passes",
-       [](const std::string& save, const std::string&) {
-         SQLite::Database(save, SQLite::OPEN_READWRITE)
-             .exec("UPDATE documents SET json = substr(json, 1, 20) WHERE key = 'stats'");
+       [](const std::string& save, const std::string& user) {
+         SQLite::Database db(save, SQLite::OPEN_READWRITE);
+         SQLite::Statement tear(
+             db, R"(INSERT OR REPLACE INTO documents VALUES (?, 'stats', '{"current_level": {"Va'))");
+         tear.bind(1, user);
+         tear.exec();
        },
        "some of your progress, coins or goods may be lost; the rest is kept."},
   };
