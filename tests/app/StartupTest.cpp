@@ -181,7 +181,8 @@ TEST_F(StartupTest, ProgressThatTheBackendCannotReadHoldsTheStartWithAWordAndTry
   for (const char* key : {"stats", "wallet"}) {
     SCOPED_TRACE(key);
     const std::string sound = Document(key);
-    SetDocument(key, R"({"torn)");
+    // It parses, so the save is sound, but it is no record of its kind.
+    SetDocument(key, R"("not a record")");
     Launch();
     for (int tries = 1; tries <= 2; ++tries) {
       EXPECT_EQ(Scene(), kSplashScene) << "nothing that could not be read is played on";
@@ -313,6 +314,15 @@ TEST_F(StartupTest, ASaveDamagedInPartKeepsTheProgressAndSaysWhatMayBeLost) {
                     4096, 4);
        },
        "your latest progress may be lost"},
+      {"a torn record of the stats, which the file's check passes",
+       [](const std::string& save, const std::string& user) {
+         SQLite::Database db(save, SQLite::OPEN_READWRITE);
+         SQLite::Statement tear(
+             db, R"(INSERT OR REPLACE INTO documents VALUES (?, 'stats', '{"current_level": {"Va'))");
+         tear.bind(1, user);
+         tear.exec();
+       },
+       "some of your progress, coins or goods may be lost; the rest is kept."},
   };
   // The account that the device signs in to again is the one that was damaged, with all that it holds.
   for (const Case& tried : cases) {

@@ -31,6 +31,9 @@ const char* DamagedSaveText(SaveLoss loss) {
     case SaveLoss::LatestChanges:
       return "The end of your saved game could not be read, so your latest progress may be lost. The damaged "
              "file is kept as {0}.";
+    case SaveLoss::PlayerRecords:
+      return "Part of your saved game could not be read, so some of your progress, coins or goods may be "
+             "lost; the rest is kept. The damaged file is kept as {0}.";
     case SaveLoss::Everything:
       break;
   }

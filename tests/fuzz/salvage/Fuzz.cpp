@@ -3,6 +3,7 @@
 // a new one; or it names the fault. The save takes the next write.
 #include "fuzz/FuzzSupport.h"
 #include "platform/backend/server/Database.h"
+#include "platform/base/Json.h"
 #include "platform/storage/Files.h"
 
 using namespace Ostrel;
@@ -59,10 +60,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // One that cannot be opened now waits closed, and the start names its folder for the player to mend.
   if (save->IsReadOnly()) return 0;
   Fuzz::Expect(save->Run("PRAGMA quick_check") == std::vector<std::string>{"ok"}, "the save opened is sound");
+  Fuzz::Expect(std::ranges::all_of(save->Run("SELECT json FROM documents"),
+                                   [](const std::string& record) { return Json::accept(record); }),
+               "every record of the save opened reads");
   if (!save->DamagedCopy().empty()) {
     Fuzz::Expect(Files::TryRead(save->DamagedCopy()) == file, "the damaged file is kept as it was");
     const auto accounts = save->Run("SELECT user_id FROM accounts");
-    if (save->DamageLoss() == SaveLoss::SideRecords)
+    const SaveLoss loss = save->DamageLoss();
+    if (loss == SaveLoss::SideRecords || loss == SaveLoss::PlayerRecords)
       Fuzz::Expect(accounts == std::vector<std::string>{kPlayer}, "a rebuilt save keeps the player");
     for (const char* table : {"documents", "requests", "events", "tokens"}) {
       Fuzz::Expect(save->Run(fmt::format("SELECT count(*) FROM {} WHERE user_id NOT IN "

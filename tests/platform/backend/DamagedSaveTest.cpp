@@ -98,6 +98,44 @@ TEST_F(DamagedSaveTest, OnlyDamagedPlayerRecordsBeginANewGame) {
   EXPECT_TRUE(Read(path + ".damaged") == damaged);
 }
 
+TEST_F(DamagedSaveTest, ATornRecordCostsThatRecordAndANewGameBeginsOnlyWhenNoneReads) {
+  struct Case {
+    const char* torn;
+    SaveLoss loss;
+    size_t recordsKept;
+  };
+  // The file's own check passes: only the text of the records is cut short, as a torn write leaves it.
+  const Case cases[] = {
+      {"key = 'record07'", SaveLoss::PlayerRecords, 39},
+      {"key IN ('record00', 'record39')", SaveLoss::PlayerRecords, 38},
+      {"1", SaveLoss::Everything, 0},
+  };
+  for (const Case& tried : cases) {
+    SCOPED_TRACE(tried.torn);
+    WriteSave();
+    const auto events = Rows("SELECT json FROM events ORDER BY rowid");
+    const auto sound =
+        Rows(fmt::format("SELECT key || json FROM documents WHERE NOT ({}) ORDER BY key", tried.torn));
+    SQLite::Database(path, SQLite::OPEN_READWRITE)
+        .exec(fmt::format("UPDATE documents SET json = substr(json, 1, 20) WHERE {}", tried.torn));
+    const auto damaged = Read(path);
+    {
+      Database rebuilt(path);
+      EXPECT_EQ(rebuilt.DamagedCopy(), path + ".damaged");
+      EXPECT_EQ(rebuilt.DamageLoss(), tried.loss);
+    }
+    EXPECT_TRUE(Read(path + ".damaged") == damaged);
+    EXPECT_THAT(Rows("SELECT key || json FROM documents ORDER BY key"), SizeIs(tried.recordsKept));
+    if (tried.recordsKept == 0) continue;
+    EXPECT_EQ(Rows("SELECT key || json FROM documents ORDER BY key"), sound);
+    EXPECT_EQ(Rows("SELECT username FROM accounts"), std::vector<std::string>{"Ada"});
+    EXPECT_EQ(Rows("SELECT json FROM events ORDER BY rowid"), events);
+    // Once rebuilt, the save opens as it is.
+    EXPECT_EQ(Database(path).DamagedCopy(), path + ".damaged");
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged2"));
+  }
+}
+
 class DamagedLogTest : public DamagedSaveTest {
  protected:
   int LateEvents() const {

@@ -26,7 +26,7 @@ constexpr int kBusyTimeoutMs = 2000;
 constexpr const char* kUntoldDamageSetting = "damaged-copy-untold";
 /// Beside it, what the damage cost, when that was less than the whole save.
 constexpr const char* kUntoldLossSetting = "damaged-copy-loss";
-constexpr std::array kLossNames = {"everything", "side-records", "latest-changes"};
+constexpr std::array kLossNames = {"everything", "side-records", "latest-changes", "player-records"};
 /// The setting that the start's check writes, to learn whether writes are kept.
 constexpr const char* kWriteCheckSetting = "write-check";
 
@@ -102,6 +102,12 @@ void AlignSideFiles(const std::string& path) {
     std::error_code notOurs;
     if (fs::exists(side) && side.permissions() != mode) fs::permissions(path + suffix, mode, notOurs);
   }
+}
+
+/// What a save rebuilt from `salvage`, or begun anew without one, lost of the damaged one.
+SaveLoss LossOf(const SaveSalvage* salvage) {
+  if (!salvage) return SaveLoss::Everything;
+  return salvage->LeavesOutRecords() ? SaveLoss::PlayerRecords : SaveLoss::SideRecords;
 }
 
 /// A whole new save that waits to replace a damaged one. Only a finished draft is renamed to it.
@@ -234,8 +240,7 @@ std::string Database::Draft(const std::string& path, const std::string& damagedC
   for (const char* suffix : kSideFiles) Files::Remove(draft + suffix);
   Open(draft);
   if (salvage) Transact([&] { salvage->WriteInto(_connection->getHandle()); });
-  if (!damagedCopy.empty())
-    RecordUntoldDamage(damagedCopy, salvage ? SaveLoss::SideRecords : SaveLoss::Everything);
+  if (!damagedCopy.empty()) RecordUntoldDamage(damagedCopy, LossOf(salvage));
   // Closing folds the log into the file, and then removes it. A log that stays could not be folded, and
   // the file without it lacks the schema.
   Close();
@@ -312,6 +317,8 @@ void Database::Open(const std::string& path, const std::string& logDamageCopy) {
   if (version > kSchemaVersion) {
     throw DataError(fmt::format("The saved game {} is from a newer version of the game.", path));
   }
+  if (version > 0 && !SaveSalvage::RecordsHold(_connection->getHandle()))
+    throw SQLite::Exception("a record of the player does not read", SQLITE_CORRUPT);
   _connection->exec(kPragmas);
   _commits = Commit::Synced;
   // Folding the log in forgets the commits past its damage, which the copy keeps: the player is to be told

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <limits>
@@ -33,17 +34,23 @@ struct Shape {
   bool hasRowid = true;
   /// The column that names the account that the row belongs to, which must be kept.
   int accountColumn = -1;
+  /// Whether a row that reads but does not hold what the table holds is left out, rather than costing the
+  /// table: a torn record of the player costs that record, the others still make the player.
+  bool dropsMisfits = false;
 };
 
 /// The tables of the save, the accounts first, whose ids the others are checked against.
 const std::array kShapes = {
     Shape{"accounts", {{"user_id"}, {"device_id", Holds::TextOrNull}, {"username"}}, true},
-    Shape{"documents", {{"user_id"}, {"key"}, {"json", Holds::JsonText}}, true, false, 0},
+    Shape{"documents", {{"user_id"}, {"key"}, {"json", Holds::JsonText}}, true, false, 0, true},
     Shape{"tokens", {{"hash"}, {"kind"}, {"user_id"}, {"expires_sec", Holds::Number}}, false, false, 2},
     Shape{"requests", {{"user_id"}, {"request_id"}, {"result", Holds::JsonText}, {"memory"}}, false, true, 0},
     Shape{"events", {{"user_id"}, {"json", Holds::JsonText}}, false, true, 0},
     Shape{"settings", {{"key"}, {"value"}}},
 };
+
+/// The table of the player's records, which the opening checks row by row.
+const Shape& PlayerRecords() { return kShapes[1]; }
 
 /// A walk past damage probes at most this many times, so that a file of noise cannot keep the start.
 constexpr int kMostRounds = 1000;
@@ -137,12 +144,13 @@ class Reader {
     return row.size() == 1 && row[0] == Value(std::string("ok")) && check.Step() == SQLITE_DONE;
   }
 
-  /// The rows of the table that read and fit its shape; sets `lostRows` where any did not.
+  /// The rows of the table that read and fit its shape; sets `lostRows` where any did not read, and keeps
+  /// those that read but did not fit in `misfits`. Past damage, a table with rowids cannot tell them apart.
   SaveSalvage::Table Read(const Shape& shape) const {
     SaveSalvage::Table table{.name = shape.name};
     if (shape.hasRowid) table.columns.emplace_back("rowid");
     for (const Column& column : shape.columns) table.columns.emplace_back(column.name);
-    const bool whole = shape.hasRowid ? Walk(shape, table.rows) : ReadInOrder(shape, table.rows);
+    const bool whole = shape.hasRowid ? Walk(shape, table.rows) : ReadInOrder(shape, table);
     table.lostRows = !whole;
     return table;
   }
@@ -198,20 +206,15 @@ class Reader {
     return rowid != nullptr && *rowid > after && Takes(shape, row, 1);
   }
 
-  /// A table without rowids is read in the order of its key up to the first fault.
-  bool ReadInOrder(const Shape& shape, std::vector<Row>& rows) const {
+  /// A table without rowids is read in the order of its key up to the first fault, which it gives.
+  bool ReadInOrder(const Shape& shape, SaveSalvage::Table& table) const {
     Rows reading{{_db, fmt::format("SELECT {} FROM {}", ColumnList(shape), shape.name)}};
     if (!reading.statement) return false;
-    bool whole = true;
     while (reading.Step()) {
       Row row = reading.statement.Take();
-      if (Takes(shape, row, 0)) {
-        rows.push_back(std::move(row));
-      } else {
-        whole = false;
-      }
+      (Takes(shape, row, 0) ? table.rows : table.misfits).push_back(std::move(row));
     }
-    return whole && reading.Done();
+    return reading.Done();
   }
 
   /// A table with rowids is read in their order, and past each part of it that does not read: the rows on
@@ -341,6 +344,13 @@ void Insert(sqlite3* fresh, const SaveSalvage::Table& table) {
           fmt::format("Could not keep a row of {}: {}", table.name, sqlite3_errstr(code)));
   }
 }
+
+/// Whether what of a table of accounts or of the player's records reads is enough to go on from: all of it,
+/// or all but rows that hold what they should not when some others do.
+bool KeepsThePlayer(const Shape& shape, const SaveSalvage::Table& table, bool checks) {
+  if (!checks || table.lostRows) return false;
+  return table.misfits.empty() || (shape.dropsMisfits && !table.rows.empty());
+}
 }  // namespace
 
 std::optional<SaveSalvage> SaveSalvage::Read(sqlite3* damaged) {
@@ -349,7 +359,7 @@ std::optional<SaveSalvage> SaveSalvage::Read(sqlite3* damaged) {
     Reader reader(damaged);
     for (const Shape& shape : kShapes) {
       Table table = reader.Read(shape);
-      if (shape.core && (table.lostRows || !reader.Checks(shape))) return std::nullopt;
+      if (shape.core && !KeepsThePlayer(shape, table, reader.Checks(shape))) return std::nullopt;
       if (table.name == "accounts") reader.KeepAccounts(table);
       if (table.name == "requests") reader.AddIdsOnlyIndexed(table);
       salvage._tables.push_back(std::move(table));
@@ -361,6 +371,25 @@ std::optional<SaveSalvage> SaveSalvage::Read(sqlite3* damaged) {
   }
 }
 
+bool SaveSalvage::RecordsHold(sqlite3* save) {
+  const Shape& records = PlayerRecords();
+  Rows reading{{save, fmt::format("SELECT {} FROM {}", ColumnList(records), records.name)}};
+  while (reading.Step()) {
+    const Row row = reading.statement.Take();
+    for (size_t column = 0; column < records.columns.size(); ++column) {
+      if (!Fits(row[column], records.columns[column].holds)) return false;
+    }
+  }
+  // A fault of the file itself is the file check's to find.
+  return true;
+}
+
+bool SaveSalvage::LeavesOutRecords() const {
+  return std::ranges::any_of(_tables, [](const Table& table) {
+    return table.name == PlayerRecords().name && !table.misfits.empty();
+  });
+}
+
 void SaveSalvage::WriteInto(sqlite3* fresh) const {
   for (const Table& table : _tables) Insert(fresh, table);
 }
@@ -368,7 +397,8 @@ void SaveSalvage::WriteInto(sqlite3* fresh) const {
 std::string SaveSalvage::Losses() const {
   std::string losses;
   for (const Table& table : _tables) {
-    if (table.lostRows) losses += fmt::format("{}{}", losses.empty() ? "" : ", ", table.name);
+    if (table.lostRows || !table.misfits.empty())
+      losses += fmt::format("{}{}", losses.empty() ? "" : ", ", table.name);
   }
   return losses.empty() ? "none" : losses;
 }

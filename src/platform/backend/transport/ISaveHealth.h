@@ -17,6 +17,9 @@ enum class SaveLoss {
   SideRecords,
   /// The end of the log: the latest changes may be lost.
   LatestChanges,
+  /// Some of the player's records, which did not read, as well as rows of the tables beside them: part of
+  /// the progress, coins or goods may be lost, the rest is kept.
+  PlayerRecords,
 };
 
 class ISaveHealth {
