@@ -89,7 +89,11 @@ OffFrameReservedFile& DeviceStorage::Reserved(std::string_view name, size_t capa
 }
 
 void DeviceStorage::SettleReservedFiles() {
-  if (Runtime::Exists()) Runtime::Current().Tasks().Disk().WaitUntilIdle();
+  // Only a reserved file's own write makes it again, so with none under way the frame waits for nothing: the
+  // disk worker may be busy with the backend's first writes when a new account wipes the device.
+  const bool writing =
+      std::ranges::any_of(_reservedFiles, [](const auto& entry) { return entry.second->IsWriting(); });
+  if (writing && Runtime::Exists()) Runtime::Current().Tasks().Disk().WaitUntilIdle();
   _reservedFiles.clear();
 }
 

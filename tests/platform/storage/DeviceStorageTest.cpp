@@ -409,6 +409,19 @@ TEST(DeviceStorageTest, DeleteAllClearsBothStoresAndKeepsTheId) {
   EXPECT_EQ(ProtectedStore().Get("token"), std::nullopt);
 }
 
+TEST(DeviceStorageTest, DeleteAllRemovesAReservedFileThatIsBeingWritten) {
+  const TempDir folder;
+  const SystemClock clock;
+  Runtime runtime(clock, NullLog(), 1);
+  DeviceStorage storage(folder.Path());
+  const Task<> written = storage.Reserved("record", 64).Write("old account");
+  DeleteAllPreferences();
+  runtime.Tasks().Disk().HandOverAll();
+  EXPECT_TRUE(written.IsDone());
+  EXPECT_FALSE(std::filesystem::exists(storage.ReservedFilePath("record")));
+  EXPECT_EQ(storage.Reserved("record", 64).Read(), "");
+}
+
 TEST_F(StorageTest, AFolderHasOneUserAtATime) {
   {
     const FolderLock lock(path);
