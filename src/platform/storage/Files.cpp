@@ -55,27 +55,6 @@ int Open(const std::string& path, int flags) {
   return open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, kPrivateFile);
 }
 
-void CopyFile(const std::string& from, const std::string& to) {
-  const std::string draft = to + ".new";
-  try {
-    const FileDescriptor source(from, O_RDONLY);
-    const FileDescriptor copy(draft, O_WRONLY | O_CREAT | O_TRUNC);
-    std::array<char, kReadChunkBytes> chunk{};
-    for (;;) {
-      const ssize_t read = ::read(source.Get(), chunk.data(), chunk.size());
-      if (read < 0 && errno == EINTR) continue;
-      if (read < 0) ThrowLastError("read", from);
-      if (read == 0) break;
-      copy.Write(std::string_view(chunk.data(), static_cast<size_t>(read)));
-    }
-    copy.Sync();
-  } catch (const Error&) {
-    Files::TryRemove(draft);
-    throw;
-  }
-  Files::MoveIntoPlace(draft, to);
-}
-
 /// Where `WriteAtomically` writes the new contents before they take the place of the old.
 std::string DraftOf(const std::string& path) { return path + ".new"; }
 
@@ -284,6 +263,27 @@ bool TryRemove(const std::string& path) {
   return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
+void CopyWhole(const std::string& from, const std::string& to) {
+  const std::string draft = to + ".new";
+  try {
+    const FileDescriptor source(from, O_RDONLY);
+    const FileDescriptor copy(draft, O_WRONLY | O_CREAT | O_TRUNC);
+    std::array<char, kReadChunkBytes> chunk{};
+    for (;;) {
+      const ssize_t read = ::read(source.Get(), chunk.data(), chunk.size());
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) ThrowLastError("read", from);
+      if (read == 0) break;
+      copy.Write(std::string_view(chunk.data(), static_cast<size_t>(read)));
+    }
+    copy.Sync();
+  } catch (const Error&) {
+    TryRemove(draft);
+    throw;
+  }
+  MoveIntoPlace(draft, to);
+}
+
 std::string FreeAsideName(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int copy = 2; std::filesystem::exists(std::filesystem::symlink_status(aside)); ++copy)
@@ -314,7 +314,7 @@ std::string KeepAside(const std::string& path) {
   const std::string aside = FreeAsideName(path);
   // A second name for the file is the copy once the file is replaced. Where the file system has no such
   // names, the bytes are copied a chunk at a time.
-  if (Fails(FileCall::Link, aside) || link(path.c_str(), aside.c_str()) != 0) CopyFile(path, aside);
+  if (Fails(FileCall::Link, aside) || link(path.c_str(), aside.c_str()) != 0) CopyWhole(path, aside);
   chmod(aside.c_str(), kPrivateFile);
   EngineLog().Warn("[Storage] {} is damaged, and a copy of it was kept as {}.", path, aside);
   return aside;

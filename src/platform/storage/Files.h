@@ -137,6 +137,10 @@ void Remove(const std::string& path);
 /// best.
 bool TryRemove(const std::string& path);
 
+/// Copies `from` whole to `to`, for the user's eyes only, and waits until the copy is in its place on the
+/// disk. Until then `to` holds what it held.
+void CopyWhole(const std::string& from, const std::string& to);
+
 /// The first of "<path>.damaged", "<path>.damaged2" and so on that is free, so that no copy replaces another.
 std::string FreeAsideName(const std::string& path);
 

@@ -3,7 +3,6 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,22 +118,12 @@ int FramesLostInLog(const std::string& path) {
   return log ? SaveLog::FramesPastDamage(log) : 0;
 }
 
-/// Copies `from` whole to `to`, for the user's eyes only, and waits until the copy is on the disk.
-void CopyWhole(const std::string& from, const std::string& to) {
-  const std::string draft = to + ".new";
-  std::filesystem::copy_file(from, draft, std::filesystem::copy_options::overwrite_existing);
-  std::filesystem::permissions(draft,
-                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  FileDescriptor(draft, O_RDONLY).Sync();
-  Files::MoveIntoPlace(draft, to);
-}
-
 /// Copies the save and its log to a free aside name, and gives it. The save goes on from them: SQLite keeps
 /// the commits before the damage.
 std::string CopyAsideWithLog(const std::string& path) {
   const std::string aside = Files::FreeAsideName(path);
-  CopyWhole(path + "-wal", aside + "-wal");
-  CopyWhole(path, aside);
+  Files::CopyWhole(path + "-wal", aside + "-wal");
+  Files::CopyWhole(path, aside);
   return aside;
 }
 }  // namespace
